@@ -1,0 +1,36 @@
+// The editor: set-up, the loop that reads a key and dispatches it, until quit.
+#pragma once
+
+namespace quillon {
+
+class CelRenderer;
+class CnfWriter;
+class ConsolePort;
+class DosFiles;
+class GraphicsPort;
+class PaletteBank;
+class Screen;
+class SetModel;
+struct EditorState;
+
+// Everything the editor works on, owned by the program for the run.
+struct EditorServices {
+    ConsolePort& console;
+    GraphicsPort& graphics;
+    DosFiles& files;
+    SetModel& set;
+    EditorState& state;
+    Screen& screen;
+    PaletteBank& palette;
+    CelRenderer& renderer;
+    CnfWriter& writer;
+};
+
+// How the editor ended: the user confirmed quit (the caller runs the quit
+// procedure), or the run ended underneath it (key script used up, STOP).
+enum class EditorExit { quit, runEnded };
+
+// Sets up the editor state, draws the screen, loads the palette and loops.
+EditorExit runEditor(EditorServices& services);
+
+}  // namespace quillon

@@ -1,0 +1,44 @@
+// The editor's one state record: cursors, block mode, marks, display settings, histories.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "kiss/bounded_text.h"
+#include "kiss/set_model.h"
+#include "ui/input_history.h"
+
+namespace quillon {
+
+struct EditorState {
+    int activeColumn = 0;
+    int otherColumn = 1;
+    std::array<CelEntry*, 2> cursorEntry{};
+    std::array<int, 2> cursorRow{7, 7};
+    std::array<bool, 2> blockOn{};
+    std::array<std::int32_t, 2> blockCount{};
+    std::array<CelEntry*, 2> blockAnchor{};
+    // markSlot[c][k], k = 1..7 (index 0 unused): 1-5 the user's marks, 6 and 7
+    // the first and last entry just before a jump there.
+    std::array<std::array<CelEntry*, 8>, 2> markSlot{};
+    BoundedText<12> keyword;
+    BoundedText<20> setMemory{allSets};
+    int displayCorner = 4;
+    int shownCorner = 4;
+    bool celChanged = true;
+    int numberKeyMode = 1;  // 1 "S", 2 "P", 3 "-"
+    int colorSet = 0;
+    int brightnessDivisor = 2;
+    int textColor = 15;
+    InputHistory commentHistory;
+    InputHistory nameHistory;
+
+    // Makes column c active; otherColumn follows.
+    void setActiveColumn(int c) {
+        activeColumn = c;
+        otherColumn = 1 - c;
+    }
+    CelEntry* cursorCel() const { return cursorEntry[activeColumn]; }
+};
+
+}  // namespace quillon

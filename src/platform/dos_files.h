@@ -1,0 +1,117 @@
+// The DOS file services over POSIX: directory search, attributes, rename, delete, whole-file I/O.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillon {
+
+// DOS attribute bits.
+namespace FileAttr {
+inline constexpr std::uint8_t readOnly = 1;
+inline constexpr std::uint8_t hidden = 2;
+inline constexpr std::uint8_t system = 4;
+inline constexpr std::uint8_t volumeLabel = 8;
+inline constexpr std::uint8_t directory = 16;
+inline constexpr std::uint8_t archive = 32;
+}  // namespace FileAttr
+
+// Result bytes of file operations.
+namespace IoResult {
+inline constexpr int ok = 0;
+inline constexpr int fileNotFound = 2;
+inline constexpr int pathNotFound = 3;
+inline constexpr int accessDenied = 5;
+inline constexpr int fileExists = 80;
+inline constexpr int endOfFile = 100;  // file ends before the data its format needs
+inline constexpr int writeFault = 101;
+}  // namespace IoResult
+
+// One entry found by a directory search: its name in CP932 as the directory
+// has it, and its DOS attributes.
+struct DirEntry {
+    std::string name;
+    std::uint8_t attributes = 0;
+};
+
+// Which names an operation accepts. Cel and KCF names come from files other
+// people wrote: a Local name with a path separator, a drive or ".." is a
+// file that does not exist. CNF names from the command line may carry a
+// directory (Any).
+enum class PathScope { Local, Any };
+
+// Split of a DOS path into directory (with its trailing separator), base name
+// and extension (with its dot).
+struct PathParts {
+    std::string directory;
+    std::string name;
+    std::string extension;
+};
+
+// Maps the DOS services onto one base directory (the program's "current
+// directory"). Names inside are CP932; on disk a name may be UTF-8 or raw
+// CP932 and both are found. Names are matched without regard to case when
+// the exact name is absent.
+class DosFiles {
+public:
+    explicit DosFiles(std::string baseDirectory = ".");
+
+    const std::string& baseDirectory() const { return base_; }
+
+    // Entries of the base directory matching the DOS pattern (* and ?,
+    // without regard to case) and the attribute mask: plain files always
+    // match; hidden, system, volume-label and directory entries only when
+    // their bit is in the mask. Sorted by the bytes of their names. Names
+    // that do not fit 8.3 (12 bytes of CP932) are not listed.
+    std::vector<DirEntry> find(std::string_view pattern, std::uint8_t mask) const;
+
+    // Attributes of a file; IoResult::fileNotFound (or pathNotFound) when absent.
+    int getAttributes(std::string_view name, std::uint8_t& attributes,
+                      PathScope scope = PathScope::Local) const;
+    // Sets the read-only bit as given (the other bits cannot change on POSIX).
+    int setAttributes(std::string_view name, std::uint8_t attributes,
+                      PathScope scope = PathScope::Local);
+
+    // Renames a file; never replaces an existing file (IoResult::fileExists).
+    int rename(std::string_view from, std::string_view to, PathScope scope = PathScope::Local);
+    // Deletes a file.
+    int remove(std::string_view name, PathScope scope = PathScope::Local);
+
+    // Reads a whole file as bytes.
+    int readFile(std::string_view name, std::string& bytes,
+                 PathScope scope = PathScope::Local) const;
+    // Writes a whole file (created or replaced) and flushes it to disk. When
+    // `permissionsFrom` names an existing file, the new file gets its permissions.
+    int writeFile(std::string_view name, std::string_view bytes, PathScope scope = PathScope::Local,
+                  std::string_view permissionsFrom = {});
+    bool exists(std::string_view name, PathScope scope = PathScope::Local) const;
+
+    // For tests: the next writeFile fails after this many bytes (a full disk).
+    void failNextWriteAfter(std::optional<std::size_t> bytes) { failAfter_ = bytes; }
+
+    // Splits a DOS path (separators '/' and '\\', a drive "X:").
+    static PathParts splitPath(std::string_view path);
+    // True for a name without path separator, drive or "..".
+    static bool isLocalName(std::string_view name);
+
+    // The host path of a name, resolved as described above; empty when the
+    // name is not acceptable in the scope. The exact name when nothing matches.
+    std::string hostPath(std::string_view name, PathScope scope) const;
+
+private:
+    std::string base_;
+    std::optional<std::size_t> failAfter_;
+};
+
+// DOS text rules: lines end with CR LF when written; CR LF, a CR alone and an
+// LF alone end a line when read; byte 26 ends the file.
+namespace dos_text {
+// Splits file bytes into lines by the rules above; each line cut to maxLine bytes.
+std::vector<std::string> splitLines(std::string_view bytes, std::size_t maxLine = 255);
+}  // namespace dos_text
+
+}  // namespace quillon

@@ -1,0 +1,64 @@
+// The PC-98 graphics screen: four bit planes of 640 x 400 and the 16-entry analog palette.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace quillon {
+
+// The four planes by their PC-98 segments, in the order the hardware reads a
+// pixel's palette number (bit 0 from A800h, bit 1 from B000h, bit 2 from
+// B800h, bit 3 from E000h).
+enum class Plane : int { A800 = 0, B000 = 1, B800 = 2, E000 = 3 };
+
+struct Rgb4 {
+    std::uint8_t r = 0, g = 0, b = 0;  // levels 0-15 (larger levels are kept, shown as 15)
+    bool operator==(const Rgb4&) const = default;
+};
+
+// Graphics memory and palette of page 0. Pure: no I/O.
+class GraphicsPort {
+public:
+    static constexpr int width = 640;
+    static constexpr int height = 400;
+    static constexpr int bytesPerLine = 80;
+    static constexpr int planeSize = bytesPerLine * height;  // 32000
+
+    GraphicsPort();
+
+    // Opens graphics mode (driver "PC98", mode 1, 16 colours); page 0 shown and
+    // written. False when the display cannot show it (see setOpenFails).
+    bool open();
+    void close() { open_ = false; }
+    bool isOpen() const { return open_; }
+    // Makes open() fail, for a front end that has no graphics screen to give.
+    void setOpenFails(bool fails) { openFails_ = fails; }
+
+    // The whole page becomes colour 0.
+    void clear();
+
+    std::uint8_t* plane(Plane p) { return planes_[static_cast<int>(p)].data(); }
+    const std::uint8_t* plane(Plane p) const { return planes_[static_cast<int>(p)].data(); }
+
+    // Sets the colour of index 0-15 (levels 0-15); programs the hardware
+    // entry with bits 1 and 2 of the index exchanged, so that a pixel drawn
+    // as index k (bit 1 in B800h, bit 2 in B000h) shows this colour.
+    void setPaletteEntry(int index, int red, int green, int blue);
+    // The hardware palette entry 0-15.
+    const Rgb4& hardwareEntry(int hw) const { return hardware_[hw & 15]; }
+    // The hardware palette number of the pixel at (x, y), read in plane order.
+    int hardwareIndexAt(int x, int y) const;
+    // Counts every change of memory or palette; front ends use it to skip unchanged frames.
+    std::uint64_t generation() const { return generation_; }
+    // Plane memory is written directly by callers; they call touch() after.
+    void touch() { ++generation_; }
+
+private:
+    std::array<std::array<std::uint8_t, planeSize>, 4> planes_{};
+    std::array<Rgb4, 16> hardware_{};
+    bool open_ = false;
+    bool openFails_ = false;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace quillon

@@ -1,0 +1,100 @@
+// The PC-98 text VRAM: 80 x 25 cells of CP932 bytes with their attributes, and every output rule.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+// One text cell: the byte it shows, its attribute, and which half of a
+// double-byte character it holds.
+struct TextCell {
+    enum class Half : std::uint8_t { single, lead, trail };
+    std::uint8_t byte = ' ';
+    std::uint8_t color = 15;  // 0-15
+    bool reverse = false;
+    Half half = Half::single;
+    bool operator==(const TextCell&) const = default;
+};
+
+// The text screen with its window, cursor and attribute. Coordinates are
+// 1-based, column first; after setWindow they are relative to the window.
+// Writing is O(1) per byte and presents nothing.
+class TextScreen {
+public:
+    static constexpr int columns = 80;
+    static constexpr int rows = 25;
+
+    TextScreen();
+
+    // Bits 0-1 text lines (1 = 20, 2 = 25, 3 = 31), bit 8 the system's
+    // function-key row shown. Only 25 lines can be shown; other counts change nothing.
+    void setScreenMode(int flags);
+    int screenMode() const { return screenMode_; }
+    bool functionRowShown() const { return (screenMode_ & 256) != 0; }
+    // Rows the program may use: 25 with the function-key row hidden, 24 with it shown.
+    int linesAvailable() const;
+
+    // Screen corners, inclusive; out of range or reversed is ignored. The
+    // cursor goes to the window's (1,1).
+    void setWindow(int x1, int y1, int x2, int y2);
+    // Window-relative; ignored outside the window.
+    void moveCursor(int x, int y);
+    // Every cell of the window blank in the current attribute; cursor to (1,1).
+    void clearWindow();
+
+    // Writes CP932 bytes at the cursor in the current attribute. '\n' is a
+    // line end (column 1 of the next row, scrolling the window on its bottom
+    // row); '\r' returns to column 1. A double-byte character is never split
+    // at the window's right edge.
+    void write(std::string_view text);
+    void write(char c) { write(std::string_view(&c, 1)); }
+    // Writes an integer in decimal.
+    void writeInt(long long value);
+    // A line end ("\n").
+    void newLine() { write("\n"); }
+
+    void setLineWrap(bool on) { lineWrap_ = on; }
+    bool lineWrap() const { return lineWrap_; }
+    void setTextColor(int color);
+    int textColor() const { return color_; }
+    void setReverse(bool on) { reverse_ = on; }
+    bool reverse() const { return reverse_; }
+    void showCursor(bool on) { cursorShown_ = on; }
+    bool cursorShown() const { return cursorShown_; }
+
+    // The cursor in screen coordinates (1-based).
+    int cursorColumn() const { return windowX1_ + curX_ - 1; }
+    int cursorRow() const { return windowY1_ + curY_ - 1; }
+    // The window in screen coordinates.
+    int windowLeft() const { return windowX1_; }
+    int windowTop() const { return windowY1_; }
+    int windowRight() const { return windowX2_; }
+    int windowBottom() const { return windowY2_; }
+
+    // Cell at screen column x (1-80), row y (1-25).
+    const TextCell& cell(int x, int y) const { return cells_[(y - 1) * columns + (x - 1)]; }
+    // Counts every change of a cell; front ends use it to skip unchanged frames.
+    std::uint64_t generation() const { return generation_; }
+
+private:
+    void putByte(std::uint8_t b, TextCell::Half half);
+    void lineEnd();
+    void scrollWindow();
+    TextCell& at(int x, int y) { return cells_[(y - 1) * columns + (x - 1)]; }
+
+    std::array<TextCell, columns * rows> cells_{};
+    int screenMode_ = 2;
+    int windowX1_ = 1, windowY1_ = 1, windowX2_ = columns, windowY2_ = rows;
+    int curX_ = 1, curY_ = 1;  // window-relative
+    int color_ = 15;
+    bool reverse_ = false;
+    bool lineWrap_ = true;
+    bool cursorShown_ = true;
+    std::uint8_t pendingLead_ = 0;  // lead byte waiting for its trail byte
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace quillon

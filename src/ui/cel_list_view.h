@@ -1,0 +1,26 @@
+// The two cel columns, 13 rows each, drawn around their cursor rows with marks and the block.
+#pragma once
+
+namespace quillon {
+
+class ConsolePort;
+class StatusPanel;
+struct EditorState;
+
+class CelListView {
+public:
+    CelListView(ConsolePort& console, EditorState& state, StatusPanel& status)
+        : console_(console), state_(state), status_(status) {}
+
+    // Redraws column c (0 left, 1 right) completely; changes no state.
+    void drawColumn(int c);
+    // Makes markSlot[activeColumn][k] (k 1-7) the cursor entry and redraws.
+    void jumpToSlot(int k);
+
+private:
+    ConsolePort& console_;
+    EditorState& state_;
+    StatusPanel& status_;
+};
+
+}  // namespace quillon

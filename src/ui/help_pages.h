@@ -1,0 +1,31 @@
+// The ten built-in help pages and the help mode that shows them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quillon {
+
+class ConsolePort;
+class Screen;
+
+class HelpPages {
+public:
+    HelpPages(ConsolePort& console, Screen& screen) : console_(console), screen_(screen) {}
+
+    // Draws page 1-10; any other number only clears the help window.
+    void show(int page);
+    // The help mode: pages chosen with F1-F10 until ESC, then the editing
+    // screen is drawn again.
+    void run();
+
+    // The lines (CP932) of page 1-10, and its closing prompt.
+    static const std::vector<std::string>& lines(int page);
+    static const std::string& closingPrompt(int page);
+
+private:
+    ConsolePort& console_;
+    Screen& screen_;
+};
+
+}  // namespace quillon

@@ -1,0 +1,28 @@
+// The message line (row 24): shows a message and, for AnyKey and YesNo, reads one key byte.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace quillon {
+
+class ConsolePort;
+
+enum class PromptKind { NoWait = 0, AnyKey = 1, YesNo = 2 };
+
+class PromptLine {
+public:
+    explicit PromptLine(ConsolePort& console) : console_(console) {}
+
+    // Shows the message (CP932); NoWait returns a blank without reading, the
+    // others append " [push any key]" or " [Y/N]" and return the one byte read
+    // (0 for a special key, whose code stays waiting).
+    std::uint8_t show(std::string_view message, PromptKind kind);
+    // The message line cleared (show with an empty message, NoWait).
+    void clear() { show({}, PromptKind::NoWait); }
+
+private:
+    ConsolePort& console_;
+};
+
+}  // namespace quillon

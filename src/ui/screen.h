@@ -1,0 +1,36 @@
+// The editor's text screen: every drawing piece of the user interface, built once.
+#pragma once
+
+#include "ui/cel_list_view.h"
+#include "ui/column_separators.h"
+#include "ui/function_key_bar.h"
+#include "ui/help_pages.h"
+#include "ui/line_editor.h"
+#include "ui/prompt_line.h"
+#include "ui/status_panel.h"
+
+namespace quillon {
+
+class Screen {
+public:
+    Screen(ConsolePort& console, const SetModel& set, EditorState& state)
+        : status(console, set, state),
+          bar(console, state),
+          separators(console, state),
+          prompt(console),
+          list(console, state, status),
+          lineEditor(console),
+          help(console, *this) {}
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    StatusPanel status;
+    FunctionKeyBar bar;
+    ColumnSeparators separators;
+    PromptLine prompt;
+    CelListView list;
+    LineEditor lineEditor;
+    HelpPages help;
+};
+
+}  // namespace quillon
