@@ -7,12 +7,12 @@ class ConsolePort;
 struct EditorState;
 
 class ColumnSeparators {
-public:
+  public:
     ColumnSeparators(ConsolePort& console, const EditorState& state)
         : console_(console), state_(state) {}
     void draw();
 
-private:
+  private:
     ConsolePort& console_;
     const EditorState& state_;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quillon {
 
@@ -21,7 +22,7 @@ inline constexpr int count = 7;
 }  // namespace Menu
 
 class FunctionKeyBar {
-public:
+  public:
     FunctionKeyBar(ConsolePort& console, const EditorState& state)
         : console_(console), state_(state) {}
 
@@ -29,8 +30,11 @@ public:
     void draw(int menu);
     // The label (6 bytes of CP932) of key 0-9 of a menu.
     static const std::string& label(int menu, int key);
+    // The same label as written in the source (UTF-8); empty out of range.
+    static std::string_view utf8Label(int menu, int key);
+    static constexpr int keys = 10;
 
-private:
+  private:
     ConsolePort& console_;
     const EditorState& state_;
 };

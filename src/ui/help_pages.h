@@ -10,7 +10,7 @@ class ConsolePort;
 class Screen;
 
 class HelpPages {
-public:
+  public:
     HelpPages(ConsolePort& console, Screen& screen) : console_(console), screen_(screen) {}
 
     // Draws page 1-10; any other number only clears the help window.
@@ -22,8 +22,10 @@ public:
     // The lines (CP932) of page 1-10, and its closing prompt.
     static const std::vector<std::string>& lines(int page);
     static const std::string& closingPrompt(int page);
+    // The prompt shown while the mode waits for a page choice (CP932).
+    static const std::string& selectPrompt();
 
-private:
+  private:
     ConsolePort& console_;
     Screen& screen_;
 };

@@ -8,7 +8,7 @@
 namespace quillon {
 
 class InputHistory {
-public:
+  public:
     static constexpr int size = 10;
 
     // A new history: ten empty entries.
@@ -18,7 +18,7 @@ public:
     // Entry k, 1-10.
     const std::string& entry(int k) const { return entries_[k - 1]; }
 
-private:
+  private:
     std::array<std::string, size> entries_{};
 };
 

@@ -9,14 +9,14 @@ class ConsolePort;
 class InputHistory;
 
 class LineEditor {
-public:
+  public:
     explicit LineEditor(ConsolePort& console) : console_(console) {}
 
     // Edits text (CP932) in the field at screen column x of row y holding
     // maxLen bytes. True for RETURN, false for ESC (and when the run ends).
     bool edit(InputHistory* history, int x, int y, int maxLen, std::string& text);
 
-private:
+  private:
     ConsolePort& console_;
 };
 

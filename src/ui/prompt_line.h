@@ -11,7 +11,7 @@ class ConsolePort;
 enum class PromptKind { NoWait = 0, AnyKey = 1, YesNo = 2 };
 
 class PromptLine {
-public:
+  public:
     explicit PromptLine(ConsolePort& console) : console_(console) {}
 
     // Shows the message (CP932); NoWait returns a blank without reading, the
@@ -21,7 +21,7 @@ public:
     // The message line cleared (show with an empty message, NoWait).
     void clear() { show({}, PromptKind::NoWait); }
 
-private:
+  private:
     ConsolePort& console_;
 };
 

@@ -12,7 +12,7 @@
 namespace quillon {
 
 class Screen {
-public:
+  public:
     Screen(ConsolePort& console, const SetModel& set, EditorState& state)
         : status(console, set, state),
           bar(console, state),

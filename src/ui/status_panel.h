@@ -8,7 +8,7 @@ class SetModel;
 struct EditorState;
 
 class StatusPanel {
-public:
+  public:
     StatusPanel(ConsolePort& console, const SetModel& set, const EditorState& state)
         : console_(console), set_(set), state_(state) {}
 
@@ -24,7 +24,7 @@ public:
     void showSetMemory();
     void showComment();
 
-private:
+  private:
     ConsolePort& console_;
     const SetModel& set_;
     const EditorState& state_;

@@ -1,0 +1,153 @@
+// The two cel columns, 13 rows each, drawn around their cursor rows with marks and the block.
+#include "ui/cel_list_view.h"
+
+#include <cstdint>
+
+#include "editor/editor_state.h"
+#include "kiss/set_model.h"
+#include "platform/console_port.h"
+#include "ui/status_panel.h"
+
+namespace quillon {
+
+namespace {
+
+// Writes one list row from window column 2 on: "(" or blank, "/" or "#", the
+// object number (".fix" when not 0), the name at 19, ")" at 31 when deleted.
+// Only the cells written take the current attribute.
+void writeRow(ConsolePort& console, const CelEntry& cel, int row) {
+    console.write(cel.isDeleted() ? '(' : ' ');
+    console.write(cel.isSplitMember() ? '/' : '#');
+    console.writeInt(cel.objectNo);
+    if (cel.fixValue != 0) {
+        console.write('.');
+        console.writeInt(cel.fixValue);
+    }
+    console.moveCursor(19, row);
+    console.write(cel.name);
+    if (cel.isDeleted()) {
+        console.moveCursor(31, row);
+        console.write(')');
+    }
+}
+
+}  // namespace
+
+// Redraws column c around its cursor row; the block is counted on copies of
+// blockOn and blockCount, walking from the cursor toward the anchor.
+void CelListView::drawColumn(int c) {
+    if (c != 0 && c != 1) return;
+    const int left = c * 40 + 7;
+    console_.setWindow(left, 2, left + 30, 14);
+    console_.setReverse(false);
+    console_.clearWindow();
+    const CelEntry* cursor = state_.cursorEntry[c];
+    const int cursorRow = state_.cursorRow[c];
+    if (cursor == nullptr) {
+        console_.moveCursor(1, cursorRow);
+        console_.write("        << no data >>         ");
+        return;
+    }
+
+    bool block = state_.blockOn[c];
+    std::int32_t n = state_.blockCount[c];
+    bool up = false;  // the block lies above the cursor
+
+    // The cursor row.
+    if (block) {
+        console_.setReverse(true);
+        if (n == 0) {
+            block = false;
+        } else if (n > 0) {
+            up = true;
+            --n;
+        } else {
+            up = false;
+            ++n;
+        }
+    } else {
+        console_.setReverse(false);
+    }
+    console_.moveCursor(1, cursorRow);
+    console_.write('>');
+    writeRow(console_, *cursor, cursorRow);
+
+    // Rows below, toward the anchor when it lies below.
+    const CelEntry* e = cursor->next;
+    for (int r = cursorRow + 1; r <= rows && e != nullptr; ++r, e = e->next) {
+        const bool reversed = block && n <= 0 && !up;
+        console_.setReverse(reversed);
+        if (reversed) {
+            if (n == 0) {
+                block = false;
+            } else {
+                ++n;
+            }
+        }
+        console_.moveCursor(2, r);
+        writeRow(console_, *e, r);
+    }
+
+    // Rows above, toward the anchor when it lies above.
+    e = cursor->prev;
+    for (int r = cursorRow - 1; r >= 1 && e != nullptr; --r, e = e->prev) {
+        const bool reversed = block && n >= 0 && up;
+        console_.setReverse(reversed);
+        if (reversed) {
+            if (n == 0) {
+                block = false;
+            } else {
+                --n;
+            }
+        }
+        console_.moveCursor(2, r);
+        writeRow(console_, *e, r);
+    }
+    console_.setReverse(false);
+}
+
+// Jumps to markSlot[activeColumn][k]. The target is searched for from the
+// cursor, first toward the first entry and then toward the last, counting
+// the steps so that in block mode blockCount follows the cursor. Outside
+// block mode the same search only checks that the target is in the active
+// column, and the jump does nothing when it is not: a mark left pointing at a
+// cel that has since moved to the other column must never put the cursor
+// into that column.
+void CelListView::jumpToSlot(int k) {
+    if (k < 1 || k > 7) return;
+    const int c = state_.activeColumn;
+    CelEntry* target = state_.markSlot[c][k];
+    if (target == nullptr) return;
+
+    std::int32_t count = 0;
+    if (!findFromCursor(c, target, count)) return;
+    if (state_.blockOn[c]) state_.blockCount[c] = count;
+
+    state_.celChanged = true;
+    state_.cursorEntry[c] = target;
+    drawColumn(c);
+    status_.draw();
+}
+
+// Walks from the cursor of column c toward the first entry (count falling by
+// one per step), then toward the last (count rising), starting each walk with
+// count = blockCount[c]. True when target was met; count is then its value there.
+bool CelListView::findFromCursor(int c, const CelEntry* target, std::int32_t& count) const {
+    count = state_.blockCount[c];
+    for (const CelEntry* e = state_.cursorEntry[c]; e != nullptr; e = e->prev, --count) {
+        if (e == target) return true;
+    }
+    count = state_.blockCount[c];
+    for (const CelEntry* e = state_.cursorEntry[c]; e != nullptr; e = e->next, ++count) {
+        if (e == target) return true;
+    }
+    return false;
+}
+
+// The other column first, then the active one.
+void CelListView::drawBoth() {
+    drawColumn(state_.otherColumn);
+    drawColumn(state_.activeColumn);
+}
+
+}  // namespace quillon

@@ -1,0 +1,15 @@
+// Ten previous inputs of one kind, newest first.
+#include "ui/input_history.h"
+
+#include <algorithm>
+
+namespace quillon {
+
+// Shifts every entry one place toward the old end and puts s in front.
+void InputHistory::push(std::string_view s) {
+    static constexpr std::size_t maxEntry = 255;
+    std::move_backward(entries_.begin(), entries_.end() - 1, entries_.end());
+    entries_[0].assign(s.substr(0, maxEntry));
+}
+
+}  // namespace quillon

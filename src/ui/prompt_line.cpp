@@ -1,0 +1,29 @@
+// The message line (row 24): shows a message and, for AnyKey and YesNo, reads one key byte.
+#include "ui/prompt_line.h"
+
+#include "platform/console_port.h"
+
+namespace quillon {
+
+// Shows the message on row 24; waits for one byte unless kind is NoWait.
+std::uint8_t PromptLine::show(std::string_view message, PromptKind kind) {
+    static constexpr std::size_t maxMessage = 255;
+    console_.setWindow(1, 24, 80, 24);
+    console_.setReverse(false);
+    console_.clearWindow();
+    console_.write(message.substr(0, maxMessage));
+    switch (kind) {
+        case PromptKind::NoWait:
+            return ' ';
+        case PromptKind::AnyKey:
+            console_.write(" [push any key]");
+            break;
+        case PromptKind::YesNo:
+            console_.write(" [Y/N]");
+            break;
+    }
+    // One byte only: a special key gives 0 here, its code stays for the next read.
+    return console_.nextKey();
+}
+
+}  // namespace quillon

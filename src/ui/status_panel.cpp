@@ -1,0 +1,113 @@
+// The status panel (rows 16-22): set-wide values and the values of the cel under the cursor.
+#include "ui/status_panel.h"
+
+#include "editor/editor_state.h"
+#include "kiss/set_model.h"
+#include "platform/console_port.h"
+
+namespace quillon {
+
+namespace {
+
+// Sets the window of one field; clears it unless told not to. Reverse stays off.
+void openField(ConsolePort& console, int x1, int y, int x2, bool clear = true) {
+    console.setWindow(x1, y, x2, y);
+    console.setReverse(false);
+    if (clear) console.clearWindow();
+}
+
+}  // namespace
+
+// Every field, in the order the panel is built.
+void StatusPanel::draw() {
+    showCnfName();
+    showScreenSize();
+    showOuterColor();
+    showCelName();
+    showKcfName();
+    showColorSet();
+    showSetCombination();
+    showSetMemory();
+    showComment();
+}
+
+// Row 16, columns 5-26: the name the CNF is written under.
+void StatusPanel::showCnfName() {
+    openField(console_, 5, 16, 26);
+    console_.write("CNF file: ");
+    console_.write(set_.cnfOutputName);
+}
+
+// Row 16, columns 31-49.
+void StatusPanel::showScreenSize() {
+    openField(console_, 31, 16, 49);
+    console_.write("ScreenSize: ");
+    console_.write(set_.screenSize);
+}
+
+// Row 16, columns 57-70.
+void StatusPanel::showOuterColor() {
+    openField(console_, 57, 16, 70);
+    console_.write("OuterColor: ");
+    console_.write(set_.outerColor);
+}
+
+// Row 18, columns 5-26: the file of the cel under the cursor.
+void StatusPanel::showCelName() {
+    openField(console_, 5, 18, 26);
+    const CelEntry* cel = state_.cursorCel();
+    if (cel == nullptr) {
+        console_.write("CELfile: < no data >");
+        return;
+    }
+    console_.write("CELfile: ");
+    console_.write(cel->name);
+}
+
+// Row 18, columns 31-52.
+void StatusPanel::showKcfName() {
+    openField(console_, 31, 18, 52);
+    console_.write("KCFfile: ");
+    console_.write(set_.kcfName);
+}
+
+// Row 18, columns 57-75; not cleared, since the value is always one digit.
+void StatusPanel::showColorSet() {
+    openField(console_, 57, 18, 75, false);
+    console_.write("CurrentColorSet: ");
+    console_.writeInt(state_.colorSet);
+}
+
+// Row 20, columns 5-40: the set flags of the cel under the cursor.
+void StatusPanel::showSetCombination() {
+    openField(console_, 5, 20, 40);
+    const CelEntry* cel = state_.cursorCel();
+    if (cel == nullptr) {
+        console_.write("SetCombination:   < no data >");
+        return;
+    }
+    console_.write("SetCombination: ");
+    console_.write(cel->setFlags);
+}
+
+// Row 20, columns 45-66: the set-combination memory in brackets.
+void StatusPanel::showSetMemory() {
+    openField(console_, 45, 20, 66);
+    console_.write("[");
+    console_.write(state_.setMemory);
+    console_.write("]");
+}
+
+// Row 22, columns 5-80: the comment of the cel under the cursor.
+void StatusPanel::showComment() {
+    openField(console_, 5, 22, 80);
+    const CelEntry* cel = state_.cursorCel();
+    if (cel == nullptr) {
+        console_.write("Comment:   < no data >");
+        return;
+    }
+    console_.write("Comment: ");
+    console_.write(cel->comment);
+}
+
+}  // namespace quillon
