@@ -1,9 +1,9 @@
 // Conversion between the program's CP932 bytes and UTF-8 at the edges.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
-#include <span>
 #include <vector>
 
 namespace quillon::cp932 {
@@ -20,10 +20,61 @@ bool fromUtf8Exact(std::string_view utf8, std::string& out);
 std::string toUtf8(std::string_view cp932);
 
 // True for a CP932 lead byte (0x81-0x9F, 0xE0-0xFC).
-inline bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+inline bool isLeadByte(unsigned char b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// True for a byte that can follow a lead byte (0x40-0x7E, 0x80-0xFC).
+inline bool isTrailByte(unsigned char b) {
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
+// Length in bytes of the CP932 character starting at `pos` (1 or 2; a lead
+// byte without a trail byte after it counts as 1).
+inline std::size_t charLength(std::string_view text, std::size_t pos) {
+    const auto b = static_cast<unsigned char>(text[pos]);
+    if (isLeadByte(b) && pos + 1 < text.size() &&
+        isTrailByte(static_cast<unsigned char>(text[pos + 1]))) {
+        return 2;
+    }
+    return 1;
+}
 
 // Converts a table of UTF-8 texts once; used to build the program's constant
 // text tables (messages, labels, help pages) from readable source.
 std::vector<std::string> convertTable(std::span<const std::string_view> utf8);
+
+// A UTF-8 to CP932 converter held open for many conversions (one iconv
+// descriptor, closed with the object). Not shared between threads.
+class Encoder {
+  public:
+    Encoder();
+    ~Encoder();
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
+
+    // Appends the CP932 form of `utf8` to `out`; false when anything was
+    // dropped (no CP932 form, or invalid UTF-8).
+    bool convert(std::string_view utf8, std::string& out);
+
+  private:
+    void* cd_;
+};
+
+// A CP932 to UTF-8 converter held open for many conversions.
+class Decoder {
+  public:
+    Decoder();
+    ~Decoder();
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // Appends the UTF-8 form of `cp932` to `out`; a byte or pair without a
+    // Unicode form becomes U+FFFD. False when any did.
+    bool convert(std::string_view cp932, std::string& out);
+
+  private:
+    void* cd_;
+};
 
 }  // namespace quillon::cp932

@@ -23,7 +23,7 @@ struct TextCell {
 // 1-based, column first; after setWindow they are relative to the window.
 // Writing is O(1) per byte and presents nothing.
 class TextScreen {
-public:
+  public:
     static constexpr int columns = 80;
     static constexpr int rows = 25;
 
@@ -53,6 +53,9 @@ public:
     void write(char c) { write(std::string_view(&c, 1)); }
     // Writes an integer in decimal.
     void writeInt(long long value);
+    // A lead byte still waiting for its trail byte is shown as a single
+    // cell now (done before the screen is presented or the cursor moves).
+    void flushPending();
     // A line end ("\n").
     void newLine() { write("\n"); }
 
@@ -62,7 +65,10 @@ public:
     int textColor() const { return color_; }
     void setReverse(bool on) { reverse_ = on; }
     bool reverse() const { return reverse_; }
-    void showCursor(bool on) { cursorShown_ = on; }
+    void showCursor(bool on) {
+        cursorShown_ = on;
+        ++generation_;
+    }
     bool cursorShown() const { return cursorShown_; }
 
     // The cursor in screen coordinates (1-based).
@@ -76,13 +82,32 @@ public:
 
     // Cell at screen column x (1-80), row y (1-25).
     const TextCell& cell(int x, int y) const { return cells_[(y - 1) * columns + (x - 1)]; }
-    // Counts every change of a cell; front ends use it to skip unchanged frames.
+    // Counts every visible change (cells, cursor, screen mode); front ends use
+    // it to skip unchanged frames.
     std::uint64_t generation() const { return generation_; }
 
-private:
-    void putByte(std::uint8_t b, TextCell::Half half);
+  private:
+    int windowWidth() const { return windowX2_ - windowX1_ + 1; }
+    int windowHeight() const { return windowY2_ - windowY1_ + 1; }
+    // One byte of output, after double-byte assembly.
+    void putByte(std::uint8_t b);
+    void putSingle(std::uint8_t b);
+    void putDouble(std::uint8_t lead, std::uint8_t trail);
+    // Stores a cell at window column x of the cursor row, in the current attribute.
+    void store(int x, std::uint8_t b, TextCell::Half half);
+    // Moves the cursor on by n columns, wrapping by the line-wrap rule.
+    void advance(int n);
+    // Where the cursor goes past the last column: the wrap rule.
+    void wrapCursor();
+    // Column 1 of the next row, scrolling on the bottom row.
     void lineEnd();
+    void nextRow();
     void scrollWindow();
+    // Blanks both halves of a double-byte character that a window edge cuts.
+    void splitEdges(int y);
+    // Blanks the other half of the double-byte character at screen (x, y).
+    void blankPartner(int x, int y);
+    TextCell blank() const;
     TextCell& at(int x, int y) { return cells_[(y - 1) * columns + (x - 1)]; }
 
     std::array<TextCell, columns * rows> cells_{};
@@ -93,7 +118,8 @@ private:
     bool reverse_ = false;
     bool lineWrap_ = true;
     bool cursorShown_ = true;
-    std::uint8_t pendingLead_ = 0;  // lead byte waiting for its trail byte
+    bool hasPendingLead_ = false;  // a lead byte waits for its trail byte
+    std::uint8_t pendingLead_ = 0;
     std::uint64_t generation_ = 0;
 };
 

@@ -1,0 +1,53 @@
+// The console's key reads: present on wait, and ESC once the run has ended.
+#include "platform/console_port.h"
+
+#include "platform/input_source.h"
+#include "platform/run_control.h"
+
+namespace quillon {
+
+namespace {
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kWaitPrefix = 0;
+constexpr std::uint8_t kPollPrefix = 0xFF;
+}  // namespace
+
+// Keys already typed are collected without presenting. Once the run has
+// ended a key always "waits", so that a loop testing for keys reads one (ESC)
+// and reaches its end check.
+bool ConsolePort::keyWaiting() {
+    if (run_.ended()) return true;
+    if (!keyboard_.hasByte() && input_ != nullptr) input_->collectTypedAhead(keyboard_);
+    return keyboard_.hasByte();
+}
+
+// Waits until a byte can be read; the front end presents the screen while it
+// waits. No key will ever come: the run ends (script used up) and ESC is read.
+std::uint8_t ConsolePort::nextKey() {
+    while (!run_.ended()) {
+        if (keyboard_.hasByte()) return keyboard_.takeByte(kWaitPrefix);
+        screen_.flushPending();
+        if (input_ == nullptr || !input_->waitForKey(keyboard_, false)) {
+            run_.end(exit_code::scriptUsedUp);
+        }
+    }
+    return kEsc;
+}
+
+// Reads a byte without waiting for long: false when none came (the front end
+// presented the screen) or the run has ended.
+bool ConsolePort::pollInputByte(std::uint8_t& b) {
+    if (run_.ended()) return false;
+    if (!keyboard_.hasByte()) {
+        screen_.flushPending();
+        if (input_ == nullptr || !input_->waitForKey(keyboard_, true)) {
+            run_.end(exit_code::scriptUsedUp);
+            return false;
+        }
+        if (run_.ended() || !keyboard_.hasByte()) return false;
+    }
+    b = keyboard_.takeByte(kPollPrefix);
+    return true;
+}
+
+}  // namespace quillon
