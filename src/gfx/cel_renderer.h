@@ -44,6 +44,8 @@ public:
     BytePos moveTarget;
 
 private:
+    void writeSizeText();
+
     GraphicsPort& graphics_;
     ConsolePort& console_;
     DosFiles& files_;

@@ -1,0 +1,157 @@
+// The picture a PC-98 monitor shows: the text screen over the graphics screen, 640 x 400 RGB.
+#include "platform/frame.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/font.h"
+#include "platform/graphics_port.h"
+#include "platform/png_writer.h"
+#include "platform/text_screen.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int cellWidth = 8;
+constexpr int cellHeight = 16;
+
+struct Rgb8 {
+    std::uint8_t r = 0, g = 0, b = 0;
+};
+
+// A 4-bit level as the monitor shows it: 17 x L, levels above 15 as 15.
+std::uint8_t level8(std::uint8_t level) {
+    return static_cast<std::uint8_t>(17 * std::min<int>(level, 15));
+}
+
+// A text colour 0-15: bits 0, 1, 2 are blue, green, red at full level; 8-15 look like 0-7.
+Rgb8 textColor(int color) {
+    return {static_cast<std::uint8_t>((color & 4) ? 255 : 0),
+            static_cast<std::uint8_t>((color & 2) ? 255 : 0),
+            static_cast<std::uint8_t>((color & 1) ? 255 : 0)};
+}
+
+// The 16-pixel glyph row pattern of a glyph (bit 15 leftmost); an 8-pixel
+// glyph standing for a double-byte character is centred in its 16 pixels.
+std::uint16_t wideRow(const Glyph& g, int row) {
+    const std::uint16_t bits = g.rows[static_cast<std::size_t>(row)];
+    return g.width == 16 ? bits : static_cast<std::uint16_t>(bits >> 4);
+}
+
+// Which glyph a cell shows and which 8 of its columns: false when it shows none.
+bool cellGlyph(const TextScreen& text, const Font& font, int x, int y, const Glyph*& glyph,
+               bool& rightHalf) {
+    const TextCell& c = text.cell(x, y);
+    rightHalf = false;
+    glyph = nullptr;
+    switch (c.half) {
+        case TextCell::Half::single:
+            glyph = font.singleByte(c.byte);
+            break;
+        case TextCell::Half::lead:
+            if (x < TextScreen::columns && text.cell(x + 1, y).half == TextCell::Half::trail) {
+                glyph = font.doubleByte(c.byte, text.cell(x + 1, y).byte);
+            }
+            break;
+        case TextCell::Half::trail:
+            if (x > 1 && text.cell(x - 1, y).half == TextCell::Half::lead) {
+                glyph = font.doubleByte(text.cell(x - 1, y).byte, c.byte);
+                rightHalf = true;
+            }
+            break;
+    }
+    return glyph != nullptr;
+}
+
+// The 8 pixels of one row of a cell's glyph, bit 7 leftmost.
+std::uint8_t cellRowBits(const Glyph* glyph, bool rightHalf, bool wide, int row) {
+    if (glyph == nullptr) return 0;
+    if (!wide) return static_cast<std::uint8_t>(glyph->rows[static_cast<std::size_t>(row)] >> 8);
+    const std::uint16_t bits = wideRow(*glyph, row);
+    return static_cast<std::uint8_t>(rightHalf ? (bits & 0xFF) : (bits >> 8));
+}
+
+// Draws one text cell over the frame: glyph pixels in the text colour; a
+// reverse cell is filled with the text colour and its glyph pixels show
+// what lies beneath, as the PC-98 text layer inverts its bit pattern.
+void drawCell(const TextScreen& text, const Font& font, int x, int y, Frame& out) {
+    const TextCell& c = text.cell(x, y);
+    const Glyph* glyph = nullptr;
+    bool rightHalf = false;
+    cellGlyph(text, font, x, y, glyph, rightHalf);
+    if (glyph == nullptr && !c.reverse) return;
+    const bool wide = c.half != TextCell::Half::single;
+    const Rgb8 ink = textColor(c.color);
+    const int left = (x - 1) * cellWidth;
+    const int top = (y - 1) * cellHeight;
+    for (int row = 0; row < cellHeight; ++row) {
+        std::uint8_t bits = cellRowBits(glyph, rightHalf, wide, row);
+        if (c.reverse) bits = static_cast<std::uint8_t>(~bits);
+        if (bits == 0) continue;
+        std::uint8_t* p = &out.rgb[static_cast<std::size_t>(((top + row) * Frame::width + left) * 3)];
+        for (int px = 0; px < cellWidth; ++px, p += 3) {
+            if (bits & (0x80 >> px)) {
+                p[0] = ink.r;
+                p[1] = ink.g;
+                p[2] = ink.b;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void composeGraphics(const GraphicsPort& graphics, Frame& out) {
+    std::array<Rgb8, 16> lut;
+    for (int hw = 0; hw < 16; ++hw) {
+        const Rgb4& e = graphics.hardwareEntry(hw);
+        lut[static_cast<std::size_t>(hw)] = {level8(e.r), level8(e.g), level8(e.b)};
+    }
+    out.rgb.resize(static_cast<std::size_t>(Frame::width * Frame::height * 3));
+    const std::uint8_t* a = graphics.plane(Plane::A800);
+    const std::uint8_t* b = graphics.plane(Plane::B000);
+    const std::uint8_t* c = graphics.plane(Plane::B800);
+    const std::uint8_t* e = graphics.plane(Plane::E000);
+    std::uint8_t* p = out.rgb.data();
+    for (int offset = 0; offset < GraphicsPort::planeSize; ++offset) {
+        const unsigned va = a[offset], vb = b[offset], vc = c[offset], ve = e[offset];
+        for (int bit = 7; bit >= 0; --bit, p += 3) {
+            // The hardware reads a pixel's palette number in plane order.
+            const unsigned hw = ((va >> bit) & 1) | (((vb >> bit) & 1) << 1) |
+                                (((vc >> bit) & 1) << 2) | (((ve >> bit) & 1) << 3);
+            const Rgb8& rgb = lut[hw];
+            p[0] = rgb.r;
+            p[1] = rgb.g;
+            p[2] = rgb.b;
+        }
+    }
+}
+
+void composeFrame(const TextScreen& text, const GraphicsPort& graphics, const Font& font,
+                  Frame& out) {
+    // A closed graphics screen shows nothing beneath the text.
+    if (graphics.isOpen()) {
+        composeGraphics(graphics, out);
+    } else {
+        out.rgb.assign(static_cast<std::size_t>(Frame::width * Frame::height * 3), 0);
+    }
+    for (int y = 1; y <= TextScreen::rows; ++y) {
+        for (int x = 1; x <= TextScreen::columns; ++x) drawCell(text, font, x, y, out);
+    }
+}
+
+bool writeFrameDump(const std::string& path, const TextScreen& text, const GraphicsPort& graphics,
+                    const Font& font) {
+    Frame frame;
+    composeFrame(text, graphics, font, frame);
+    return writePng(path, Frame::width, Frame::height, frame.rgb.data());
+}
+
+bool writeGraphicsDump(const std::string& path, const GraphicsPort& graphics) {
+    Frame frame;
+    composeGraphics(graphics, frame);
+    return writePng(path, Frame::width, Frame::height, frame.rgb.data());
+}
+
+}  // namespace quillon

@@ -1,0 +1,247 @@
+// The window front end: the emulated monitor in an SDL window, keys from SDL key and text events.
+#include "platform/window_front_end.h"
+
+#ifdef QUILLON_HAVE_SDL2
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/font.h"
+#include "platform/graphics_port.h"
+#include "platform/keyboard.h"
+#include "platform/run_control.h"
+#include "platform/text_screen.h"
+#include "platform/window_key_map.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int pitch = Frame::width * 3;
+// How long a poll for a key may wait before it answers "none" (ms).
+constexpr Uint32 pollWaitMs = 15;
+// How long one wait for a key sleeps before it looks again (ms).
+constexpr Uint32 waitSliceMs = 250;
+
+}  // namespace
+
+WindowFrontEnd::WindowFrontEnd(RunControl& run, const TextScreen& text,
+                               const GraphicsPort& graphics, const Font& font, int scale)
+    : run_(run), text_(text), graphics_(graphics), font_(font), scale_(std::clamp(scale, 1, 16)) {}
+
+WindowFrontEnd::~WindowFrontEnd() { finish(); }
+
+bool WindowFrontEnd::start() {
+    if (window_ != nullptr) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    window_ = SDL_CreateWindow("Quillon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               Frame::width * scale_, Frame::height * scale_,
+                               SDL_WINDOW_RESIZABLE);
+    if (window_ != nullptr) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ != nullptr) {
+        // Whole pixels only: each frame pixel becomes a square of scale x scale.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        SDL_RenderSetLogicalSize(renderer_, Frame::width, Frame::height);
+        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                     Frame::width, Frame::height);
+    }
+    if (texture_ == nullptr) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        finish();
+        return false;
+    }
+    SDL_StartTextInput();
+    composed_ = false;
+    return true;
+}
+
+void WindowFrontEnd::finish() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(window_);
+    }
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+}
+
+void WindowFrontEnd::drawCursor() {
+    if (!text_.cursorShown()) return;
+    const int x = text_.cursorColumn(), y = text_.cursorRow();
+    if (x < 1 || x > TextScreen::columns || y < 1 || y > TextScreen::rows) return;
+    for (int line = 14; line < 16; ++line) {
+        std::uint8_t* p = &frame_.rgb[static_cast<std::size_t>(((y - 1) * 16 + line) * pitch +
+                                                               (x - 1) * 8 * 3)];
+        for (int i = 0; i < 8 * 3; ++i) p[i] = static_cast<std::uint8_t>(255 - p[i]);
+    }
+}
+
+void WindowFrontEnd::present(bool force) {
+    if (texture_ == nullptr) return;
+    const bool changed = !composed_ || text_.generation() != textGeneration_ ||
+                         graphics_.generation() != graphicsGeneration_ ||
+                         text_.cursorShown() != cursorShown_ ||
+                         text_.cursorColumn() != cursorColumn_ || text_.cursorRow() != cursorRow_;
+    if (!changed && !force) return;
+    if (changed) {
+        composeFrame(text_, graphics_, font_, frame_);
+        drawCursor();
+        SDL_UpdateTexture(texture_, nullptr, frame_.rgb.data(), pitch);
+        composed_ = true;
+        textGeneration_ = text_.generation();
+        graphicsGeneration_ = graphics_.generation();
+        cursorShown_ = text_.cursorShown();
+        cursorColumn_ = text_.cursorColumn();
+        cursorRow_ = text_.cursorRow();
+        // An input method shows its composition next to the cursor.
+        SDL_Rect at{(cursorColumn_ - 1) * 8 * scale_, (cursorRow_ - 1) * 16 * scale_, 8 * scale_,
+                    16 * scale_};
+        SDL_SetTextInputRect(&at);
+    }
+    showTexture();
+    ++framesPresented_;
+}
+
+void WindowFrontEnd::showTexture() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+bool WindowFrontEnd::handle(const SDL_Event& event, Keyboard& keyboard, bool& gotKey) {
+    switch (event.type) {
+        case SDL_QUIT:
+            run_.end(exit_code::stopKey);  // closing the window is the STOP key
+            return false;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                run_.end(exit_code::stopKey);
+                return false;
+            }
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                if (composed_) showTexture();
+            }
+            return true;
+        case SDL_KEYDOWN: {
+            const WindowKey k = mapWindowKey(event.key.keysym.sym, event.key.keysym.scancode,
+                                             event.key.keysym.mod);
+            if (k.kind == WindowKey::Kind::stop) {
+                run_.end(exit_code::stopKey);
+                return false;
+            }
+            if (k.kind == WindowKey::Kind::key) {
+                keyboard.push(k.event);
+                gotKey = true;
+            }
+            return true;
+        }
+        case SDL_TEXTINPUT: {
+            // Typed text, from the keyboard or an input method: its CP932
+            // bytes in order, so a double-byte character arrives as its two
+            // bytes together; a character with no CP932 form is dropped.
+            const std::string bytes = cp932::fromUtf8(event.text.text);
+            for (char c : bytes) keyboard.pushByte(static_cast<std::uint8_t>(c));
+            if (!bytes.empty()) gotKey = true;
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+bool WindowFrontEnd::waitForKey(Keyboard& keyboard, bool poll) {
+    if (run_.ended() || window_ == nullptr) return false;
+    present(false);
+    for (;;) {
+        SDL_Event event;
+        bool gotKey = false;
+        if (SDL_WaitEventTimeout(&event, poll ? pollWaitMs : waitSliceMs) != 0) {
+            if (!handle(event, keyboard, gotKey)) return false;
+            // Whatever else has been typed meanwhile is taken along.
+            while (SDL_PollEvent(&event) != 0) {
+                if (!handle(event, keyboard, gotKey)) return false;
+            }
+        }
+        if (gotKey || poll) return true;
+    }
+}
+
+void WindowFrontEnd::collectTypedAhead(Keyboard& keyboard) {
+    if (window_ == nullptr || run_.ended()) return;
+    SDL_PumpEvents();
+    SDL_Event event;
+    bool gotKey = false;
+    while (SDL_PollEvent(&event) != 0) {
+        if (!handle(event, keyboard, gotKey)) return;
+    }
+}
+
+bool WindowFrontEnd::readBack(Frame& out) {
+    if (texture_ == nullptr) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), w * 3) == 0;
+    SDL_RenderPresent(renderer_);
+    if (!read) return false;
+    // The picture stands centred in the output, each frame pixel a square of
+    // the scale actually in force.
+    const int s = std::max(1, std::min(w / Frame::width, h / Frame::height));
+    const int left = (w - Frame::width * s) / 2, top = (h - Frame::height * s) / 2;
+    out.rgb.resize(static_cast<std::size_t>(pitch * Frame::height));
+    for (int y = 0; y < Frame::height; ++y) {
+        for (int x = 0; x < Frame::width; ++x) {
+            const std::uint8_t* from =
+                &pixels[static_cast<std::size_t>(((top + y * s) * w + left + x * s) * 3)];
+            std::copy(from, from + 3, &out.rgb[static_cast<std::size_t>(y * pitch + x * 3)]);
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<FrontEnd> makeWindowFrontEnd(RunControl& run, const TextScreen& text,
+                                             const GraphicsPort& graphics, const Font& font,
+                                             int scale) {
+    return std::make_unique<WindowFrontEnd>(run, text, graphics, font, scale);
+}
+
+bool windowFrontEndBuilt() { return true; }
+
+}  // namespace quillon
+
+#else  // no SDL2: there is no window to open
+
+namespace quillon {
+
+std::unique_ptr<FrontEnd> makeWindowFrontEnd(RunControl&, const TextScreen&, const GraphicsPort&,
+                                             const Font&, int) {
+    return nullptr;
+}
+
+bool windowFrontEndBuilt() { return false; }
+
+}  // namespace quillon
+
+#endif  // QUILLON_HAVE_SDL2
