@@ -12,7 +12,7 @@ namespace quillon {
 // place where that rule is applied.
 template <std::size_t Max>
 class BoundedText {
-public:
+  public:
     static constexpr std::size_t maxLength = Max;
 
     BoundedText() = default;
@@ -35,7 +35,7 @@ public:
     bool operator==(const BoundedText&) const = default;
     bool operator==(std::string_view s) const { return text_ == s; }
 
-private:
+  private:
     std::string text_;
 };
 

@@ -1,24 +1,39 @@
 // Builds a new set from the .CEL files of the current directory.
 #pragma once
 
+#include <vector>
+
 #include "kiss/cnf_reader.h"
 #include "kiss/start_options.h"
 
 namespace quillon {
 
 class CnfWriter;
+class ProgressMarks;
+struct CelEntry;
 
 class CelScanner {
-public:
+  public:
     CelScanner(SetModel& set, ConsolePort& console, DosFiles& files, const StartOptions& options,
                CnfWriter& writer)
         : set_(set), console_(console), files_(files), options_(options), writer_(writer) {}
 
     // Fills the left column from the directory. No cel, and more than 128
     // cels (after the limit prompt), are returned for the fatal exit.
+    // At the limit prompt "Y" writes the set as found, split cels matched
+    // and joined. A directory of split cels only gives a left column of
+    // those split cels, unmatched (object number 128).
     StepResult scan();
 
-private:
+  private:
+    // Makes every split cel a member of the first independent cel whose
+    // name (without extension) is its own less the '_'; one ',' per
+    // comparison when marks are given.
+    void matchSplitCels(const std::vector<CelEntry*>& independent,
+                        const std::vector<CelEntry*>& split, ProgressMarks* marks);
+    // Appends the split cels after the independent cels of the left column.
+    void joinSplitList(const std::vector<CelEntry*>& split);
+
     SetModel& set_;
     ConsolePort& console_;
     DosFiles& files_;

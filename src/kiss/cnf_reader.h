@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "kiss/progress_marks.h"
 
 namespace quillon {
 
@@ -11,7 +14,10 @@ class ConsolePort;
 class DosFiles;
 class SetModel;
 
-// What the reader carries from one line to the next.
+// What the reader carries from one line to the next. The set index stops
+// growing at 10: an eleventh or later '$' line is parsed like any other but
+// addresses no set of the model, so it stores nothing and no other value
+// changes (and thousands of '$' lines never wrap round to set 0).
 struct CnfLineState {
     std::uint32_t lineNumber = 0;
     bool inSetBlock = false;
@@ -29,9 +35,9 @@ struct StepResult {
 };
 
 class CnfReader {
-public:
+  public:
     CnfReader(SetModel& set, ConsolePort& console, DosFiles& files)
-        : set_(set), console_(console), files_(files) {}
+        : set_(set), console_(console), files_(files), marks_(console) {}
 
     // Fills the set from the named CNF; progress marks and messages go to the
     // console. A failure to find or open the file is returned for the fatal exit.
@@ -46,10 +52,23 @@ public:
     // Every later cel with the object number of an earlier one joins its group.
     void linkSplitGroups();
 
-private:
+    // The set index a '$' line after the given one fills (stops at 10, no set).
+    static std::int16_t nextSetIndex(std::int16_t setIndex);
+
+  private:
+    // One line of the line loop.
+    void readLine(std::string_view line, CnfLineState& state);
+    // The header lines '(', '%' and '['.
+    void parseScreenSize(std::string_view line, std::uint32_t lineNumber);
+    void parseKcfName(std::string_view line);
+    void parseOuterColor(std::string_view line);
+    // The line number directly followed by a message, then a line break.
+    void reportLine(std::uint32_t lineNumber, std::string_view message);
+
     SetModel& set_;
     ConsolePort& console_;
     DosFiles& files_;
+    ProgressMarks marks_;  // every console output of the reader goes through here
 };
 
 }  // namespace quillon

@@ -4,7 +4,8 @@
 namespace quillon {
 
 void PositionTable::reset() {
-    for (auto& c : cells_) c = "*";
+    const Cell notPlaced{"*"};
+    cells_.fill(notPlaced);
 }
 
 void SetModel::reset() {
@@ -19,7 +20,9 @@ void SetModel::reset() {
     dataChanged = false;
 }
 
-CelEntry* SetModel::newCelEntry() { return &store_.emplace_back(); }
+CelEntry* SetModel::newCelEntry() {
+    return &store_.emplace_back();
+}
 
 void SetModel::appendCel(int column, CelEntry* entry) {
     CelColumn& col = columns[column];

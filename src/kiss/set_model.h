@@ -46,7 +46,7 @@ struct CelColumn {
 
 // Initial positions: 128 objects x 10 sets, each "x,y" or "*".
 class PositionTable {
-public:
+  public:
     static constexpr int objects = 128;
     static constexpr int sets = 10;
     using Cell = BoundedText<7>;
@@ -59,14 +59,14 @@ public:
     const Cell& at(int o, int s) const { return cells_[o * sets + s]; }
     static bool valid(int o, int s) { return o >= 0 && o < objects && s >= 0 && s < sets; }
 
-private:
+  private:
     std::array<Cell, objects * sets> cells_;
 };
 
 // The set. Owns every entry from its creation to releaseAll(); entries keep
 // their addresses for the run.
 class SetModel {
-public:
+  public:
     SetModel() { reset(); }
     SetModel(const SetModel&) = delete;
     SetModel& operator=(const SetModel&) = delete;
@@ -99,7 +99,7 @@ public:
     // Number of entries the model owns.
     std::size_t entriesOwned() const { return store_.size(); }
 
-private:
+  private:
     std::deque<CelEntry> store_;  // stable addresses
 };
 

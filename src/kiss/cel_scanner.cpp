@@ -1,0 +1,112 @@
+// Builds a new set from the directory's .CEL files: one object per cel, split cels joined to their
+// partner.
+#include "kiss/cel_scanner.h"
+
+#include <string>
+#include <vector>
+
+#include "kiss/cnf_writer.h"
+#include "kiss/kiss_messages.h"
+#include "kiss/progress_marks.h"
+#include "kiss/set_model.h"
+#include "platform/console_port.h"
+#include "platform/dos_files.h"
+#include "platform/run_control.h"
+
+namespace quillon {
+
+namespace {
+
+// Attribute masks of the search: every entry, or no hidden entries and no directories.
+constexpr std::uint8_t kMaskAll = 63;
+constexpr std::uint8_t kMaskNoHidden = 37;
+// A set holds at most this many cels.
+constexpr std::size_t kCelLimit = 128;
+
+// The name without its extension.
+std::string baseName(std::string_view fileName) {
+    return DosFiles::splitPath(fileName).name;
+}
+
+}  // namespace
+
+StepResult CelScanner::scan() {
+    const std::vector<DirEntry> found =
+        files_.find("*.CEL", options_.ignoreHidden ? kMaskNoHidden : kMaskAll);
+    if (found.empty()) {
+        console_.newLine();
+        return StepResult::fatal(kissMsg(KissMsg::noCels));
+    }
+
+    ProgressMarks marks(console_);
+    std::vector<CelEntry*> independent;
+    std::vector<CelEntry*> split;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (i > 0) marks.mark('.');
+        const std::string base = baseName(found[i].name);
+        CelEntry* cel = set_.newCelEntry();
+        cel->name = found[i].name;
+        if (options_.splitUnderscoreCels && !base.empty() && base.back() == '_') {
+            cel->flags = CelFlag::splitMember;
+            split.push_back(cel);
+        } else {
+            cel->objectNo = static_cast<std::uint16_t>(independent.size());
+            set_.appendCel(0, cel);
+            independent.push_back(cel);
+        }
+    }
+
+    if (independent.size() + split.size() > kCelLimit) {
+        marks.text("\n");
+        console_.write(kissMsg(KissMsg::tooManyCels));
+        console_.newLine();
+        console_.write(set_.cnfOutputName.str());
+        console_.write(kissMsg(KissMsg::writeAndEnd));
+        const std::uint8_t key = console_.nextKey();
+        if (console_.run().ended()) return StepResult::fatal(kissMsg(KissMsg::aborted));
+        console_.newLine();
+        if (key == 'Y' || key == 'y') {
+            // The set is written as found: split cels matched and joined
+            // (without progress marks: the scan's progress has ended), and
+            // the write allowed for this once.
+            matchSplitCels(independent, split, nullptr);
+            joinSplitList(split);
+            set_.dataChanged = true;
+            writer_.save();
+            set_.dataChanged = false;
+        }
+        return StepResult::fatal(kissMsg(KissMsg::aborted));
+    }
+
+    matchSplitCels(independent, split, &marks);
+    joinSplitList(split);
+    marks.text("\n");
+    return StepResult::success();
+}
+
+void CelScanner::matchSplitCels(const std::vector<CelEntry*>& independent,
+                                const std::vector<CelEntry*>& split, ProgressMarks* marks) {
+    if (split.empty()) return;
+    std::vector<std::string> independentBases;
+    independentBases.reserve(independent.size());
+    for (const CelEntry* cel : independent) independentBases.push_back(baseName(cel->name));
+    for (CelEntry* cel : split) {
+        std::string base = baseName(cel->name);
+        base.pop_back();  // the '_'
+        for (std::size_t i = 0; i < independent.size(); ++i) {
+            if (marks != nullptr) marks->mark(',');
+            if (independentBases[i] == base) {
+                SetModel::joinSplitGroup(cel, independent[i]);
+                break;
+            }
+        }
+    }
+}
+
+void CelScanner::joinSplitList(const std::vector<CelEntry*>& split) {
+    // The split cels follow the last independent cel; without independent
+    // cels they are the whole left column, unmatched.
+    for (CelEntry* cel : split) set_.appendCel(0, cel);
+}
+
+}  // namespace quillon

@@ -1,0 +1,110 @@
+// The layout of a CNF as written.
+#include "kiss/cnf_layout.h"
+
+#include "kiss/cnf_syntax.h"
+#include "kiss/set_model.h"
+
+namespace quillon::cnf_layout {
+
+namespace {
+
+// ";" and 39 times "-=": 79 characters.
+std::string ruleLine() {
+    std::string s = ";";
+    for (int i = 0; i < 39; ++i) s += "-=";
+    return s;
+}
+
+// Appends a line and its line end.
+void addLine(std::string& out, std::string_view line) {
+    out += line;
+    out += lineEnd;
+}
+
+}  // namespace
+
+std::string positionToken(std::string_view position) {
+    std::string token;
+    for (char c : position) {
+        if (cnf_syntax::isPositionByte(c)) token += c;
+    }
+    if (token.empty()) token = "*";
+    return token;
+}
+
+std::string paletteGroupToken(std::string_view group) {
+    std::string token;
+    for (char c : group) {
+        if (cnf_syntax::isDigit(c)) token += c;
+    }
+    return token;
+}
+
+std::string celLine(const CelEntry& cel) {
+    std::string s;
+    if (cel.isDeleted()) s += ';';
+    s += '#';
+    s += std::to_string(cel.objectNo);
+    if (cel.fixValue != 0) {
+        s += '.';
+        s += std::to_string(cel.fixValue);
+    }
+    s += '\t';
+    s += cel.name.str();
+    if (cel.name.size() < 12) s.append(12 - cel.name.size(), ' ');
+    s += " : ";
+    s += cel.setFlags.str();
+    s += ';';
+    s += cel.comment.str();
+    return s;
+}
+
+std::string setRecord(const SetModel& set, int setIndex) {
+    const std::string group =
+        paletteGroupToken(set.paletteGroups[static_cast<std::size_t>(setIndex)]);
+    std::string out = "$" + group + " ";
+    std::size_t count = group.size() + 2;
+    std::string token = positionToken(set.positions.at(0, setIndex));
+    for (int o = 0; o < PositionTable::objects - 1; ++o) {
+        out += token;
+        out += ' ';
+        count += token.size() + 1;
+        std::string nextToken = positionToken(set.positions.at(o + 1, setIndex));
+        if (count + nextToken.size() + 1 >= lineLimit) {
+            out += lineEnd;
+            out += ' ';
+            count = 1;
+        }
+        token = std::move(nextToken);
+    }
+    out += token;
+    // The reader takes back a lone last byte of a record only when it is
+    // '*': any other one-byte position of the last object keeps the blank
+    // that every other position has, so that it reads back.
+    if (token.size() == 1 && token != "*") out += ' ';
+    out += lineEnd;
+    return out;
+}
+
+std::string fileText(const SetModel& set, std::string_view outputName) {
+    const std::string rule = ruleLine();
+    std::string out;
+    addLine(out, rule);
+    addLine(out, std::string(";     ") + std::string(outputName));
+    addLine(out, rule);
+    addLine(out, "");
+    addLine(out, "(" + set.screenSize.str() + ")");
+    addLine(out, "%" + set.kcfName.str());
+    addLine(out, "[" + set.outerColor.str());
+    addLine(out, "");
+    addLine(out, "");
+    for (const CelEntry* e = set.columns[0].first; e != nullptr; e = e->next)
+        addLine(out, celLine(*e));
+    addLine(out, "");
+    addLine(out, "");
+    for (int s = 0; s < PositionTable::sets; ++s) out += setRecord(set, s);
+    addLine(out, "");
+    return out;
+}
+
+}  // namespace quillon::cnf_layout

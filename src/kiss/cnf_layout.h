@@ -1,0 +1,40 @@
+// The layout of a CNF as written: header, cel lines and set records, lines ending with CR LF.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+struct CelEntry;
+class SetModel;
+
+namespace cnf_layout {
+
+// A line end of the file.
+inline constexpr std::string_view lineEnd = "\r\n";
+// Set records are broken so that no line reaches this many characters.
+inline constexpr std::size_t lineLimit = 80;
+
+// The whole file for the left column of the set, its header values,
+// palette groups and positions, named after `outputName`.
+std::string fileText(const SetModel& set, std::string_view outputName);
+
+// One cel line (without its line end): ";" for a deleted cel, "#", number,
+// "." and fix value when not 0, TAB, name filled to 12, " : ", set flags,
+// ";" and comment.
+std::string celLine(const CelEntry& cel);
+
+// One set record with its line ends.
+std::string setRecord(const SetModel& set, int setIndex);
+
+// A position as the token the reader takes back: its digits, commas and
+// asterisks in their order, "*" when none remain. "x,y" and "*" stay as they are.
+std::string positionToken(std::string_view position);
+
+// A palette group as the digits the reader takes back (a group text with
+// other bytes would make the reader take the whole position list wrongly).
+std::string paletteGroupToken(std::string_view group);
+
+}  // namespace cnf_layout
+}  // namespace quillon

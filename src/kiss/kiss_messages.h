@@ -1,0 +1,34 @@
+// The messages of the CNF reader, the CNF writer and the directory scan.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+// Console messages of the set's files, in table order.
+enum class KissMsg {
+    noInputCnf,      // the CNF to read does not exist
+    fileError,       // the CNF to read cannot be opened
+    syntaxError,     // after a line number: a line of the CNF is wrong
+    screenSizeOpen,  // a '(' line without ')'
+    badObjectNo,     // a '#' line without a digit after the '#'
+    lineIgnored,     // after a line number: the line gives no cel
+    badFixValue,     // a '.' in a '#' line followed by something other than a digit
+    fixValueZero,    // the fix value of that line becomes 0
+    notChanged,      // save refused: nothing changed
+    cannotWrite,     // the CNF could not be written
+    noCels,          // the directory holds no cel
+    tooManyCels,     // more cels than a set may have
+    writeAndEnd,     // after the output name: the question at the cel limit
+    aborted,         // the scan ends the run
+    count
+};
+
+// The message in CP932, converted once from the readable table.
+const std::string& kissMsg(KissMsg m);
+// The readable UTF-8 table, in KissMsg order.
+std::span<const std::string_view> kissMsgUtf8();
+
+}  // namespace quillon
