@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 
 namespace quillon::cp932 {
 
@@ -145,6 +146,15 @@ std::string toUtf8(std::string_view cp932) {
     std::string out;
     Decoder().convert(cp932, out);
     return out;
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = utf8SequenceLength(text.substr(i));
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
 }
 
 std::vector<std::string> convertTable(std::span<const std::string_view> utf8) {

@@ -57,17 +57,25 @@ struct PathParts {
 // CP932 and both are found. Names are matched without regard to case when
 // the exact name is absent.
 class DosFiles {
-public:
+  public:
     explicit DosFiles(std::string baseDirectory = ".");
 
     const std::string& baseDirectory() const { return base_; }
 
-    // Entries of the base directory matching the DOS pattern (* and ?,
-    // without regard to case) and the attribute mask: plain files always
-    // match; hidden, system, volume-label and directory entries only when
-    // their bit is in the mask. Sorted by the bytes of their names. Names
-    // that do not fit 8.3 (12 bytes of CP932) are not listed.
-    std::vector<DirEntry> find(std::string_view pattern, std::uint8_t mask) const;
+    // Entries of the base directory matching the DOS pattern and the
+    // attribute mask: plain files always match; hidden, system, volume-label
+    // and directory entries only when their bit is in the mask. Sorted by the
+    // bytes of their names. Names that do not fit 8.3 (12 bytes of CP932) are
+    // not listed. A hidden entry (on disk a name beginning with ".") is listed
+    // by its name without the dot. With PathScope::Any a pattern may carry a
+    // directory, which is then searched; a Local pattern with one finds nothing.
+    //
+    // Patterns: name and extension (after the last dot) match apart; "*"
+    // matches any run of characters, "?" one character or, at the end of its
+    // part, none; letters match without regard to case. A pattern without a
+    // dot matches names without an extension ("*.*" matches every name).
+    std::vector<DirEntry> find(std::string_view pattern, std::uint8_t mask,
+                               PathScope scope = PathScope::Local) const;
 
     // Attributes of a file; IoResult::fileNotFound (or pathNotFound) when absent.
     int getAttributes(std::string_view name, std::uint8_t& attributes,
@@ -77,32 +85,37 @@ public:
                       PathScope scope = PathScope::Local);
 
     // Renames a file; never replaces an existing file (IoResult::fileExists).
+    // A change of case only is a rename of the same file. A hidden file stays
+    // hidden (its new name on disk begins with "." as well).
     int rename(std::string_view from, std::string_view to, PathScope scope = PathScope::Local);
-    // Deletes a file.
+    // Deletes a file; a read-only file or a directory is refused
+    // (IoResult::accessDenied), as DOS refuses it.
     int remove(std::string_view name, PathScope scope = PathScope::Local);
 
     // Reads a whole file as bytes.
     int readFile(std::string_view name, std::string& bytes,
                  PathScope scope = PathScope::Local) const;
     // Writes a whole file (created or replaced) and flushes it to disk. When
-    // `permissionsFrom` names an existing file, the new file gets its permissions.
+    // `permissionsFrom` names an existing file, the new file gets its
+    // permissions. An existing read-only file is refused (IoResult::accessDenied).
     int writeFile(std::string_view name, std::string_view bytes, PathScope scope = PathScope::Local,
                   std::string_view permissionsFrom = {});
     bool exists(std::string_view name, PathScope scope = PathScope::Local) const;
 
-    // For tests: the next writeFile fails after this many bytes (a full disk).
+    // For tests: the next writeFile writes at most this many bytes and then
+    // fails with IoResult::writeFault (a full disk), leaving the partial file.
     void failNextWriteAfter(std::optional<std::size_t> bytes) { failAfter_ = bytes; }
 
     // Splits a DOS path (separators '/' and '\\', a drive "X:").
     static PathParts splitPath(std::string_view path);
-    // True for a name without path separator, drive or "..".
+    // True for a name without path separator, drive or ".." (and not empty).
     static bool isLocalName(std::string_view name);
 
     // The host path of a name, resolved as described above; empty when the
     // name is not acceptable in the scope. The exact name when nothing matches.
     std::string hostPath(std::string_view name, PathScope scope) const;
 
-private:
+  private:
     std::string base_;
     std::optional<std::size_t> failAfter_;
 };

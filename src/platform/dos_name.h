@@ -1,0 +1,27 @@
+// DOS names in CP932: case folding, pattern matching, and their forms on a POSIX disk.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillon::dos_name {
+
+// The name with ASCII letters upper-cased; bytes of double-byte characters
+// are left alone (their trail bytes may look like letters).
+std::string folded(std::string_view name);
+
+// True when the names are equal without regard to the case of ASCII letters.
+bool sameIgnoringCase(std::string_view a, std::string_view b);
+
+// True when the DOS pattern matches the name (see DosFiles::find).
+bool matches(std::string_view pattern, std::string_view name);
+
+// The CP932 name of an entry on disk: a valid UTF-8 name converted (false
+// when it has no CP932 form), other bytes taken as raw CP932.
+bool fromDisk(std::string_view onDisk, std::string& name);
+
+// The on-disk form of a new CP932 name: UTF-8 when it converts and reads
+// back as the same name, else the raw bytes.
+std::string toDisk(std::string_view name);
+
+}  // namespace quillon::dos_name

@@ -1,0 +1,347 @@
+// The DOS file services in a temporary directory: masks, patterns, resolution, scope, files, text
+// lines.
+#include "platform/dos_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/cp932.h"
+
+namespace quillon {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh directory with helpers to make entries on disk by their host names.
+class DosFilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char templ[] = "/tmp/quillon-dos-XXXXXX";
+        ASSERT_NE(::mkdtemp(templ), nullptr);
+        root_ = templ;
+        base_ = root_ + "/set";
+        fs::create_directory(base_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    void file(const std::string& hostName, const std::string& content = "x", int mode = 0644) {
+        const std::string p = base_ + "/" + hostName;
+        std::ofstream(p, std::ios::binary) << content;
+        ::chmod(p.c_str(), static_cast<mode_t>(mode));
+    }
+    std::string content(const std::string& hostName) {
+        std::ifstream in(base_ + "/" + hostName, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    bool onDisk(const std::string& hostName) {
+        return fs::exists(fs::symlink_status(base_ + "/" + hostName));
+    }
+    int modeOf(const std::string& hostName) {
+        struct stat st {};
+        ::stat((base_ + "/" + hostName).c_str(), &st);
+        return static_cast<int>(st.st_mode & 0777);
+    }
+    static std::vector<std::string> names(const std::vector<DirEntry>& entries) {
+        std::vector<std::string> out;
+        for (const DirEntry& e : entries) out.push_back(e.name);
+        return out;
+    }
+
+    std::string root_;
+    std::string base_;
+};
+
+TEST_F(DosFilesTest, AttributeMasksSelectEntries) {
+    file("PLAIN.CEL");
+    file("RO.CEL", "x", 0444);
+    file(".HID.CEL");
+    fs::create_directory(base_ + "/DIR.CEL");
+    fs::create_directory(base_ + "/.HDIR.CEL");
+    DosFiles dos(base_);
+
+    struct Case {
+        int mask;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {39, {"HID.CEL", "PLAIN.CEL", "RO.CEL"}},
+        {63, {"DIR.CEL", "HDIR.CEL", "HID.CEL", "PLAIN.CEL", "RO.CEL"}},
+        {37, {"PLAIN.CEL", "RO.CEL"}},
+        {16, {"DIR.CEL", "PLAIN.CEL", "RO.CEL"}},
+        {0, {"PLAIN.CEL", "RO.CEL"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(names(dos.find("*.CEL", static_cast<std::uint8_t>(c.mask))), c.expected)
+            << "mask " << c.mask;
+    }
+
+    const auto all = dos.find("*.*", 63);
+    std::vector<int> attributes;
+    for (const DirEntry& e : all) attributes.push_back(e.attributes);
+    EXPECT_EQ(attributes, (std::vector<int>{16, 16 | 2, 32 | 2, 32, 32 | 1}));
+}
+
+TEST_F(DosFilesTest, PatternsMatchWithoutCaseInByteOrder) {
+    for (const char* n : {"KISS.CNF", "hat.cel", "Body.CEL", "A.CEL", "AB.CEL", "README", "x.kcf",
+                          "表示.CEL", "LONGNAME1.CEL", "日本語名前.CEL", "😀.CEL"}) {
+        file(n);
+    }
+    file("\x83\x41.CEL");  // raw CP932 on disk: ア
+    file("\x83\x61.CEL");  // a trail byte that looks like a lower-case letter
+    DosFiles dos(base_);
+    const std::string hyo = cp932::fromUtf8("表示.CEL");
+
+    struct Case {
+        std::string pattern;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"*.CEL", {"A.CEL", "AB.CEL", "Body.CEL", "hat.cel", "\x83\x41.CEL", "\x83\x61.CEL", hyo}},
+        {"a?.cel", {"A.CEL", "AB.CEL"}},
+        {"?.CEL", {"A.CEL", "\x83\x41.CEL", "\x83\x61.CEL"}},
+        {"\x83\x41.CEL", {"\x83\x41.CEL"}},
+        {"*", {"README"}},
+        {"*.", {"README"}},
+        {"kiss.cnf", {"KISS.CNF"}},
+        {"*.k*", {"x.kcf"}},
+        {"H*.C?L", {"hat.cel"}},
+        {cp932::fromUtf8("表*.*"), {hyo}},
+        {"NOSUCH.*", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(names(dos.find(c.pattern, 39)), c.expected) << c.pattern;
+    }
+    // Names longer than 8.3 allows and names without a CP932 form are never listed.
+    EXPECT_EQ(dos.find("*.*", 63).size(), 10u);
+}
+
+TEST_F(DosFilesTest, NamesResolveExactThenWithoutCaseThenHidden) {
+    file("a.txt", "lower");
+    file("A.TXT", "upper");
+    file("KISS.CNF", "plain");
+    file(".KISS.CNF", "hidden");
+    file(".SECRET.CNF", "secret");
+    file("表示.CEL", "utf8");
+    file("\x83\x41.CEL", "raw");
+    DosFiles dos(base_);
+
+    struct Case {
+        std::string name;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"a.txt", "lower"},
+        {"A.TXT", "upper"},
+        {"A.txt", "upper"},
+        {"KISS.CNF", "plain"},
+        {"kiss.cnf", "plain"},
+        {"SECRET.CNF", "secret"},
+        {"secret.cnf", "secret"},
+        {cp932::fromUtf8("表示.CEL"), "utf8"},
+        {cp932::fromUtf8("表示.cel"), "utf8"},
+        {"\x83\x41.cel", "raw"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes;
+        EXPECT_EQ(dos.readFile(c.name, bytes), IoResult::ok) << c.name;
+        EXPECT_EQ(bytes, c.content) << c.name;
+    }
+    std::uint8_t a = 0;
+    ASSERT_EQ(dos.getAttributes("SECRET.CNF", a), IoResult::ok);
+    EXPECT_EQ(a, FileAttr::archive | FileAttr::hidden);
+    // The plain file and its hidden twin are one DOS name: listed once, as the plain one.
+    const auto found = dos.find("KISS.CNF", 39);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].attributes, FileAttr::archive);
+}
+
+TEST_F(DosFilesTest, LocalScopeRefusesPathsDrivesAndParent) {
+    std::ofstream(root_ + "/x") << "outside";
+    fs::create_directory(base_ + "/a");
+    std::ofstream(base_ + "/a/b") << "inside";
+    DosFiles dos(base_);
+
+    for (const std::string name : {"../x", "a/b", "a\\b", "C:x", "..", ".", ""}) {
+        SCOPED_TRACE(name);
+        std::string bytes;
+        std::uint8_t attr = 0;
+        EXPECT_EQ(dos.readFile(name, bytes), IoResult::fileNotFound);
+        EXPECT_FALSE(dos.exists(name));
+        EXPECT_EQ(dos.getAttributes(name, attr), IoResult::fileNotFound);
+        EXPECT_EQ(dos.writeFile(name, "new"), IoResult::fileNotFound);
+        EXPECT_EQ(dos.remove(name), IoResult::fileNotFound);
+        EXPECT_EQ(dos.hostPath(name, PathScope::Local), "");
+    }
+    EXPECT_TRUE(dos.find("../*", 63).empty());
+    EXPECT_TRUE(dos.find("a/*", 63).empty());
+    EXPECT_EQ(dos.rename("a/b", "c"), IoResult::fileNotFound);
+    file("LOCAL.CEL");
+    EXPECT_EQ(dos.rename("LOCAL.CEL", "../LOCAL.CEL"), IoResult::fileNotFound);
+    EXPECT_TRUE(onDisk("LOCAL.CEL"));
+
+    std::string bytes;
+    EXPECT_EQ(dos.readFile("../x", bytes, PathScope::Any), IoResult::ok);
+    EXPECT_EQ(bytes, "outside");
+    EXPECT_EQ(dos.readFile("a\\B", bytes, PathScope::Any), IoResult::ok);
+    EXPECT_EQ(bytes, "inside");
+    EXPECT_EQ(names(dos.find("a/*", 63, PathScope::Any)), std::vector<std::string>{"b"});
+    EXPECT_EQ(dos.readFile("nodir/x", bytes, PathScope::Any), IoResult::pathNotFound);
+    EXPECT_EQ(dos.readFile("C:\\x", bytes, PathScope::Any), IoResult::pathNotFound);
+    // A trail byte 0x5C is part of a character, not a separator.
+    EXPECT_TRUE(DosFiles::isLocalName(cp932::fromUtf8("表.CEL")));
+}
+
+TEST_F(DosFilesTest, RenameNeverReplaces) {
+    file("a.cel", "A");
+    file("B.CEL", "B");
+    file("hat.cel", "H");
+    file(".OLD.CNF", "O");
+    DosFiles dos(base_);
+
+    EXPECT_EQ(dos.rename("a.cel", "B.CEL"), IoResult::fileExists);
+    EXPECT_EQ(dos.rename("a.cel", "b.cel"), IoResult::fileExists);  // B.CEL under another case
+    EXPECT_EQ(content("a.cel"), "A");
+    EXPECT_EQ(content("B.CEL"), "B");
+    EXPECT_EQ(dos.rename("missing.cel", "C.CEL"), IoResult::fileNotFound);
+
+    // A change of case only renames the file itself.
+    EXPECT_EQ(dos.rename("hat.cel", "HAT.CEL"), IoResult::ok);
+    EXPECT_TRUE(onDisk("HAT.CEL"));
+    EXPECT_FALSE(onDisk("hat.cel"));
+
+    // A hidden file stays hidden under its new name.
+    EXPECT_EQ(dos.rename("OLD.CNF", "NEW.CNF"), IoResult::ok);
+    EXPECT_EQ(content(".NEW.CNF"), "O");
+
+    // A Japanese name is made in UTF-8 on disk.
+    EXPECT_EQ(dos.rename("a.cel", cp932::fromUtf8("帽子.CEL")), IoResult::ok);
+    EXPECT_EQ(content("帽子.CEL"), "A");
+}
+
+TEST_F(DosFilesTest, ReadOnlyAttributeIsTheOwnerWriteBit) {
+    file("RO.CEL", "keep", 0640);
+    DosFiles dos(base_);
+    std::uint8_t a = 0;
+
+    ASSERT_EQ(dos.setAttributes("ro.cel", FileAttr::readOnly | FileAttr::archive), IoResult::ok);
+    EXPECT_EQ(modeOf("RO.CEL"), 0440);
+    ASSERT_EQ(dos.getAttributes("RO.CEL", a), IoResult::ok);
+    EXPECT_EQ(a, FileAttr::readOnly | FileAttr::archive);
+
+    // As DOS refuses them, whoever runs the program (root too).
+    EXPECT_EQ(dos.remove("RO.CEL"), IoResult::accessDenied);
+    EXPECT_EQ(dos.writeFile("RO.CEL", "gone"), IoResult::accessDenied);
+    EXPECT_EQ(content("RO.CEL"), "keep");
+    std::string bytes;
+    EXPECT_EQ(dos.readFile("RO.CEL", bytes), IoResult::ok);  // read without changing the mode
+    EXPECT_EQ(modeOf("RO.CEL"), 0440);
+
+    ASSERT_EQ(dos.setAttributes("RO.CEL", FileAttr::archive), IoResult::ok);
+    EXPECT_EQ(modeOf("RO.CEL"), 0640);
+    EXPECT_EQ(dos.remove("RO.CEL"), IoResult::ok);
+    EXPECT_FALSE(onDisk("RO.CEL"));
+    EXPECT_EQ(dos.remove("RO.CEL"), IoResult::fileNotFound);
+    EXPECT_EQ(dos.getAttributes("RO.CEL", a), IoResult::fileNotFound);
+    EXPECT_EQ(dos.setAttributes("RO.CEL", 0), IoResult::fileNotFound);
+
+    fs::create_directory(base_ + "/SUB");
+    EXPECT_EQ(dos.remove("SUB"), IoResult::accessDenied);
+    EXPECT_EQ(dos.readFile("SUB", bytes), IoResult::accessDenied);
+    EXPECT_EQ(dos.writeFile("SUB", "x"), IoResult::accessDenied);
+}
+
+TEST_F(DosFilesTest, WriteFileCreatesReplacesAndFails) {
+    file("kiss.cnf", "old old old");
+    file("KISS.BAK", "backup", 0604);
+    DosFiles dos(base_);
+
+    // An existing name in another case is that file, not a second one.
+    ASSERT_EQ(dos.writeFile("KISS.CNF", "new", PathScope::Local, "KISS.BAK"), IoResult::ok);
+    EXPECT_EQ(content("kiss.cnf"), "new");
+    EXPECT_FALSE(onDisk("KISS.CNF"));
+    EXPECT_EQ(modeOf("kiss.cnf"), 0604);
+
+    ASSERT_EQ(dos.writeFile(cp932::fromUtf8("新規.CNF"), "made"), IoResult::ok);
+    EXPECT_EQ(content("新規.CNF"), "made");
+
+    dos.failNextWriteAfter(3);
+    EXPECT_EQ(dos.writeFile("FULL.CNF", "abcdefgh"), IoResult::writeFault);
+    EXPECT_EQ(content("FULL.CNF"), "abc");  // the partial file stays for the caller to clean up
+    EXPECT_EQ(dos.writeFile("FULL.CNF", "abcdefgh"), IoResult::ok);  // only the next write fails
+    EXPECT_EQ(content("FULL.CNF"), "abcdefgh");
+    EXPECT_TRUE(dos.exists("full.cnf"));
+}
+
+TEST(DosPath, SplitPathKnowsDrivesSeparatorsAndDoubleByteCharacters) {
+    struct Case {
+        std::string path;
+        PathParts expected;
+    };
+    const Case cases[] = {
+        {"A:\\DIR\\KISS.CNF", {"A:\\DIR\\", "KISS", ".CNF"}},
+        {"sets/hat.cel", {"sets/", "hat", ".cel"}},
+        {"C:FOO.CNF", {"C:", "FOO", ".CNF"}},
+        {"README", {"", "README", ""}},
+        {"a.b.c", {"", "a.b", ".c"}},
+        {"..", {"", "..", ""}},
+        {"dir/", {"dir/", "", ""}},
+        {"\x95\x5C.CEL", {"", "\x95\x5C", ".CEL"}},  // 表: its trail byte is not a separator
+        {"d\\\x95\x5C", {"d\\", "\x95\x5C", ""}},
+    };
+    for (const Case& c : cases) {
+        const PathParts p = DosFiles::splitPath(c.path);
+        EXPECT_EQ(p.directory, c.expected.directory) << c.path;
+        EXPECT_EQ(p.name, c.expected.name) << c.path;
+        EXPECT_EQ(p.extension, c.expected.extension) << c.path;
+    }
+}
+
+TEST(DosText, SplitLines) {
+    struct Case {
+        std::string bytes;
+        std::size_t maxLine;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb", 255, {"a", "b"}},
+        {"a\rb\nc", 255, {"a", "b", "c"}},
+        {"a\r\n", 255, {"a"}},
+        {"", 255, {}},
+        {"\r\n\r\n", 255, {"", ""}},
+        {"\r\r\n", 255, {"", ""}},
+        {"a\n\rb", 255, {"a", "", "b"}},
+        {std::string("a\x1A"
+                     "b\r\n"),
+         255,
+         {"a"}},
+        {std::string("a\r\n\x1A"), 255, {"a"}},
+        {std::string("\x1A"
+                     "abc"),
+         255,
+         {}},
+        {"abcdef\r\nxy", 3, {"abc", "xy"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dos_text::splitLines(c.bytes, c.maxLine), c.lines) << c.bytes;
+    }
+}
+
+TEST(DosText, AHugeLineIsCutAndTheRestKept) {
+    std::string bytes(10 * 1024 * 1024, 'x');
+    bytes += "\r\nlast";
+    const auto lines = dos_text::splitLines(bytes, 255);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::string(255, 'x'));
+    EXPECT_EQ(lines[1], "last");
+}
+
+}  // namespace
+}  // namespace quillon
