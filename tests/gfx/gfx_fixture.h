@@ -1,0 +1,108 @@
+// A small world for the cel graphics tests: a temporary directory, the graphics screen and a console.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/console_port.h"
+#include "platform/dos_files.h"
+#include "platform/graphics_port.h"
+#include "platform/run_control.h"
+
+namespace quillon::test {
+
+// A fresh directory for each test, removed afterwards.
+class GfxFixture : public ::testing::Test {
+protected:
+    GfxFixture() : dir_(makeDir()), files(dir_.string()), console(run) { graphics.open(); }
+    ~GfxFixture() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // Writes a file of raw bytes into the directory.
+    void writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream out(dir_ / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+    std::filesystem::path path(const std::string& name) const { return dir_ / name; }
+    mode_t modeOf(const std::string& name) const {
+        struct stat st {};
+        ::stat(path(name).c_str(), &st);
+        return st.st_mode & 07777;
+    }
+
+    // The colour index of a pixel as the planes hold it: bit 0 in A800h,
+    // bit 1 in B800h, bit 2 in B000h, bit 3 in E000h.
+    int colourAt(int x, int y) const {
+        const int offset = y * 80 + x / 8;
+        const int bit = 7 - x % 8;
+        auto b = [&](Plane p) { return (graphics.plane(p)[offset] >> bit) & 1; };
+        return b(Plane::A800) | (b(Plane::B800) << 1) | (b(Plane::B000) << 2) | (b(Plane::E000) << 3);
+    }
+    // Fills every plane with one byte, so that untouched memory is recognisable.
+    void fillPlanes(std::uint8_t value) {
+        for (Plane p : {Plane::A800, Plane::B000, Plane::B800, Plane::E000}) {
+            std::fill(graphics.plane(p), graphics.plane(p) + GraphicsPort::planeSize, value);
+        }
+    }
+    // All four planes, for comparing before and after.
+    std::vector<std::uint8_t> planeBytes() const {
+        std::vector<std::uint8_t> all;
+        for (Plane p : {Plane::A800, Plane::B000, Plane::B800, Plane::E000}) {
+            all.insert(all.end(), graphics.plane(p), graphics.plane(p) + GraphicsPort::planeSize);
+        }
+        return all;
+    }
+    // Row 1 of the text screen as bytes, trailing blanks cut.
+    std::string consoleLine(int row = 1) const {
+        std::string s;
+        for (int x = 1; x <= TextScreen::columns; ++x) {
+            s += static_cast<char>(console.screen().cell(x, row).byte);
+        }
+        return s.substr(0, s.find_last_not_of(' ') + 1);
+    }
+
+private:
+    static std::filesystem::path makeDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "quillon-gfx-XXXXXX").string();
+        return std::filesystem::path(::mkdtemp(tmpl.data()));
+    }
+
+    std::filesystem::path dir_;
+
+protected:
+    RunControl run;
+    DosFiles files;
+    GraphicsPort graphics;
+    ConsolePort console;
+};
+
+// A cel file: the header and the pixel rows (one colour index per pixel);
+// an odd row ends with the given fill nibble.
+inline std::vector<std::uint8_t> celFile(int width, int height,
+                                         const std::vector<std::vector<int>>& rows,
+                                         int fillNibble = 0) {
+    std::vector<std::uint8_t> out = {static_cast<std::uint8_t>(width & 0xFF),
+                                     static_cast<std::uint8_t>(width >> 8),
+                                     static_cast<std::uint8_t>(height & 0xFF),
+                                     static_cast<std::uint8_t>(height >> 8)};
+    for (const auto& row : rows) {
+        for (int x = 0; x < width; x += 2) {
+            const int left = row[static_cast<std::size_t>(x)];
+            const int right = x + 1 < width ? row[static_cast<std::size_t>(x + 1)] : fillNibble;
+            out.push_back(static_cast<std::uint8_t>((left << 4) | right));
+        }
+    }
+    return out;
+}
+
+}  // namespace quillon::test

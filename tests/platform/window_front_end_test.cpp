@@ -1,0 +1,285 @@
+// The window front end: its key table, typed text, STOP, present on wait, and the picture it shows.
+#include "platform/window_front_end.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/font.h"
+#include "platform/graphics_port.h"
+#include "platform/keyboard.h"
+#include "platform/run_control.h"
+#include "platform/text_screen.h"
+
+#ifdef QUILLON_HAVE_SDL2
+#include <SDL.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/window_key_map.h"
+#endif
+
+namespace quillon {
+namespace {
+
+#ifndef QUILLON_HAVE_SDL2
+
+TEST(WindowFrontEndTest, WithoutSdlThereIsNoWindow) {
+    RunControl run;
+    TextScreen text;
+    GraphicsPort graphics;
+    Font font;
+    EXPECT_FALSE(windowFrontEndBuilt());
+    EXPECT_EQ(makeWindowFrontEnd(run, text, graphics, font, 2), nullptr);
+}
+
+#else
+
+TEST(WindowKeyMapTest, KeysOfThePlatformTable) {
+    using K = WindowKey::Kind;
+    struct Case {
+        const char* what;
+        SDL_Keycode sym;
+        SDL_Scancode scan;
+        std::uint16_t mod;
+        K kind;
+        KeyEvent event;
+    };
+    const Case cases[] = {
+        {"F1", SDLK_F1, SDL_SCANCODE_F1, 0, K::key, KeyEvent::key(0x62)},
+        {"F10", SDLK_F10, SDL_SCANCODE_F10, 0, K::key, KeyEvent::key(0x6B)},
+        {"Shift+F1", SDLK_F1, SDL_SCANCODE_F1, KMOD_LSHIFT, K::key, KeyEvent::key(0x82)},
+        {"Shift+F10", SDLK_F10, SDL_SCANCODE_F10, KMOD_RSHIFT, K::key, KeyEvent::key(0x8B)},
+        {"F5", SDLK_F5, SDL_SCANCODE_F5, 0, K::key, KeyEvent::key(0x66)},
+        {"up", SDLK_UP, SDL_SCANCODE_UP, 0, K::key, KeyEvent::key(0x3A)},
+        {"left", SDLK_LEFT, SDL_SCANCODE_LEFT, 0, K::key, KeyEvent::key(0x3B)},
+        {"right", SDLK_RIGHT, SDL_SCANCODE_RIGHT, 0, K::key, KeyEvent::key(0x3C)},
+        {"down", SDLK_DOWN, SDL_SCANCODE_DOWN, 0, K::key, KeyEvent::key(0x3D)},
+        {"Shift+down stays down", SDLK_DOWN, SDL_SCANCODE_DOWN, KMOD_LSHIFT, K::key, KeyEvent::key(0x3D)},
+        {"PageDown is ROLL UP", SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, 0, K::key, KeyEvent::key(0x36)},
+        {"PageUp is ROLL DOWN", SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, 0, K::key, KeyEvent::key(0x37)},
+        {"Insert", SDLK_INSERT, SDL_SCANCODE_INSERT, 0, K::key, KeyEvent::key(0x38)},
+        {"Delete", SDLK_DELETE, SDL_SCANCODE_DELETE, 0, K::key, KeyEvent::key(0x39)},
+        {"Home", SDLK_HOME, SDL_SCANCODE_HOME, 0, K::key, KeyEvent::key(0x3E)},
+        {"Shift+Home", SDLK_HOME, SDL_SCANCODE_HOME, KMOD_LSHIFT, K::key, KeyEvent::key(0xAE)},
+        {"End is HELP", SDLK_END, SDL_SCANCODE_END, 0, K::key, KeyEvent::key(0x3F)},
+        {"Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, 0, K::key, KeyEvent::byte(13)},
+        {"keypad Enter", SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 0, K::key, KeyEvent::byte(13)},
+        {"Tab", SDLK_TAB, SDL_SCANCODE_TAB, 0, K::key, KeyEvent::byte(9)},
+        {"Backspace", SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 0, K::key, KeyEvent::byte(8)},
+        {"Esc", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, K::key, KeyEvent::byte(27)},
+        {"Ctrl+A", SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL, K::key, KeyEvent::byte(1)},
+        {"Ctrl+C", SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL, K::key, KeyEvent::byte(3)},
+        {"Ctrl+Shift+Z", SDLK_z, SDL_SCANCODE_Z, KMOD_RCTRL | KMOD_LSHIFT, K::key, KeyEvent::byte(26)},
+        {"Ctrl+\\ is STOP", SDLK_BACKSLASH, SDL_SCANCODE_BACKSLASH, KMOD_LCTRL, K::stop, {}},
+        {"Ctrl+yen key is STOP", SDLK_UNKNOWN, SDL_SCANCODE_INTERNATIONAL3, KMOD_LCTRL, K::stop, {}},
+        {"a is typed text", SDLK_a, SDL_SCANCODE_A, 0, K::none, {}},
+        {"Shift+a is typed text", SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT, K::none, {}},
+        {"backslash is typed text", SDLK_BACKSLASH, SDL_SCANCODE_BACKSLASH, 0, K::none, {}},
+        {"space is typed text", SDLK_SPACE, SDL_SCANCODE_SPACE, 0, K::none, {}},
+        {"Ctrl+1 is nothing", SDLK_1, SDL_SCANCODE_1, KMOD_LCTRL, K::none, {}},
+        {"Shift alone", SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, K::none, {}},
+    };
+    for (const Case& c : cases) {
+        const WindowKey k = mapWindowKey(c.sym, c.scan, c.mod);
+        EXPECT_EQ(k.kind, c.kind) << c.what;
+        if (c.kind == K::key) {
+            EXPECT_EQ(k.event, c.event) << c.what;
+        }
+    }
+}
+
+// The window on SDL's off-screen video driver, which needs no display.
+class WindowFrontEndTest : public ::testing::Test {
+protected:
+    WindowFrontEndTest() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        font.loadFromText("0041:0000000018242442427E424242420000\n");
+        graphics.open();
+    }
+    ~WindowFrontEndTest() override {
+        window.finish();
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+
+    void startOrSkip() {
+        if (!window.start()) GTEST_SKIP() << "no off-screen video: " << window.error();
+    }
+    static void pushKey(SDL_Keycode sym, std::uint16_t mod = 0,
+                        SDL_Scancode scan = SDL_SCANCODE_UNKNOWN) {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = sym;
+        e.key.keysym.scancode = scan;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+    static void pushText(const char* utf8) {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+        SDL_PushEvent(&e);
+    }
+    static void pushWindowEvent(SDL_WindowEventID id) {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = static_cast<Uint8>(id);
+        SDL_PushEvent(&e);
+    }
+    // Every byte the keyboard holds, a special key as 0 and its code.
+    std::vector<int> drain() {
+        std::vector<int> bytes;
+        while (keyboard.hasByte()) bytes.push_back(keyboard.takeByte(0));
+        return bytes;
+    }
+
+    RunControl run;
+    TextScreen text;
+    GraphicsPort graphics;
+    Font font;
+    Keyboard keyboard;
+    WindowFrontEnd window{run, text, graphics, font, 2};
+};
+
+TEST_F(WindowFrontEndTest, KeysAndTypedTextReachTheKeyboardInOrder) {
+    startOrSkip();
+    pushKey(SDLK_F7);
+    pushKey(SDLK_a);  // its text comes as text input, the key itself gives nothing
+    pushText("a");
+    pushText("\xE3\x81\x82");  // あ: its two CP932 bytes together
+    pushText("\xEF\xBD\xB1");  // half-width ｱ: one byte
+    pushText("\xF0\x9F\x98\x80");  // no CP932 form: dropped
+    pushKey(SDLK_c, KMOD_LCTRL);
+    pushKey(SDLK_HOME, KMOD_LSHIFT);
+    pushKey(SDLK_RETURN);
+    ASSERT_TRUE(window.waitForKey(keyboard, false));
+    EXPECT_EQ(drain(), (std::vector<int>{0, 0x68, 'a', 0x82, 0xA0, 0xB1, 3, 0, 0xAE, 13}));
+    EXPECT_FALSE(run.ended());
+}
+
+TEST_F(WindowFrontEndTest, TypedAheadKeysAreCollectedWithoutPresenting) {
+    startOrSkip();
+    pushText("x");
+    window.collectTypedAhead(keyboard);
+    EXPECT_EQ(drain(), (std::vector<int>{'x'}));
+    EXPECT_EQ(window.framesPresented(), 0u);
+}
+
+TEST_F(WindowFrontEndTest, ClosingTheWindowAndCtrlBackslashAreTheStopKey) {
+    struct Case {
+        const char* what;
+        void (*push)();
+    };
+    const Case cases[] = {
+        {"window closed", [] { pushWindowEvent(SDL_WINDOWEVENT_CLOSE); }},
+        {"quit request", [] {
+             SDL_Event e;
+             std::memset(&e, 0, sizeof e);
+             e.type = SDL_QUIT;
+             SDL_PushEvent(&e);
+         }},
+        {"Ctrl+\\", [] { pushKey(SDLK_BACKSLASH, KMOD_LCTRL, SDL_SCANCODE_BACKSLASH); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunControl r;
+        WindowFrontEnd w(r, text, graphics, font, 1);
+        if (!w.start()) GTEST_SKIP() << w.error();
+        c.push();
+        EXPECT_FALSE(w.waitForKey(keyboard, false));
+        EXPECT_TRUE(r.ended());
+        EXPECT_EQ(r.exitCode(), exit_code::stopKey);
+        EXPECT_FALSE(w.waitForKey(keyboard, true));  // no key ever comes after
+        w.finish();
+    }
+}
+
+TEST_F(WindowFrontEndTest, PresentsOnlyWhenTheScreenChanged) {
+    startOrSkip();
+    ASSERT_TRUE(window.waitForKey(keyboard, true));  // a poll with nothing typed
+    EXPECT_FALSE(keyboard.hasByte());
+    EXPECT_EQ(window.framesPresented(), 1u);
+    ASSERT_TRUE(window.waitForKey(keyboard, true));
+    EXPECT_EQ(window.framesPresented(), 1u);
+    text.write("A");
+    ASSERT_TRUE(window.waitForKey(keyboard, true));
+    EXPECT_EQ(window.framesPresented(), 2u);
+    graphics.touch();
+    ASSERT_TRUE(window.waitForKey(keyboard, true));
+    EXPECT_EQ(window.framesPresented(), 3u);
+    text.showCursor(false);
+    ASSERT_TRUE(window.waitForKey(keyboard, true));
+    EXPECT_EQ(window.framesPresented(), 4u);
+}
+
+// What the window shows is the frame, scaled by whole pixels, with the
+// text cursor drawn as the bottom two lines of its cell inverted.
+TEST_F(WindowFrontEndTest, ShowsTheFrameWithTheCursor) {
+    for (int scale : {1, 3}) {
+        SCOPED_TRACE(scale);
+        RunControl r;
+        WindowFrontEnd w(r, text, graphics, font, scale);
+        if (!w.start()) GTEST_SKIP() << w.error();
+        std::fill(graphics.plane(Plane::B000), graphics.plane(Plane::B000) + 4000, std::uint8_t{0x5A});
+        graphics.setPaletteEntry(4, 15, 8, 1);  // B000h holds bit 2 of the index
+        graphics.touch();
+        text.setWindow(1, 1, 80, 25);
+        text.setTextColor(6);
+        text.write("AAA");
+        text.showCursor(false);
+        ASSERT_TRUE(w.waitForKey(keyboard, true));
+        Frame expected;
+        composeFrame(text, graphics, font, expected);
+        Frame shown;
+        ASSERT_TRUE(w.readBack(shown));
+        EXPECT_TRUE(shown.rgb == expected.rgb);
+
+        text.showCursor(true);  // at column 4, row 1
+        ASSERT_TRUE(w.waitForKey(keyboard, true));
+        ASSERT_TRUE(w.readBack(shown));
+        for (int y = 0; y < 400; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                const bool cursor = x >= 24 && x < 32 && (y == 14 || y == 15);
+                for (int ch = 0; ch < 3; ++ch) {
+                    const std::size_t i = static_cast<std::size_t>((y * 640 + x) * 3 + ch);
+                    const int want = cursor ? 255 - expected.rgb[i] : expected.rgb[i];
+                    ASSERT_EQ(shown.rgb[i], want) << x << "," << y;
+                }
+            }
+        }
+        w.finish();
+    }
+}
+
+TEST(WindowFrontEndStartTest, FailsCleanlyWithoutADisplay) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    ::setenv("DISPLAY", ":31999", 1);
+    RunControl run;
+    TextScreen text;
+    GraphicsPort graphics;
+    Font font;
+    auto window = makeWindowFrontEnd(run, text, graphics, font, 2);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->start());
+    EXPECT_FALSE(window->error().empty());
+    Keyboard keyboard;
+    EXPECT_FALSE(window->waitForKey(keyboard, true));
+    window->finish();
+    if (display) {
+        ::setenv("DISPLAY", saved.c_str(), 1);
+    } else {
+        ::unsetenv("DISPLAY");
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    EXPECT_FALSE(run.ended());
+}
+
+#endif  // QUILLON_HAVE_SDL2
+
+}  // namespace
+}  // namespace quillon
