@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 
 #include "platform/console_port.h"
 #include "platform/key_code.h"
@@ -55,7 +54,7 @@ class EditSession {
   private:
     bool readByte(std::uint8_t& b);
     bool takeWaiting(std::uint8_t& b);
-    void act(std::uint8_t b, std::optional<std::uint8_t>& carried);
+    void act(std::uint8_t b, int& carried);
     void actSpecial(std::uint8_t code);
     void redraw();
     void cut();
@@ -84,12 +83,12 @@ bool EditSession::run() {
     console_.showCursor(true);
     if (len() > maxLen_) cut();
     redraw();
-    std::optional<std::uint8_t> carried;
+    int carried = -1;  // a byte read ahead and not yet acted on
     while (!done_) {
         std::uint8_t b = 0;
-        if (carried) {
-            b = *carried;
-            carried.reset();
+        if (carried >= 0) {
+            b = static_cast<std::uint8_t>(carried);
+            carried = -1;
         } else if (!readByte(b)) {
             console_.showCursor(false);
             return false;
@@ -116,7 +115,7 @@ bool EditSession::takeWaiting(std::uint8_t& b) {
 
 // Acts on one input byte. A byte read in vain as the second half of a
 // double-byte character is handed back through carried.
-void EditSession::act(std::uint8_t b, std::optional<std::uint8_t>& carried) {
+void EditSession::act(std::uint8_t b, int& carried) {
     if (b == Byte::ret) {
         accepted_ = true;
         done_ = true;

@@ -1,0 +1,80 @@
+// The whole editing screen compared with golden dumps.
+#include "ui_test_support.h"
+
+namespace quillon::test {
+namespace {
+
+// Set flags for the given sets, in the 20-character layout.
+std::string setsOf(std::initializer_list<int> sets) {
+    std::string s(20, ' ');
+    for (int k : sets) s[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k);
+    return s;
+}
+
+// A small set with every kind of row: split member, fix value, deleted cels
+// (one with a 12-character name), an unassigned object number.
+std::vector<CelSpec> sampleCels() {
+    return {
+        {"BG.CEL", 0},
+        {"FACE.CEL", 1},
+        {"HAT.CEL", 2},
+        {"HAT_.CEL", 2, 0, false, true},
+        {"BODY.CEL", 3, 5},
+        {"LONGNAME.CEL", 4, 0, true},
+        {"LEG.CEL", 5, 0, true},
+        {"BAG.CEL", 128},
+        {"SKIRT.CEL", 6, 0, false, false, "スカート（赤）", setsOf({0, 1, 2, 8, 9})},
+        {"TOP.CEL", 7},
+        {"TOP_.CEL", 7, 0, false, true},
+        {"SOCKS.CEL", 8, 65535},
+        {"SHOE.CEL", 9},
+        {"RIBBON.CEL", 10},
+        {"ARM.CEL", 11},
+        {"HAND.CEL", 12},
+    };
+}
+
+struct EditingScreen : ::testing::Test {
+    SmallSet s{sampleCels()};
+    Console con;
+    Screen screen{con.port, s.set, s.state};
+};
+
+// Cursor on SKIRT.CEL (cel 8) in the middle of the list; the right column is
+// empty, the bar shows the main menu, corner RL and mode S.
+TEST_F(EditingScreen, CursorMidListWithEmptyRightColumn) {
+    s.cursorAt(0, 8);
+    s.state.colorSet = 3;
+    drawEditingScreen(con.port, screen);
+    expectGolden("editing_mid_list.txt", con.dump());
+}
+
+// The active column empty: its list shows the empty-column line and the
+// panel the three "< no data >" texts; the bars stand over the right column.
+TEST_F(EditingScreen, ActiveColumnEmpty) {
+    s.cursorAt(0, 2, 1);
+    s.state.setActiveColumn(1);
+    s.state.cursorRow[1] = 4;
+    s.state.displayCorner = 1;
+    s.state.numberKeyMode = 3;
+    drawEditingScreen(con.port, screen);
+    expectGolden("editing_active_empty.txt", con.dump());
+}
+
+// A block whose anchor lies three rows above the cursor, and one three rows below.
+TEST_F(EditingScreen, BlocksOfPlusAndMinusThree) {
+    for (int count : {3, -3}) {
+        SCOPED_TRACE(count);
+        s.cursorAt(0, 8);
+        s.state.blockOn[0] = true;
+        s.state.blockCount[0] = count;
+        drawEditingScreen(con.port, screen);
+        expectGolden(count > 0 ? "editing_block_plus3.txt" : "editing_block_minus3.txt",
+                     con.dump());
+        EXPECT_EQ(s.state.blockCount[0], count) << "drawing must not change the state";
+        EXPECT_TRUE(s.state.blockOn[0]);
+    }
+}
+
+}  // namespace
+}  // namespace quillon::test

@@ -1,0 +1,213 @@
+// The fixed parts of the editing screen: status fields, column bars, function-key bar, prompt line.
+#include "ui_test_support.h"
+
+namespace quillon::test {
+namespace {
+
+// Fills every cell with "X", line wrap off, so that a test sees which cells a routine touched.
+void fillWithX(ConsolePort& console) {
+    console.setLineWrap(false);
+    console.setWindow(1, 1, 80, 25);
+    for (int y = 1; y <= 25; ++y) {
+        console.moveCursor(1, y);
+        console.write(std::string(80, 'X'));
+    }
+}
+
+struct Layout : ::testing::Test {
+    SmallSet s{
+        {{"HAT.CEL", 0}, {"SKIRT.CEL", 6, 0, false, false, "赤いスカート", "0 1 2         8 9 "}}};
+    Console con;
+    Screen screen{con.port, s.set, s.state};
+    Layout() {
+        s.cursorAt(0, 1);
+        con.port.setLineWrap(false);  // as the editor runs
+    }
+};
+
+// One status field: the routine, its window, the text it shows, whether the window is cleared.
+struct FieldCase {
+    const char* name;
+    void (StatusPanel::*show)();
+    int row, x1, x2;
+    bool cursorCel;     // a cel under the cursor, or the active column empty
+    std::string shown;  // UTF-8
+    bool cleared = true;
+};
+
+TEST_F(Layout, EachStatusFieldWritesOnlyItsWindow) {
+    const FieldCase cases[] = {
+        {"cnf", &StatusPanel::showCnfName, 16, 5, 26, true, "CNF file: KISS.CNF"},
+        {"size", &StatusPanel::showScreenSize, 16, 31, 49, true, "ScreenSize: 640,400"},
+        {"outer", &StatusPanel::showOuterColor, 16, 57, 70, true, "OuterColor: 12"},
+        {"cel", &StatusPanel::showCelName, 18, 5, 26, true, "CELfile: SKIRT.CEL"},
+        {"cel none", &StatusPanel::showCelName, 18, 5, 26, false, "CELfile: < no data >"},
+        {"kcf", &StatusPanel::showKcfName, 18, 31, 52, true, "KCFfile: COL.KCF"},
+        {"colour set", &StatusPanel::showColorSet, 18, 57, 75, true, "CurrentColorSet: 7", false},
+        {"sets", &StatusPanel::showSetCombination, 20, 5, 40, true,
+         "SetCombination: 0 1 2         8 9 "},
+        {"sets none", &StatusPanel::showSetCombination, 20, 5, 40, false,
+         "SetCombination:   < no data >"},
+        {"memory", &StatusPanel::showSetMemory, 20, 45, 66, true, "[0 1 2 3 4 5 6 7 8 9 ]"},
+        {"comment", &StatusPanel::showComment, 22, 5, 80, true, "Comment: 赤いスカート"},
+        {"comment none", &StatusPanel::showComment, 22, 5, 80, false, "Comment:   < no data >"},
+    };
+    s.state.colorSet = 7;
+    for (const FieldCase& fc : cases) {
+        SCOPED_TRACE(fc.name);
+        s.state.setActiveColumn(fc.cursorCel ? 0 : 1);
+        fillWithX(con.port);
+        con.port.setReverse(true);  // a routine must not draw in a reverse it did not set
+        (screen.status.*fc.show)();
+        EXPECT_FALSE(con.port.screen().reverse());
+        const std::string text = cp932::fromUtf8(fc.shown);
+        const std::size_t width = static_cast<std::size_t>(fc.x2 - fc.x1 + 1);
+        std::string expected = text + std::string(width - text.size(), fc.cleared ? ' ' : 'X');
+        EXPECT_EQ(con.text(fc.row, fc.x1, fc.x2), expected);
+        for (int y = 1; y <= 25; ++y) {
+            for (int x = 1; x <= 80; ++x) {
+                const TextCell& cell = con.port.screen().cell(x, y);
+                EXPECT_FALSE(cell.reverse) << x << "," << y;
+                if (y == fc.row && x >= fc.x1 && x <= fc.x2) continue;
+                EXPECT_EQ(cell.byte, 'X') << "outside the field at " << x << "," << y;
+            }
+        }
+    }
+}
+
+// A name longer than its field is not cut: with line wrap off it runs on at
+// the field's left edge, over the label, and never leaves the field.
+TEST_F(Layout, OverlongCnfNameRunsOnInsideItsField) {
+    s.set.cnfOutputName = "DATA/SET1/KISS.CNF";
+    fillWithX(con.port);
+    screen.status.showCnfName();
+    EXPECT_EQ(con.text(16, 1, 30), "XXXXSS.CNFle: DATA/SET1/KIXXXX");
+}
+
+// The panel as a whole: an empty active column changes only the cursor
+// cel's fields; the set-wide values stay.
+TEST_F(Layout, PanelWithAndWithoutCursorCel) {
+    screen.status.draw();
+    const std::string setWide =
+        placed({{5, "CNF file: KISS.CNF"}, {31, "ScreenSize: 640,400"}, {57, "OuterColor: 12"}});
+    EXPECT_EQ(con.text(16), setWide);
+    EXPECT_EQ(
+        con.text(18),
+        placed({{5, "CELfile: SKIRT.CEL"}, {31, "KCFfile: COL.KCF"}, {57, "CurrentColorSet: 0"}}));
+    EXPECT_EQ(con.text(20),
+              placed({{5, "SetCombination: 0 1 2         8 9 "}, {45, "[0 1 2 3 4 5 6 7 8 9 ]"}}));
+    EXPECT_EQ(con.text(22), placed({{5, "Comment: 赤いスカート"}}));
+    s.state.setActiveColumn(1);
+    screen.status.draw();
+    EXPECT_EQ(con.text(16), setWide);
+    EXPECT_EQ(con.text(18), placed({{5, "CELfile: < no data >"},
+                                    {31, "KCFfile: COL.KCF"},
+                                    {57, "CurrentColorSet: 0"}}));
+    EXPECT_EQ(con.text(20),
+              placed({{5, "SetCombination:   < no data >"}, {45, "[0 1 2 3 4 5 6 7 8 9 ]"}}));
+    EXPECT_EQ(con.text(22), placed({{5, "Comment:   < no data >"}}));
+    s.set.kcfName = "";
+    screen.status.showKcfName();
+    EXPECT_EQ(con.text(18, 31, 52), "KCFfile:" + std::string(14, ' '));
+}
+
+// The bars: 30 "=" over and under the active column (its 31st cell is not
+// touched), the other column's 31 cells cleared.
+TEST_F(Layout, SeparatorsFollowTheActiveColumn) {
+    for (int active : {0, 1}) {
+        SCOPED_TRACE(active);
+        s.state.setActiveColumn(active);
+        fillWithX(con.port);
+        screen.separators.draw();
+        const std::string bar(30, '=');
+        const std::string gap(31, ' ');
+        const std::string row = active == 0 ? "XXXXXX" + bar + "XXXXXXXXXX" + gap + "XXX"
+                                            : "XXXXXX" + gap + "XXXXXXXXX" + bar + "XXXX";
+        EXPECT_EQ(con.text(1), row);
+        EXPECT_EQ(con.text(15), row);
+        EXPECT_EQ(con.text(2), std::string(80, 'X'));
+        EXPECT_EQ(con.text(14), std::string(80, 'X'));
+    }
+}
+
+// Row 25 of every menu, text and attributes, against one golden file.
+TEST_F(Layout, FunctionKeyBarOfEveryMenu) {
+    std::string all;
+    for (int menu = 0; menu < Menu::count; ++menu) {
+        fillWithX(con.port);
+        screen.bar.draw(menu);
+        EXPECT_FALSE(con.port.screen().reverse());
+        const std::string dump = con.dump();
+        all += "menu " + std::to_string(menu) + "\n" + Console::dumpLine(dump, 24) + "\n" +
+               Console::dumpLine(dump, 26 + 24) + "\n";
+        EXPECT_EQ(con.text(24), std::string(80, 'X')) << "the bar stays on row 25";
+    }
+    expectGolden("function_key_bar.txt", all);
+}
+
+// The corner indicator and the mode letter; values out of range leave blanks
+// and the rest of the bar complete.
+TEST_F(Layout, CornerAndModeLetters) {
+    struct Case {
+        int corner, mode;
+        std::string_view cornerText, modeText;
+    };
+    const Case cases[] = {
+        {1, 1, "LU", "S"}, {2, 2, "RU", "P"}, {3, 3, "LL", "-"},
+        {4, 1, "RL", "S"}, {0, 0, "  ", " "}, {5, 4, "  ", " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.corner << "/" << c.mode);
+        s.state.displayCorner = c.corner;
+        s.state.numberKeyMode = c.mode;
+        screen.bar.draw(Menu::main);
+        EXPECT_EQ(con.text(25, 1, 4), std::string(c.cornerText) + "  ");
+        EXPECT_EQ(con.text(25, 40, 42), " " + std::string(c.modeText) + " ");
+        EXPECT_EQ(con.text(25, 5, 10), FunctionKeyBar::label(Menu::main, 0));
+        EXPECT_EQ(con.text(25, 71, 76), FunctionKeyBar::label(Menu::main, 9));
+    }
+}
+
+// The prompt line clears row 24, shows the message and reads exactly one byte.
+TEST_F(Layout, PromptLineKinds) {
+    struct Case {
+        const char* name;
+        PromptKind kind;
+        std::string_view message, keys;
+        std::uint8_t result;
+        std::string_view shown;
+        int nextByte;  // what the following nextKey reads, -1 when nothing is left
+    };
+    const Case cases[] = {
+        {"no wait", PromptKind::NoWait, "CNFをセーブします。", "", ' ', "CNFをセーブします。", -1},
+        {"empty clears", PromptKind::NoWait, "", "", ' ', "", -1},
+        {"any key", PromptKind::AnyKey, "KCFfileが見つかりません。", "q", 'q',
+         "KCFfileが見つかりません。 [push any key]", -1},
+        {"yes", PromptKind::YesNo, "本当に終了しますか？", "y", 'y', "本当に終了しますか？ [Y/N]",
+         -1},
+        {"special key", PromptKind::YesNo, "本当に終了しますか？", "<F1>", 0,
+         "本当に終了しますか？ [Y/N]", KeyCode::f1},
+        {"double-byte key", PromptKind::AnyKey, "x", "あ", 0x82, "x [push any key]", 0xA0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Console fresh;
+        fillWithX(fresh.port);
+        fresh.input.add(c.keys);
+        fresh.input.add("<ESC>");
+        PromptLine prompt(fresh.port);
+        EXPECT_EQ(prompt.show(cp932::fromUtf8(c.message), c.kind), c.result);
+        if (c.kind == PromptKind::NoWait) {
+            EXPECT_TRUE(fresh.input.waits.empty());
+        }
+        std::string row = fresh.shownRow(24);
+        EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), c.shown);
+        EXPECT_EQ(fresh.text(23), std::string(80, 'X'));
+        EXPECT_EQ(fresh.text(25), std::string(80, 'X'));
+        const std::uint8_t next = fresh.port.nextKey();
+        EXPECT_EQ(next, c.nextByte < 0 ? 27 : c.nextByte);
+    }
+}
+
+}  // namespace
+}  // namespace quillon::test

@@ -1,0 +1,47 @@
+// The system's texts: every label and help line converts to CP932 without loss and fits its place.
+#include "ui/help_text.h"
+#include "ui_test_support.h"
+
+namespace quillon::test {
+namespace {
+
+TEST(Texts, FunctionKeyLabelsAreSixBytesOfCp932) {
+    for (int menu = 0; menu < Menu::count; ++menu) {
+        for (int key = 0; key < FunctionKeyBar::keys; ++key) {
+            SCOPED_TRACE(testing::Message() << "menu " << menu << " key " << key);
+            std::string bytes;
+            EXPECT_TRUE(cp932::fromUtf8Exact(FunctionKeyBar::utf8Label(menu, key), bytes));
+            EXPECT_EQ(bytes.size(), 6u);
+            EXPECT_EQ(FunctionKeyBar::label(menu, key), bytes);
+        }
+    }
+    EXPECT_EQ(FunctionKeyBar::label(Menu::count, 0), "      ");
+}
+
+TEST(Texts, HelpPagesConvertAndFitTheWindow) {
+    for (int page = 1; page <= help_text::pageCount; ++page) {
+        SCOPED_TRACE(page);
+        const auto utf8 = help_text::lines(page);
+        EXPECT_FALSE(utf8.empty());
+        EXPECT_LE(utf8.size(), static_cast<std::size_t>(help_text::maxPageLines));
+        ASSERT_EQ(HelpPages::lines(page).size(), utf8.size());
+        for (std::size_t i = 0; i < utf8.size(); ++i) {
+            std::string bytes;
+            EXPECT_TRUE(cp932::fromUtf8Exact(utf8[i], bytes)) << utf8[i];
+            EXPECT_LE(bytes.size(), static_cast<std::size_t>(help_text::maxLineWidth)) << utf8[i];
+            EXPECT_EQ(HelpPages::lines(page)[i], bytes);
+        }
+        std::string prompt;
+        EXPECT_TRUE(cp932::fromUtf8Exact(help_text::closingPrompt(page), prompt));
+        EXPECT_EQ(HelpPages::closingPrompt(page), prompt);
+        EXPECT_FALSE(prompt.empty());
+    }
+    std::string select;
+    EXPECT_TRUE(cp932::fromUtf8Exact(help_text::selectPrompt, select));
+    EXPECT_EQ(HelpPages::selectPrompt(), select);
+    EXPECT_TRUE(HelpPages::lines(0).empty());
+    EXPECT_TRUE(HelpPages::lines(11).empty());
+}
+
+}  // namespace
+}  // namespace quillon::test
