@@ -18,18 +18,24 @@ struct Rgb4 {
 
 // Graphics memory and palette of page 0. Pure: no I/O.
 class GraphicsPort {
-public:
+  public:
     static constexpr int width = 640;
     static constexpr int height = 400;
     static constexpr int bytesPerLine = 80;
     static constexpr int planeSize = bytesPerLine * height;  // 32000
 
+    // Black planes and the default palette; graphics mode not yet open.
     GraphicsPort();
 
     // Opens graphics mode (driver "PC98", mode 1, 16 colours); page 0 shown and
-    // written. False when the display cannot show it (see setOpenFails).
+    // written, cleared to colour 0, with the default palette. False when the
+    // display cannot show it (see setOpenFails).
     bool open();
-    void close() { open_ = false; }
+    // Graphics mode ends; memory and palette are kept.
+    void close() {
+        open_ = false;
+        ++generation_;
+    }
     bool isOpen() const { return open_; }
     // Makes open() fail, for a front end that has no graphics screen to give.
     void setOpenFails(bool fails) { openFails_ = fails; }
@@ -42,18 +48,27 @@ public:
 
     // Sets the colour of index 0-15 (levels 0-15); programs the hardware
     // entry with bits 1 and 2 of the index exchanged, so that a pixel drawn
-    // as index k (bit 1 in B800h, bit 2 in B000h) shows this colour.
+    // as index k (bit 1 in B800h, bit 2 in B000h) shows this colour. An index
+    // outside 0-15 changes nothing; a negative level counts as 0.
     void setPaletteEntry(int index, int red, int green, int blue);
+    // The hardware entry that index k programs (bits 1 and 2 exchanged).
+    static int hardwareIndexOf(int index);
+    // The colour index of the pixel at (x, y) as the renderer wrote it
+    // (bit 1 from B800h, bit 2 from B000h); 0 outside the screen.
+    int indexAt(int x, int y) const;
     // The hardware palette entry 0-15.
     const Rgb4& hardwareEntry(int hw) const { return hardware_[hw & 15]; }
-    // The hardware palette number of the pixel at (x, y), read in plane order.
+    // The hardware palette number of the pixel at (x, y), read in plane
+    // order; 0 outside the screen.
     int hardwareIndexAt(int x, int y) const;
     // Counts every change of memory or palette; front ends use it to skip unchanged frames.
     std::uint64_t generation() const { return generation_; }
     // Plane memory is written directly by callers; they call touch() after.
     void touch() { ++generation_; }
 
-private:
+  private:
+    void setDefaultPalette();
+
     std::array<std::array<std::uint8_t, planeSize>, 4> planes_{};
     std::array<Rgb4, 16> hardware_{};
     bool open_ = false;
