@@ -1,0 +1,36 @@
+// The start-up's own texts: banner, usage text and the messages of the entry and the exits.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillon {
+
+// Messages written by the program entry and the quit procedure.
+enum class AppMsg {
+    driverError,     // the graphics driver could not be started
+    badParameter,    // a third file name on the command line
+    noCnfFound,      // Edit mode without any CNF in the current directory
+    searchingCels,   // progress text before the directory scan
+    readingSuffix,   // written after the CNF name before the reader runs
+    savePrompt,      // the question of the quit procedure
+    defaultCnfName,  // the output name when none is given
+    count
+};
+
+// The message in CP932, converted once from the readable table.
+const std::string& appMsg(AppMsg m);
+// The readable UTF-8 table of the messages, in AppMsg order.
+std::span<const std::string_view> appMsgUtf8();
+
+// The usage text, one entry per line (without line breaks), in CP932.
+const std::vector<std::string>& usageLines();
+std::span<const std::string_view> usageLinesUtf8();
+
+// The banner's two lines (without line breaks); pure ASCII.
+std::string_view bannerTitle();
+std::string_view bannerDate();
+
+}  // namespace quillon

@@ -1,0 +1,42 @@
+// The fatal exit and the quit procedure; both end the run through RunControl.
+#include "app/exits.h"
+
+#include "app/app_texts.h"
+#include "app/banner.h"
+#include "kiss/cnf_writer.h"
+#include "kiss/set_model.h"
+#include "platform/console_port.h"
+#include "platform/graphics_port.h"
+#include "platform/run_control.h"
+
+namespace quillon {
+
+void fatalExit(ConsolePort& console, std::string_view message) {
+    if (message.empty()) {
+        showUsage(console);
+    } else {
+        console.write(message);
+        console.newLine();
+    }
+    console.run().end(exit_code::fatal);
+}
+
+void quitProgram(QuitServices& s) {
+    s.graphics.close();
+    s.console.setWindow(1, 1, 80, 25);
+    s.console.clearWindow();
+    showBanner(s.console);
+    s.console.newLine();
+    s.console.write(appMsg(AppMsg::savePrompt));
+    const std::uint8_t key = s.console.nextKey();
+    // A key read after the end of the run is ESC, which would mean "save":
+    // a run that ended at the question writes nothing.
+    if (s.console.run().ended()) return;
+    if (key != 'N' && key != 'n') s.writer.save();
+    s.set.releaseAll();
+    s.console.setScreenMode(258);
+    s.console.showCursor(true);
+    s.console.run().end(exit_code::quit);
+}
+
+}  // namespace quillon

@@ -1,0 +1,127 @@
+// The start-up in its order: console, set model, graphics, banner, command line, mode dispatch.
+#include "app/program.h"
+
+#include "app/app_texts.h"
+#include "app/banner.h"
+#include "app/command_line.h"
+#include "app/exits.h"
+#include "app/system_words.h"
+#include "editor/editor.h"
+#include "kiss/cel_scanner.h"
+#include "kiss/cnf_reader.h"
+
+namespace quillon {
+
+namespace {
+
+// The attribute mask of the CNF search: read-only, hidden, system and archive.
+constexpr std::uint8_t kCnfSearchMask =
+    FileAttr::readOnly | FileAttr::hidden | FileAttr::system | FileAttr::archive;
+
+}  // namespace
+
+Program::Program(std::string baseDirectory, InputSource* input)
+    : console_(run_, input),
+      files_(std::move(baseDirectory)),
+      screen_(console_, set_, state_),
+      palette_(graphics_, files_),
+      renderer_(graphics_, console_, files_),
+      writer_(set_, console_, files_) {}
+
+int Program::run(const std::vector<std::string>& systemArgs) {
+    if (!prepare()) return run_.exitCode();
+    const CommandLine line = parseCommandLine(systemWords(systemArgs));
+    // The whole line is parsed before anything takes effect, so a third name
+    // is reported even when the help switch is present.
+    if (line.tooManyNames) {
+        fatalExit(console_, appMsg(AppMsg::badParameter));
+        return run_.exitCode();
+    }
+    options_ = line.options;
+    if (fillSet(line)) edit();
+    return run_.exitCode();
+}
+
+bool Program::prepare() {
+    console_.setScreenMode(2);
+    state_.textColor = 15;
+    console_.setTextColor(state_.textColor);
+    set_.reset();
+    if (!graphics_.open()) {
+        fatalExit(console_, appMsg(AppMsg::driverError));
+        return false;
+    }
+    showBanner(console_);
+    options_ = StartOptions{};
+    return true;
+}
+
+bool Program::fillSet(const CommandLine& line) {
+    switch (line.mode) {
+        case RunMode::Help:
+            fatalExit(console_, "");
+            return false;
+        case RunMode::New:
+            set_.cnfOutputName =
+                line.cnfFile1.empty() ? appMsg(AppMsg::defaultCnfName) : line.cnfFile1;
+            return scanCels();
+        case RunMode::Default:
+        case RunMode::Edit:
+            break;
+    }
+    set_.cnfInputName = line.cnfFile1;
+    set_.cnfOutputName = line.cnfFile2;
+    if (!set_.cnfInputName.empty()) {
+        if (set_.cnfOutputName.empty()) set_.cnfOutputName = set_.cnfInputName.str();
+        return readCnf();
+    }
+    std::vector<DirEntry> found = files_.find("KISS.CNF", kCnfSearchMask);
+    if (found.empty()) found = files_.find("*.CNF", kCnfSearchMask);
+    if (!found.empty()) {
+        set_.cnfInputName = found.front().name;
+        set_.cnfOutputName = found.front().name;
+        return readCnf();
+    }
+    if (line.mode == RunMode::Edit) {
+        fatalExit(console_, appMsg(AppMsg::noCnfFound));
+        return false;
+    }
+    set_.cnfOutputName = appMsg(AppMsg::defaultCnfName);
+    return scanCels();
+}
+
+bool Program::readCnf() {
+    console_.write(set_.cnfInputName.str());
+    console_.write(appMsg(AppMsg::readingSuffix));
+    CnfReader reader(set_, console_, files_);
+    const StepResult result = reader.read(set_.cnfInputName.str());
+    if (run_.ended()) return false;
+    if (!result.ok) {
+        fatalExit(console_, result.fatalMessage);
+        return false;
+    }
+    return true;
+}
+
+bool Program::scanCels() {
+    console_.write(appMsg(AppMsg::searchingCels));
+    CelScanner scanner(set_, console_, files_, options_, writer_);
+    const StepResult result = scanner.scan();
+    if (run_.ended()) return false;
+    if (!result.ok) {
+        fatalExit(console_, result.fatalMessage);
+        return false;
+    }
+    return true;
+}
+
+void Program::edit() {
+    EditorServices services{console_, graphics_, files_,    set_,   state_,
+                            screen_,  palette_,  renderer_, writer_};
+    if (runEditor(services) == EditorExit::quit && !run_.ended()) {
+        QuitServices quit{console_, graphics_, set_, writer_};
+        quitProgram(quit);
+    }
+}
+
+}  // namespace quillon

@@ -1,0 +1,75 @@
+// The program: the one owner of every subsystem's state for a run, and its start-up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_state.h"
+#include "gfx/cel_renderer.h"
+#include "gfx/palette_bank.h"
+#include "kiss/cnf_writer.h"
+#include "kiss/set_model.h"
+#include "kiss/start_options.h"
+#include "platform/console_port.h"
+#include "platform/dos_files.h"
+#include "platform/graphics_port.h"
+#include "platform/input_source.h"
+#include "platform/run_control.h"
+#include "ui/screen.h"
+
+namespace quillon {
+
+struct CommandLine;
+
+// Everything a run works on is a member here and is handed to the others by
+// reference, so a test can run many whole programs in one process. The
+// current directory is the base directory given to the constructor.
+class Program {
+  public:
+    explicit Program(std::string baseDirectory, InputSource* input = nullptr);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Where keys come from (a front end); without one the first key read ends
+    // the run as a used-up key script would.
+    void setInputSource(InputSource* input) { console_.setInputSource(input); }
+
+    // Runs the system on its command-line words (already without the
+    // platform's "--" words, as the platform gives them: UTF-8 or raw bytes)
+    // and returns the exit code.
+    int run(const std::vector<std::string>& systemArgs);
+
+    RunControl& runControl() { return run_; }
+    ConsolePort& console() { return console_; }
+    GraphicsPort& graphics() { return graphics_; }
+    DosFiles& files() { return files_; }
+    SetModel& set() { return set_; }
+    const StartOptions& startOptions() const { return options_; }
+    EditorState& editorState() { return state_; }
+
+  private:
+    // The start-up up to the parsing of the command line; false when it ended the run.
+    bool prepare();
+    // The mode dispatch: fills the set once; false when the run ended.
+    bool fillSet(const CommandLine& line);
+    // Reads the named CNF after writing its name and the progress text.
+    bool readCnf();
+    // Builds a new set from the cels after writing the progress text.
+    bool scanCels();
+    // Hands over to the editor, then to the quit procedure.
+    void edit();
+
+    RunControl run_;
+    ConsolePort console_;
+    GraphicsPort graphics_;
+    DosFiles files_;
+    SetModel set_;
+    StartOptions options_;
+    EditorState state_;
+    Screen screen_;
+    PaletteBank palette_;
+    CelRenderer renderer_;
+    CnfWriter writer_;
+};
+
+}  // namespace quillon

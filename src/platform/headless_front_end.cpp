@@ -1,0 +1,82 @@
+// The headless front end: one keystroke of the script per wait, dumps at markers and at the end.
+#include "platform/headless_front_end.h"
+
+#include "platform/keyboard.h"
+#include "platform/run_control.h"
+#include "platform/text_screen.h"
+
+namespace quillon {
+
+HeadlessFrontEnd::HeadlessFrontEnd(RunControl& run, const TextScreen& text,
+                                   const GraphicsPort& graphics, const Font* font,
+                                   DumpRequests dumps, std::string scriptText,
+                                   std::ostream& textOut, std::ostream& errorOut)
+    : run_(run),
+      text_(text),
+      graphics_(graphics),
+      font_(font),
+      dumps_(std::move(dumps)),
+      scriptText_(std::move(scriptText)),
+      textOut_(textOut),
+      errorOut_(errorOut) {}
+
+#ifndef QUILLON_HAVE_KEY_SCRIPT
+bool HeadlessFrontEnd::start() {
+    error_ = "key scripts are not supported by this build yet";
+    return false;
+}
+bool HeadlessFrontEnd::waitForKey(Keyboard&, bool) { return false; }
+std::size_t HeadlessFrontEnd::keysLeft() const { return 0; }
+#else
+bool HeadlessFrontEnd::start() {
+    next_ = 0;
+    dumpsWritten_ = 0;
+    return parseKeyScript(scriptText_, script_, error_);
+}
+
+bool HeadlessFrontEnd::waitForKey(Keyboard& keyboard, bool /*poll*/) {
+    while (next_ < script_.items.size()) {
+        const KeyScriptItem& item = script_.items[next_++];
+        if (item.kind == KeyScriptItem::Kind::dump) {
+            dumpNow();
+            continue;
+        }
+        for (const KeyEvent& e : item.events) keyboard.push(e);
+        return true;
+    }
+    run_.end(exit_code::scriptUsedUp);
+    return false;
+}
+
+std::size_t HeadlessFrontEnd::keysLeft() const {
+    std::size_t n = 0;
+    for (std::size_t i = next_; i < script_.items.size(); ++i) {
+        if (script_.items[i].kind == KeyScriptItem::Kind::keystroke) ++n;
+    }
+    return n;
+}
+
+#endif
+
+void HeadlessFrontEnd::dumpNow() {
+    ++dumpsWritten_;
+    if (!dumps_.any()) {
+        textOut_ << screenTextRows(text_, lastNonBlankRow(text_));
+        return;
+    }
+    DumpRequests numbered;
+    if (dumps_.screen) numbered.screen = numberedDumpPath(*dumps_.screen, dumpsWritten_);
+    if (dumps_.frame) numbered.frame = numberedDumpPath(*dumps_.frame, dumpsWritten_);
+    if (dumps_.graphics) numbered.graphics = numberedDumpPath(*dumps_.graphics, dumpsWritten_);
+    std::string error;
+    if (!writeDumps(numbered, text_, graphics_, font_, error)) errorOut_ << error;
+}
+
+void HeadlessFrontEnd::finish() {
+    if (!dumps_.screen) textOut_ << screenTextRows(text_, lastNonBlankRow(text_));
+    textOut_.flush();
+    std::string error;
+    if (!writeDumps(dumps_, text_, graphics_, font_, error)) errorOut_ << error;
+}
+
+}  // namespace quillon

@@ -1,0 +1,42 @@
+// The platform's own command-line words ("--" options), taken out before the system sees the line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillon {
+
+// Which front end the user asked for explicitly.
+enum class FrontEndRequest { automatic, window, terminal };
+
+struct PlatformOptions {
+    FrontEndRequest frontEnd = FrontEndRequest::automatic;
+    std::optional<std::string> keysFile;      // --keys=FILE
+    std::optional<std::string> screenDump;    // --screen-dump=FILE
+    std::optional<std::string> frameDump;     // --frame-dump=FILE.png
+    std::optional<std::string> graphicsDump;  // --graphics-dump=FILE.png
+    int scale = 2;                            // --scale=N (1-16)
+    std::optional<std::string> fontFile;      // --font=FILE
+    bool help = false;                        // --help
+    bool version = false;                     // --version
+};
+
+// The command line split into the platform's options and the system's words.
+struct SplitCommandLine {
+    PlatformOptions options;
+    std::vector<std::string> systemWords;  // unchanged, in order
+    std::string error;                     // non-empty: an unknown or malformed "--" word
+};
+
+// Every word beginning with "--" belongs to the platform; a lone "--" ends
+// the platform's words (all later words go to the system unchanged).
+SplitCommandLine splitCommandLine(const std::vector<std::string>& words);
+
+// The text of --help before the key mapping and the system's usage text (UTF-8).
+std::string_view platformOptionsHelp();
+// The key mapping of the window and terminal front ends (UTF-8).
+std::string_view keyMappingHelp();
+
+}  // namespace quillon

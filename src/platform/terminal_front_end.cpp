@@ -1,0 +1,321 @@
+// The terminal front end over ncursesw: raw keys, CP932 shown as Unicode, row diffs, restore on
+// exit.
+#include "platform/terminal_front_end.h"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <term.h>
+// term.h names every terminal capability as a macro; these two clash with ours.
+#undef columns
+#undef lines
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+#include "platform/dumps.h"
+#include "platform/keyboard.h"
+#include "platform/run_control.h"
+#include "platform/terminal_keys.h"
+
+namespace quillon {
+
+namespace {
+
+// The one process-wide variable: the number of the last terminating signal
+// caught (SIGTERM, SIGHUP, SIGINT), read at the next wait for a key.
+volatile sig_atomic_t caughtSignal = 0;
+
+extern "C" void onTerminatingSignal(int sig) {
+    caughtSignal = sig;
+}
+
+// A crash: put the terminal back into a usable state with async-signal-safe
+// calls only (standard input is the terminal), then die of the same signal.
+extern "C" void onFatalSignal(int sig) {
+    struct termios t;
+    if (tcgetattr(STDIN_FILENO, &t) == 0) {
+        t.c_lflag |= ICANON | ECHO | ECHOE | ISIG | IEXTEN;
+        t.c_iflag |= ICRNL | IXON;
+        t.c_oflag |= OPOST | ONLCR;
+        tcsetattr(STDIN_FILENO, TCSANOW, &t);
+    }
+    const int fd = open("/dev/tty", O_WRONLY | O_NOCTTY);
+    if (fd >= 0) {
+        static const char reset[] = "\033[0m\033[?25h\033[?1049l\r\n";
+        [[maybe_unused]] const ssize_t n = write(fd, reset, sizeof reset - 1);
+        close(fd);
+    }
+    raise(sig);  // the handler was installed with SA_RESETHAND
+}
+
+constexpr std::array<int, 3> kTerminatingSignals = {SIGTERM, SIGHUP, SIGINT};
+constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// The ncurses colour for a PC-98 text colour: bits 0, 1, 2 are blue, green,
+// red; 8-15 look like 0-7.
+short cursesColor(int pc98) {
+    const int blue = pc98 & 1, green = (pc98 >> 1) & 1, red = (pc98 >> 2) & 1;
+    return static_cast<short>((red ? COLOR_RED : 0) | (green ? COLOR_GREEN : 0) |
+                              (blue ? COLOR_BLUE : 0));
+}
+
+// The first code point of a UTF-8 text; U+FFFD when there is none.
+char32_t firstCodePoint(const std::string& s) {
+    if (s.empty()) return U'\uFFFD';
+    const auto b0 = static_cast<unsigned char>(s[0]);
+    auto cont = [&s](std::size_t i) -> char32_t {
+        return i < s.size() ? static_cast<char32_t>(static_cast<unsigned char>(s[i]) & 0x3F) : 0;
+    };
+    if (b0 < 0x80) return b0;
+    if (b0 < 0xE0) return (char32_t{b0 & 0x1Fu} << 6) | cont(1);
+    if (b0 < 0xF0) return (char32_t{b0 & 0x0Fu} << 12) | (cont(1) << 6) | cont(2);
+    return (char32_t{b0 & 0x07u} << 18) | (cont(1) << 12) | (cont(2) << 6) | cont(3);
+}
+
+// The character a single-byte cell shows: ASCII and half-width katakana.
+wchar_t singleByteChar(std::uint8_t b) {
+    if (b >= 0x20 && b <= 0x7E) return static_cast<wchar_t>(b);
+    if (b >= 0xA1 && b <= 0xDF) return static_cast<wchar_t>(0xFF61 + (b - 0xA1));
+    return L' ';
+}
+
+// Puts one character with its attribute at (row, column), 0-based.
+void putChar(int row, int column, wchar_t wc, attr_t attrs, short pair) {
+    const wchar_t text[2] = {wc, L'\0'};
+    cchar_t cc;
+    setcchar(&cc, text, attrs, pair, nullptr);
+    mvwadd_wch(stdscr, row, column, &cc);
+}
+
+// Makes ncursesw speak UTF-8 even when the locale of the session is "C".
+void chooseUtf8Locale() {
+    setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+}  // namespace
+
+TerminalFrontEnd::TerminalFrontEnd(RunControl& run, const TextScreen& text, std::ostream& textOut)
+    : run_(run), text_(text), textOut_(textOut) {}
+
+TerminalFrontEnd::~TerminalFrontEnd() {
+    finish();
+}
+
+bool TerminalFrontEnd::start() {
+    if (isatty(STDIN_FILENO) == 0) {
+        error_ = "the terminal front end needs a terminal: standard input is not one";
+        return false;
+    }
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0') {
+        error_ = "the terminal front end needs TERM to name the terminal type";
+        return false;
+    }
+    tty_ = std::fopen("/dev/tty", "r+");
+    if (tty_ == nullptr) {
+        error_ = std::string("cannot open the terminal /dev/tty: ") + std::strerror(errno);
+        return false;
+    }
+    int status = 0;
+    if (setupterm(term, fileno(tty_), &status) != OK) {
+        error_ = std::string("the terminal type '") + term + "' is not usable here";
+        std::fclose(tty_);
+        tty_ = nullptr;
+        return false;
+    }
+    del_curterm(cur_term);
+    chooseUtf8Locale();
+
+    // Our handlers go in before ncurses starts, so that it keeps them.
+    caughtSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = onTerminatingSignal;
+    sigemptyset(&action.sa_mask);
+    std::size_t slot = 0;
+    for (int sig : kTerminatingSignals) sigaction(sig, &action, &previousActions_[slot++]);
+    action.sa_handler = onFatalSignal;
+    action.sa_flags = SA_RESETHAND;
+    for (int sig : kFatalSignals) sigaction(sig, &action, &previousActions_[slot++]);
+
+    SCREEN* screen = newterm(term, tty_, tty_);
+    if (screen == nullptr) {
+        error_ = std::string("ncurses cannot start on the terminal type '") + term + "'";
+        slot = 0;
+        for (int sig : kTerminatingSignals) sigaction(sig, &previousActions_[slot++], nullptr);
+        for (int sig : kFatalSignals) sigaction(sig, &previousActions_[slot++], nullptr);
+        std::fclose(tty_);
+        tty_ = nullptr;
+        return false;
+    }
+    screen_ = screen;
+    set_term(screen);
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    set_escdelay(25);
+    if (has_colors()) {
+        start_color();
+        colors_ = true;
+        for (int c = 0; c < 8; ++c) {
+            init_pair(static_cast<short>(c + 1), cursesColor(c), COLOR_BLACK);
+        }
+    }
+    started_ = true;
+    fullRedraw_ = true;
+    return true;
+}
+
+void TerminalFrontEnd::finish() {
+    if (!started_) return;
+    started_ = false;
+    endwin();
+    delscreen(static_cast<SCREEN*>(screen_));
+    screen_ = nullptr;
+    std::fclose(tty_);
+    tty_ = nullptr;
+    std::size_t slot = 0;
+    for (int sig : kTerminatingSignals) sigaction(sig, &previousActions_[slot++], nullptr);
+    for (int sig : kFatalSignals) sigaction(sig, &previousActions_[slot++], nullptr);
+    textOut_ << screenTextRows(text_, rowsUpToCursor(text_));
+    textOut_.flush();
+}
+
+bool TerminalFrontEnd::signalled() {
+    const int sig = caughtSignal;
+    if (sig == 0) return false;
+    caughtSignal = 0;
+    run_.end(128 + sig);
+    return true;
+}
+
+bool TerminalFrontEnd::tooSmall() const {
+    return LINES < TextScreen::rows || COLS < TextScreen::columns;
+}
+
+TerminalFrontEnd::ReadResult TerminalFrontEnd::readKeys(Keyboard& keyboard, int timeoutMs,
+                                                        bool presentOnResize) {
+    wtimeout(stdscr, timeoutMs);
+    wint_t ch = 0;
+    const int r = wget_wch(stdscr, &ch);
+    if (r == ERR) return ReadResult::none;
+    const TerminalKey key =
+        translateTerminalKey(r == KEY_CODE_YES, static_cast<std::uint32_t>(ch), encoder_);
+    switch (key.kind) {
+        case TerminalKey::Kind::stop:
+            run_.end(exit_code::stopKey);
+            return ReadResult::ended;
+        case TerminalKey::Kind::resize:
+            fullRedraw_ = true;
+            if (presentOnResize) present();
+            return ReadResult::none;
+        case TerminalKey::Kind::ignored:
+            return ReadResult::none;
+        case TerminalKey::Kind::keys:
+            break;
+    }
+    // Keys typed while the size message hides the screen would act blindly.
+    if (tooSmall()) return ReadResult::none;
+    for (const KeyEvent& e : key.events) keyboard.push(e);
+    return ReadResult::key;
+}
+
+bool TerminalFrontEnd::waitForKey(Keyboard& keyboard, bool poll) {
+    if (!started_) return false;
+    for (;;) {
+        if (signalled()) return false;
+        present();
+        const ReadResult r = readKeys(keyboard, poll ? 20 : 200, true);
+        if (r == ReadResult::ended) return false;
+        if (r == ReadResult::key || poll) return !signalled();
+    }
+}
+
+void TerminalFrontEnd::collectTypedAhead(Keyboard& keyboard) {
+    if (!started_) return;
+    while (!run_.ended() && !signalled() && readKeys(keyboard, 0, false) != ReadResult::none) {
+    }
+}
+
+void TerminalFrontEnd::present() {
+    if (tooSmall()) {
+        if (!showingSizeMessage_) {
+            werase(stdscr);
+            mvwaddnstr(stdscr, 0, 0, "terminal too small (need 80x25)", COLS);
+            curs_set(0);
+            wrefresh(stdscr);
+            showingSizeMessage_ = true;
+        }
+        fullRedraw_ = true;
+        return;
+    }
+    if (showingSizeMessage_) {
+        werase(stdscr);
+        showingSizeMessage_ = false;
+        fullRedraw_ = true;
+    }
+    const int cx = text_.cursorColumn(), cy = text_.cursorRow();
+    const bool shown = text_.cursorShown();
+    if (!fullRedraw_ && text_.generation() == presentedGeneration_ && cx == presentedCursorX_ &&
+        cy == presentedCursorY_ && shown == presentedCursorShown_) {
+        return;
+    }
+    for (int row = 1; row <= TextScreen::rows; ++row) {
+        bool changed = fullRedraw_;
+        for (int x = 1; x <= TextScreen::columns && !changed; ++x) {
+            changed = !(text_.cell(x, row) == shown_[(row - 1) * TextScreen::columns + (x - 1)]);
+        }
+        if (changed) drawRow(row);
+    }
+    curs_set(shown ? 1 : 0);
+    wmove(stdscr, cy - 1, cx - 1);
+    wrefresh(stdscr);
+    fullRedraw_ = false;
+    presentedGeneration_ = text_.generation();
+    presentedCursorX_ = cx;
+    presentedCursorY_ = cy;
+    presentedCursorShown_ = shown;
+}
+
+void TerminalFrontEnd::drawRow(int row) {
+    for (int x = 1; x <= TextScreen::columns; ++x) {
+        const TextCell& c = text_.cell(x, row);
+        shown_[(row - 1) * TextScreen::columns + (x - 1)] = c;
+        const short pair = colors_ ? static_cast<short>((c.color & 7) + 1) : 0;
+        const attr_t attrs = c.reverse ? A_REVERSE : A_NORMAL;
+        if (c.half == TextCell::Half::lead && x < TextScreen::columns &&
+            text_.cell(x + 1, row).half == TextCell::Half::trail) {
+            const TextCell& trail = text_.cell(x + 1, row);
+            shown_[(row - 1) * TextScreen::columns + x] = trail;
+            const char pairBytes[2] = {static_cast<char>(c.byte), static_cast<char>(trail.byte)};
+            std::string utf8;
+            decoder_.convert(std::string_view(pairBytes, 2), utf8);
+            const auto wc = static_cast<wchar_t>(firstCodePoint(utf8));
+            const int width = wcwidth(wc);
+            // Each character is placed at its own cell, so a character the
+            // terminal draws one column wide still leaves the row in step.
+            if (width == 2) {
+                putChar(row - 1, x - 1, wc, attrs, pair);
+            } else {
+                putChar(row - 1, x - 1, width == 1 ? wc : L'?', attrs, pair);
+                putChar(row - 1, x, L' ', attrs, pair);
+            }
+            ++x;
+            continue;
+        }
+        const wchar_t wc = c.half == TextCell::Half::single ? singleByteChar(c.byte) : L' ';
+        putChar(row - 1, x - 1, wc, attrs, pair);
+    }
+}
+
+}  // namespace quillon

@@ -1,0 +1,81 @@
+// The platform's "--" words are taken out before the system's parser; the front end is chosen from
+// them.
+#include "platform/platform_options.h"
+
+#include <gtest/gtest.h>
+
+#include "app/front_end_choice.h"
+
+namespace quillon {
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(PlatformOptions, TakesOutEveryPlatformWordAndKeepsTheRestInOrder) {
+    const SplitCommandLine s = splitCommandLine(
+        {"-e", "--keys=k.txt", "A.CNF", "--screen-dump=s.txt", "--frame-dump=f.png",
+         "--graphics-dump=g.png", "--scale=3", "--font=x.hex", "/@", "--terminal", "B.CNF"});
+    ASSERT_TRUE(s.error.empty()) << s.error;
+    EXPECT_EQ(s.systemWords, (Words{"-e", "A.CNF", "/@", "B.CNF"}));
+    EXPECT_EQ(s.options.keysFile, "k.txt");
+    EXPECT_EQ(s.options.screenDump, "s.txt");
+    EXPECT_EQ(s.options.frameDump, "f.png");
+    EXPECT_EQ(s.options.graphicsDump, "g.png");
+    EXPECT_EQ(s.options.scale, 3);
+    EXPECT_EQ(s.options.fontFile, "x.hex");
+    EXPECT_EQ(s.options.frontEnd, FrontEndRequest::terminal);
+}
+
+TEST(PlatformOptions, DoubleDashEndsThePlatformWords) {
+    const SplitCommandLine s = splitCommandLine({"--window", "--", "--help", "-h"});
+    ASSERT_TRUE(s.error.empty());
+    EXPECT_EQ(s.options.frontEnd, FrontEndRequest::window);
+    EXPECT_FALSE(s.options.help);
+    EXPECT_EQ(s.systemWords, (Words{"--help", "-h"}));
+}
+
+TEST(PlatformOptions, RejectsUnknownAndMalformedWords) {
+    for (const Words& w : {Words{"--bogus"}, Words{"--keys"}, Words{"--keys="}, Words{"--scale=0"},
+                           Words{"--scale=17"}, Words{"--scale=2x"}, Words{"--windows"}}) {
+        EXPECT_FALSE(splitCommandLine(w).error.empty()) << w[0];
+    }
+}
+
+TEST(PlatformOptions, HelpAndVersionAreFlags) {
+    EXPECT_TRUE(splitCommandLine({"--help"}).options.help);
+    EXPECT_TRUE(splitCommandLine({"--version"}).options.version);
+}
+
+struct ChoiceCase {
+    const char* what;
+    Words words;
+    bool stdinTty, display, sdl;
+    FrontEndKind expected;
+};
+
+class FrontEndChoice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(FrontEndChoice, FollowsThePrecedence) {
+    const ChoiceCase& c = GetParam();
+    const SplitCommandLine s = splitCommandLine(c.words);
+    ASSERT_TRUE(s.error.empty());
+    EXPECT_EQ(chooseFrontEnd(s.options, {c.stdinTty, c.display, c.sdl}), c.expected) << c.what;
+}
+
+const auto H = FrontEndKind::headless, W = FrontEndKind::window, T = FrontEndKind::terminal;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FrontEndChoice,
+    ::testing::Values(
+        ChoiceCase{
+            "a key script wins over everything", {"--keys=k", "--window"}, true, true, true, H},
+        ChoiceCase{"piped input is a key script", {}, false, true, true, H},
+        ChoiceCase{"explicit terminal with piped input", {"--terminal"}, false, true, true, T},
+        ChoiceCase{"explicit window", {"--window"}, true, false, true, W},
+        ChoiceCase{"window without SDL2 falls back", {"--window"}, true, true, false, T},
+        ChoiceCase{"display and SDL2", {}, true, true, true, W},
+        ChoiceCase{"display without SDL2", {}, true, true, false, T},
+        ChoiceCase{"no display", {}, true, false, true, T}));
+
+}  // namespace
+}  // namespace quillon

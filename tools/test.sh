@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds Quillon and runs every test: a normal build, an ASan+UBSan build, and the fuzzers briefly.
+#
+#   tools/test.sh            everything
+#   QUILLON_FUZZ_SECONDS=N   time for the fuzzers (default 60 in all)
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$top"
+source tools/install_deps.sh
+quillon_install_deps
+
+jobs=$(nproc)
+# Configures and builds one build directory.
+build() {
+  local dir=$1
+  shift
+  cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j"$jobs"
+}
+
+echo "== normal build"
+build "$top/build"
+ctest --test-dir "$top/build" -j"$jobs" --output-on-failure
+
+echo "== sanitizer build (ASan + UBSan)"
+build "$top/build-sanitize" -DQUILLON_SANITIZE=ON -DQUILLON_BENCHMARKS=OFF
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$top/build-sanitize" -j"$jobs" --output-on-failure
+
+if [ -x fuzz/run_fuzzers.sh ] || [ -f fuzz/run_fuzzers.sh ]; then
+  echo "== fuzzers"
+  build "$top/build-fuzz" -DQUILLON_FUZZ=ON -DQUILLON_BENCHMARKS=OFF \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  bash fuzz/run_fuzzers.sh "$top/build-fuzz" "${QUILLON_FUZZ_SECONDS:-60}"
+fi
+echo "== all tests passed"
