@@ -1,0 +1,180 @@
+// Commands on the cursor cel: comment, rename on disk, delete, undelete, split, unsplit, fix value, sets.
+#include "editor/cel_commands.h"
+
+#include <string>
+
+#include "editor/editor_context.h"
+#include "editor/editor_messages.h"
+#include "editor/editor_state.h"
+#include "editor/typed_text.h"
+#include "platform/dos_files.h"
+#include "ui/screen.h"
+
+namespace quillon {
+
+namespace {
+
+// Fields of the inputs: column, row and width on the screen.
+struct Field {
+    int x, y, width;
+};
+constexpr Field kCommentField{14, 22, 60};
+constexpr Field kNameField{14, 18, 12};
+constexpr Field kObjectNoField{36, 24, 5};
+constexpr Field kFixValueField{27, 24, 5};
+
+// The text offered by unsplit: a number no KiSS object has, so that
+// renumbering gives the cel a place of its own later.
+constexpr std::string_view kUnsplitOffer = "128";
+
+// Asks for a 16-bit number, offering `offer`; true with the typed value on RET.
+bool askNumber(Editor& ed, EdMsg prompt, const Field& f, std::string offer, std::uint16_t& value) {
+    if (!ed.editText(edMsg(prompt), nullptr, f.x, f.y, f.width, offer)) return false;
+    value = typedNumber(offer);
+    return true;
+}
+
+// A new name the file system may take for a cel: a plain name of the current
+// directory (no separator, drive or ".."), not empty and short enough to be
+// stored whole, so that the entry and the file on disk always agree.
+bool acceptableCelName(std::string_view name) {
+    return !name.empty() && name.size() <= CelEntry{}.name.maxLength &&
+           DosFiles::isLocalName(name);
+}
+
+// The first entry of the left column with the object number, or none.
+CelEntry* firstWithNumber(const SetModel& set, std::uint16_t objectNo) {
+    for (CelEntry* e = set.columns[0].first; e != nullptr; e = e->next) {
+        if (e->objectNo == objectNo) return e;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Stores the first 60 bytes of the typed comment; the list does not show comments.
+void editComment(Editor& ed, int) {
+    CelEntry* cel = ed.cursorCel();
+    if (cel == nullptr) return;
+    std::string text = cel->comment.str();
+    if (ed.editText(edMsg(EdMsg::commentPrompt), &ed.state.commentHistory, kCommentField.x,
+                    kCommentField.y, kCommentField.width, text)) {
+        cel->comment = text;
+    }
+    ed.screen.status.showComment();
+    ed.clearMessage();
+}
+
+// Renames the cel's file in the current directory and then the entry. A name
+// that leaves the current directory, on either side, is refused like any
+// rename the file system refuses; an existing file is never replaced.
+void renameCel(Editor& ed, int) {
+    CelEntry* cel = ed.cursorCel();
+    if (cel == nullptr) return;
+    std::string text = cel->name.str();
+    if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, kNameField.x,
+                    kNameField.y, kNameField.width, text)) {
+        const std::string newName = upperCased(text);
+        const bool renamed = acceptableCelName(newName) && DosFiles::isLocalName(cel->name) &&
+                             ed.files.rename(cel->name, newName, PathScope::Local) ==
+                                 IoResult::ok;
+        if (renamed) {
+            cel->name = newName;
+        } else {
+            ed.show(edMsg(EdMsg::renameFailed), PromptKind::AnyKey);
+        }
+    }
+    ed.screen.status.showCelName();
+    ed.clearMessage();
+    ed.redrawColumn();
+}
+
+// Marks the cel deleted; the file stays, the CNF keeps it as a comment line.
+void deleteCel(Editor& ed, int) {
+    CelEntry* cel = ed.cursorCel();
+    if (cel == nullptr) return;
+    cel->flags = static_cast<std::uint8_t>(cel->flags | CelFlag::deleted);
+    ed.redrawColumn();
+}
+
+void undeleteCel(Editor& ed, int) {
+    CelEntry* cel = ed.cursorCel();
+    if (cel == nullptr) return;
+    cel->flags = static_cast<std::uint8_t>(cel->flags & ~CelFlag::deleted);
+    ed.redrawColumn();
+}
+
+// Gives the cel the typed object number and makes it a split member; it joins
+// the group of the first cel of the left column with that number (itself
+// included), and keeps its old group head when there is none.
+void splitCel(Editor& ed, int) {
+    CelEntry* cel = ed.cursorCel();
+    if (cel == nullptr) return;
+    std::uint16_t number = 0;
+    if (askNumber(ed, EdMsg::objectNoPrompt, kObjectNoField, decimalText(cel->objectNo),
+                  number)) {
+        cel->objectNo = number;
+        if (CelEntry* head = firstWithNumber(ed.set, number)) {
+            SetModel::joinSplitGroup(cel, head);
+        }
+        cel->flags = static_cast<std::uint8_t>(cel->flags | CelFlag::splitMember);
+        ed.redrawColumn();
+    }
+    ed.clearMessage();
+}
+
+// Gives the cel a number of its own (128 offered) and takes away the split mark.
+void unsplitCel(Editor& ed, int) {
+    CelEntry* cel = ed.cursorCel();
+    if (cel == nullptr) return;
+    std::uint16_t number = 0;
+    if (askNumber(ed, EdMsg::objectNoPrompt, kObjectNoField, std::string(kUnsplitOffer),
+                  number)) {
+        cel->objectNo = number;
+        cel->flags = static_cast<std::uint8_t>(cel->flags & ~CelFlag::splitMember);
+        ed.redrawColumn();
+    }
+    ed.clearMessage();
+}
+
+void editFixValue(Editor& ed, int) {
+    CelEntry* cel = ed.cursorCel();
+    if (cel == nullptr) return;
+    std::uint16_t number = 0;
+    if (askNumber(ed, EdMsg::fixValuePrompt, kFixValueField, decimalText(cel->fixValue),
+                  number)) {
+        cel->fixValue = number;
+        ed.redrawColumn();
+    }
+    ed.clearMessage();
+}
+
+// Position 2k+1 (1-based) of the set flags: a blank becomes the digit k,
+// anything else a blank. Flags shorter than their 20 characters are filled
+// with blanks first, so that every set can be toggled.
+void toggleSet(Editor& ed, int k) {
+    CelEntry* cel = ed.cursorCel();
+    if (cel == nullptr || k < 0 || k > 9) return;
+    std::string flags = cel->setFlags.str();
+    flags.resize(cel->setFlags.maxLength, ' ');
+    char& c = flags[static_cast<std::size_t>(2 * k)];
+    c = c == ' ' ? static_cast<char>('0' + k) : ' ';
+    cel->setFlags = flags;
+    ed.screen.status.showSetCombination();
+}
+
+void setMemoryToCel(Editor& ed, int) {
+    CelEntry* cel = ed.cursorCel();
+    if (cel == nullptr) return;
+    cel->setFlags = ed.state.setMemory.str();
+    ed.screen.status.showSetCombination();
+}
+
+void celToSetMemory(Editor& ed, int) {
+    CelEntry* cel = ed.cursorCel();
+    if (cel == nullptr) return;
+    ed.state.setMemory = cel->setFlags.str();
+    ed.screen.status.showSetMemory();
+}
+
+}  // namespace quillon

@@ -1,0 +1,24 @@
+// Commands on the cursor cel: comment, rename on disk, delete, undelete, split, unsplit, fix value, sets.
+#pragma once
+
+namespace quillon {
+
+class Editor;
+
+// Each does nothing at all when the active column is empty. `arg` is used
+// only where noted.
+void editComment(Editor& ed, int arg);
+void renameCel(Editor& ed, int arg);
+void deleteCel(Editor& ed, int arg);
+void undeleteCel(Editor& ed, int arg);
+void splitCel(Editor& ed, int arg);
+void unsplitCel(Editor& ed, int arg);
+void editFixValue(Editor& ed, int arg);
+// Toggles set `arg` (0-9) in the cursor cel's set combination.
+void toggleSet(Editor& ed, int arg);
+// The set-combination memory copied into the cursor cel (F9).
+void setMemoryToCel(Editor& ed, int arg);
+// The cursor cel's set combination copied into the memory (SHIFT+F9).
+void celToSetMemory(Editor& ed, int arg);
+
+}  // namespace quillon

@@ -1,0 +1,22 @@
+// Cel display on the graphics screen and screen control: corner, palette group, brightness, text colour.
+#pragma once
+
+namespace quillon {
+
+class Editor;
+
+// RET: draws the cursor cel at the default corner, or sends the cel on screen
+// to the next corner.
+void showCursorCel(Editor& ed, int arg);
+// F7: the corner for new pictures, LU -> RU -> LL -> RL -> LU.
+void nextDisplayCorner(Editor& ed, int arg);
+// Digit `arg` in "P" mode: the graphics screen shows palette group arg.
+void showPaletteGroup(Editor& ed, int arg);
+// INS: full or half brightness.
+void toggleBrightness(Editor& ed, int arg);
+// DEL: the text screen redrawn in the next text colour (15, 14, ..., 0, 15).
+void nextTextColor(Editor& ed, int arg);
+// HOME/CLR: the graphics screen wiped, the text screen redrawn.
+void resetScreen(Editor& ed, int arg);
+
+}  // namespace quillon

@@ -1,0 +1,63 @@
+// What every editor command works on: the services of the run and the small steps they share.
+#include "editor/editor_context.h"
+
+#include "editor/editor_state.h"
+#include "platform/console_port.h"
+#include "platform/run_control.h"
+#include "ui/screen.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr std::uint8_t kEsc = 27;
+
+}  // namespace
+
+Editor::Editor(EditorServices& s)
+    : console(s.console),
+      graphics(s.graphics),
+      files(s.files),
+      set(s.set),
+      state(s.state),
+      screen(s.screen),
+      palette(s.palette),
+      renderer(s.renderer),
+      writer(s.writer) {}
+
+bool Editor::ended() const { return console.run().ended(); }
+
+// A special key arrives as 0 and its code; both are read here. Once the run
+// has ended the console gives ESC, which ends every mode.
+KeyEvent Editor::readKey() {
+    const std::uint8_t b = console.nextKey();
+    if (ended()) return KeyEvent::byte(kEsc);
+    if (b != 0) return KeyEvent::byte(b);
+    const std::uint8_t code = console.nextKey();
+    if (ended()) return KeyEvent::byte(kEsc);
+    return KeyEvent::key(code);
+}
+
+// Drops a whole key, so that the code of a special key cannot act as a key of its own.
+void Editor::dropWaitingKey() {
+    if (console.keyWaiting()) readKey();
+}
+
+std::uint8_t Editor::show(std::string_view message, PromptKind kind) {
+    return screen.prompt.show(message, kind);
+}
+
+void Editor::clearMessage() { screen.prompt.clear(); }
+
+bool Editor::editText(std::string_view prompt, InputHistory* history, int x, int y, int width,
+                      std::string& text) {
+    show(prompt, PromptKind::NoWait);
+    const bool accepted = screen.lineEditor.edit(history, x, y, width, text);
+    return accepted && !ended();
+}
+
+CelEntry* Editor::cursorCel() const { return state.cursorCel(); }
+
+void Editor::redrawColumn() { screen.list.drawColumn(state.activeColumn); }
+
+}  // namespace quillon

@@ -1,0 +1,61 @@
+// What every editor command works on: the services of the run and the small steps they share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "editor/editor.h"
+#include "platform/key_code.h"
+#include "ui/prompt_line.h"
+
+namespace quillon {
+
+struct CelEntry;
+class InputHistory;
+
+// The editor's working context for one run of runEditor. Commands take it by
+// reference; it holds no state of its own beyond the quit request.
+class Editor {
+public:
+    explicit Editor(EditorServices& services);
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
+
+    ConsolePort& console;
+    GraphicsPort& graphics;
+    DosFiles& files;
+    SetModel& set;
+    EditorState& state;
+    Screen& screen;
+    PaletteBank& palette;
+    CelRenderer& renderer;
+    CnfWriter& writer;
+
+    // Set by the quit command once the user confirmed; the loop then returns.
+    bool quitConfirmed = false;
+
+    // True once the run has ended underneath the editor.
+    bool ended() const;
+    // One key as the loop and the sub-menus read it: a byte, or 0 and the
+    // special-key code read as a pair.
+    KeyEvent readKey();
+    // If a key is waiting, reads it (both bytes of a special key) and drops it.
+    void dropWaitingKey();
+
+    // Shows a message on the message line; returns the byte read for AnyKey
+    // and YesNo (a blank for NoWait).
+    std::uint8_t show(std::string_view message, PromptKind kind);
+    void clearMessage();
+
+    // The common text input: shows the prompt (NoWait), edits text in the
+    // field at (x, y) of the given width; true when RET ended the input.
+    bool editText(std::string_view prompt, InputHistory* history, int x, int y, int width,
+                  std::string& text);
+
+    // The cursor cel of the active column, or none when the column is empty.
+    CelEntry* cursorCel() const;
+    // Redraws the active column.
+    void redrawColumn();
+};
+
+}  // namespace quillon

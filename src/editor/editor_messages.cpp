@@ -1,0 +1,54 @@
+// The editor's own texts on the message line, as constant data (UTF-8 in the source, CP932 in use).
+#include "editor/editor_messages.h"
+
+#include <array>
+#include <vector>
+
+#include "platform/cp932.h"
+
+namespace quillon {
+
+namespace {
+
+// In the order of EdMsg.
+constexpr std::array<std::string_view, static_cast<std::size_t>(EdMsg::count)> kUtf8 = {
+    "KCFfileが見つかりません。",
+    "が不正です。（存在しないor異常な形式）",
+    "終了時には全てのセルデータを左列に移動して下さい。",
+    "本当に終了しますか？",
+    "CNFをセーブします。",
+    "ファイルエラーのため、CNF fileを出力できませんでした",
+    "画面サイズを入力して下さい。",
+    "新しいファイル名を入力して下さい。",
+    "最外部色番号を入力して下さい。",
+    "全てのセルを左列に移動してください",
+    "コメントを入力して下さい。",
+    "オブジェクト番号を入力して下さい。",
+    "固定値を入力して下さい。",
+    "リネームに失敗しました。",
+    "編集するセット番号をﾌｧﾝｸｼｮﾝｷｰで指定して下さい。",
+    "セット ",
+    " の座標を入力して下さい。",
+    "を表示中...",
+    "^K",
+    "^Q",
+    "Memory",
+    "現在の位置を記憶するメモリー番号を指定して下さい。",
+    "ジャンプ先のメモリー番号をﾌｧﾝｸｼｮﾝｷｰで指定して下さい。",
+    "検索文字列・オブジェクト番号は？",
+    "ｷｰﾜｰﾄﾞは ",
+    " です。",
+    "ｷｰﾜｰﾄﾞが正しくありません。",
+};
+
+}  // namespace
+
+// Converts the table on first use and keeps it for the run.
+const std::string& edMsg(EdMsg m) {
+    static const std::vector<std::string> table = cp932::convertTable(kUtf8);
+    return table[static_cast<std::size_t>(m)];
+}
+
+std::span<const std::string_view> edMsgUtf8() { return kUtf8; }
+
+}  // namespace quillon

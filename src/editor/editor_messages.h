@@ -1,0 +1,47 @@
+// The editor's own texts on the message line, as constant data (UTF-8 in the source, CP932 in use).
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+// Every text the editor shows on the message line.
+enum class EdMsg {
+    kcfNotFound,
+    kcfInvalidSuffix,
+    moveAllLeftBeforeQuit,
+    reallyQuit,
+    saving,
+    saveFailed,
+    screenSizePrompt,
+    newFileNamePrompt,
+    outerColorPrompt,
+    moveAllLeftBeforeRenumber,
+    commentPrompt,
+    objectNoPrompt,
+    fixValuePrompt,
+    renameFailed,
+    chooseSetPrompt,
+    setPositionPrefix,
+    setPositionSuffix,
+    showingSuffix,
+    ctrlK,
+    ctrlQ,
+    memoryPrefix,
+    markPrompt,
+    jumpPrompt,
+    keywordPrompt,
+    keywordIsPrefix,
+    keywordIsSuffix,
+    badKeyword,
+    count
+};
+
+// The text in CP932, converted once.
+const std::string& edMsg(EdMsg m);
+// Every text as written in the source (UTF-8), in the order of EdMsg.
+std::span<const std::string_view> edMsgUtf8();
+
+}  // namespace quillon

@@ -1,0 +1,95 @@
+// The editor's set-up: its state, the set's columns, the start palette and the first screen.
+#include "editor/editor_setup.h"
+
+#include <vector>
+
+#include "editor/editor_context.h"
+#include "editor/editor_messages.h"
+#include "editor/editor_state.h"
+#include "gfx/palette_bank.h"
+#include "platform/console_port.h"
+#include "platform/dos_files.h"
+#include "ui/screen.h"
+
+namespace quillon {
+
+namespace {
+
+// The KCF search allows every attribute.
+constexpr std::uint8_t kEveryAttribute = 63;
+
+// Column c keeps its first entry; its last is found by walking, and the
+// cursor stands on the first entry (none in an empty column).
+void takeColumn(Editor& ed, int c) {
+    CelColumn& col = ed.set.columns[c];
+    col.last = nullptr;
+    for (CelEntry* e = col.first; e != nullptr; e = e->next) col.last = e;
+    ed.state.cursorEntry[c] = col.first;
+}
+
+// Every field but textColor (set by the entry) takes its start value.
+void resetState(EditorState& st) {
+    for (int c = 0; c < 2; ++c) {
+        st.cursorRow[c] = 7;
+        st.blockOn[c] = false;
+        st.blockCount[c] = 0;
+        st.blockAnchor[c] = nullptr;
+        st.markSlot[c] = {};
+    }
+    st.setMemory = allSets;
+    st.keyword = "";
+    st.commentHistory = InputHistory::create();
+    st.nameHistory = InputHistory::create();
+    st.setActiveColumn(0);
+    st.displayCorner = 4;
+    st.shownCorner = 4;
+    st.numberKeyMode = 1;
+    st.colorSet = 0;
+    st.brightnessDivisor = 2;
+}
+
+// Finds a KCF file when the set names none, loads it and shows group 0; each
+// failure waits for a key, and the palette then stays as it was.
+void loadStartPalette(Editor& ed) {
+    if (ed.set.kcfName.empty()) {
+        const std::vector<DirEntry> found = ed.files.find("*.KCF", kEveryAttribute);
+        if (found.empty()) {
+            ed.show(edMsg(EdMsg::kcfNotFound), PromptKind::AnyKey);
+            if (ed.ended()) return;
+        } else {
+            ed.set.kcfName = found.front().name;
+        }
+    }
+    if (ed.palette.load(ed.set.kcfName) != 0) {
+        ed.show(ed.set.kcfName.str() + edMsg(EdMsg::kcfInvalidSuffix), PromptKind::AnyKey);
+        return;
+    }
+    ed.palette.apply(0, ed.state.brightnessDivisor);
+}
+
+// The whole screen in the order of the first drawing.
+void drawFirstScreen(Editor& ed) {
+    ed.console.setWindow(1, 1, 80, 25);
+    ed.console.clearWindow();
+    ed.screen.status.draw();
+    ed.screen.bar.draw(Menu::main);
+    ed.screen.separators.draw();
+    ed.screen.list.drawColumn(1);
+    ed.screen.list.drawColumn(0);
+}
+
+}  // namespace
+
+void setUpEditor(Editor& ed) {
+    ed.console.setLineWrap(false);
+    takeColumn(ed, 0);
+    takeColumn(ed, 1);
+    resetState(ed.state);
+    ed.set.dataChanged = true;
+    ed.state.celChanged = true;
+    loadStartPalette(ed);
+    if (ed.ended()) return;
+    drawFirstScreen(ed);
+}
+
+}  // namespace quillon

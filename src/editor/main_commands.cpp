@@ -1,0 +1,77 @@
+// The commands of the main level that belong to no family: quit, save, digit keys, help.
+#include "editor/main_commands.h"
+
+#include "editor/cel_commands.h"
+#include "editor/display_commands.h"
+#include "editor/editor_context.h"
+#include "editor/editor_messages.h"
+#include "editor/editor_state.h"
+#include "kiss/cnf_writer.h"
+#include "ui/screen.h"
+
+namespace quillon {
+
+namespace {
+
+namespace NumberKeyMode {
+constexpr int setToggle = 1;
+constexpr int paletteGroup = 2;
+}  // namespace NumberKeyMode
+
+}  // namespace
+
+// The quit procedure needs every cel in the left column; with cels in the
+// right column the message is only acknowledged.
+void quitEditor(Editor& ed, int) {
+    if (!ed.set.columns[1].empty()) {
+        ed.show(edMsg(EdMsg::moveAllLeftBeforeQuit), PromptKind::YesNo);
+        ed.clearMessage();
+        return;
+    }
+    const std::uint8_t answer = ed.show(edMsg(EdMsg::reallyQuit), PromptKind::YesNo);
+    if (ed.ended()) return;
+    if (answer == 'Y' || answer == 'y') {
+        ed.quitConfirmed = true;
+        return;
+    }
+    ed.clearMessage();
+}
+
+// Writes the left column. When the writer could not write the file, the
+// failure is shown again with " [push any key]" and waits for a key, so that
+// it is read before the message line is cleared; a writer that had nothing to
+// write (the set unchanged) is not a failure.
+void saveCnf(Editor& ed, int) {
+    ed.show(edMsg(EdMsg::saving), PromptKind::NoWait);
+    const bool hadChanges = ed.set.dataChanged;
+    const bool written = ed.writer.save();
+    if (!written && hadChanges) {
+        ed.show(edMsg(EdMsg::saveFailed), PromptKind::AnyKey);
+        if (ed.ended()) return;
+    }
+    ed.clearMessage();
+}
+
+void nextNumberKeyMode(Editor& ed, int) {
+    ed.state.numberKeyMode = ed.state.numberKeyMode >= 3 ? 1 : ed.state.numberKeyMode + 1;
+    ed.screen.bar.draw(Menu::main);
+}
+
+void digitKey(Editor& ed, int k) {
+    switch (ed.state.numberKeyMode) {
+        case NumberKeyMode::setToggle:
+            toggleSet(ed, k);
+            break;
+        case NumberKeyMode::paletteGroup:
+            showPaletteGroup(ed, k);
+            break;
+        default:
+            break;
+    }
+}
+
+void showHelp(Editor& ed, int) { ed.screen.help.run(); }
+
+void doNothing(Editor&, int) {}
+
+}  // namespace quillon

@@ -1,0 +1,13 @@
+// The position editing of the cel menu: the cursor cel's initial position in each set, until ESC.
+#pragma once
+
+namespace quillon {
+
+class Editor;
+
+// Menu 3 and its loop: F1-F10 choose the set 0-9 to edit, ESC ends it.
+void editPositions(Editor& ed, int arg);
+// Edits the position of the cursor cel's object in set `arg` (0-9).
+void editPositionInSet(Editor& ed, int arg);
+
+}  // namespace quillon

@@ -1,0 +1,89 @@
+// The KISS settings menu: screen size, KCF file, outer colour, output CNF name and renumbering.
+#include "editor/settings_commands.h"
+
+#include <string>
+
+#include "editor/editor_context.h"
+#include "editor/editor_messages.h"
+#include "editor/editor_state.h"
+#include "editor/renumbering.h"
+#include "editor/typed_text.h"
+#include "gfx/palette_bank.h"
+#include "ui/screen.h"
+
+namespace quillon {
+
+void editScreenSize(Editor& ed, int) {
+    std::string text = ed.set.screenSize.str();
+    if (ed.editText(edMsg(EdMsg::screenSizePrompt), nullptr, 31, 24, 7, text)) {
+        ed.set.screenSize = text;
+    }
+    ed.screen.status.showScreenSize();
+    ed.dropWaitingKey();
+    ed.clearMessage();
+}
+
+// The name is stored in capitals even when it cannot be loaded; the palette
+// then stays as it was. After a good load the graphics screen shows group 0,
+// and colorSet becomes 0 with its status field, so that the screen and the
+// status panel tell the same group (the digit keys and INS apply colorSet).
+void editKcfFile(Editor& ed, int) {
+    std::string text = ed.set.kcfName.str();
+    if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, 40, 18, 12, text)) {
+        ed.set.kcfName = upperCased(text);
+        if (ed.palette.load(ed.set.kcfName) != 0) {
+            ed.show(edMsg(EdMsg::kcfNotFound), PromptKind::AnyKey);
+            if (ed.ended()) return;
+        } else {
+            ed.state.colorSet = 0;
+            ed.palette.apply(ed.state.colorSet, ed.state.brightnessDivisor);
+            ed.screen.status.showColorSet();
+        }
+    }
+    ed.screen.status.showKcfName();
+    ed.dropWaitingKey();
+    ed.clearMessage();
+}
+
+void editOuterColor(Editor& ed, int) {
+    std::string text = ed.set.outerColor.str();
+    if (ed.editText(edMsg(EdMsg::outerColorPrompt), nullptr, 33, 24, 2, text)) {
+        ed.set.outerColor = text;
+    }
+    ed.screen.status.showOuterColor();
+    ed.dropWaitingKey();
+    ed.clearMessage();
+}
+
+// Save and quit write to this name from now on.
+void editOutputCnfName(Editor& ed, int) {
+    std::string text = ed.set.cnfOutputName.str();
+    if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, 15, 16, 12, text)) {
+        ed.set.cnfOutputName = upperCased(text);
+    }
+    ed.screen.status.showCnfName();
+    ed.clearMessage();
+}
+
+// The left column becomes the active one, out of block mode. When the right
+// column was active, the status panel and celChanged follow the change of
+// column as after any other change of the active column.
+void renumberCommand(Editor& ed, int) {
+    if (!ed.set.columns[1].empty()) {
+        ed.show(edMsg(EdMsg::moveAllLeftBeforeRenumber), PromptKind::AnyKey);
+        return;
+    }
+    renumberObjects(ed.set);
+    const bool columnChanged = ed.state.activeColumn != 0;
+    ed.state.setActiveColumn(0);
+    ed.state.blockOn[0] = false;
+    ed.state.blockCount[0] = 0;
+    ed.screen.separators.draw();
+    ed.screen.list.drawColumn(0);
+    if (columnChanged) {
+        ed.screen.status.draw();
+        ed.state.celChanged = true;
+    }
+}
+
+}  // namespace quillon

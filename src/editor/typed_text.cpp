@@ -1,0 +1,52 @@
+// How the editor reads what the user typed: decimal numbers into 16-bit fields, names in capitals.
+#include "editor/typed_text.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr std::int32_t kBound = 1'000'000;
+
+}  // namespace
+
+// Reads sign and digits after leading blanks; the value saturates at the bound.
+std::optional<std::int32_t> parseDecimal(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size()) return std::nullopt;
+    std::int32_t value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > kBound) value = kBound;
+    }
+    return negative ? -value : value;
+}
+
+// 0 for a text that is not a number; the number held within 0..65535.
+std::uint16_t typedNumber(std::string_view text) {
+    const std::optional<std::int32_t> n = parseDecimal(text);
+    if (!n || *n < 0) return 0;
+    if (*n > 65535) return 65535;
+    return static_cast<std::uint16_t>(*n);
+}
+
+std::string decimalText(unsigned value) { return std::to_string(value); }
+
+// Byte-wise: only the 26 ASCII small letters change, and a second byte of a
+// double-byte character that lies in that range changes as well.
+std::string upperCased(std::string_view text) {
+    std::string s(text);
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+}  // namespace quillon
