@@ -1,0 +1,127 @@
+// Key scripts: the notation parsed into keystrokes and dump markers, errors by position, the way
+// back.
+#include "platform/key_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quillon {
+namespace {
+
+using Events = std::vector<KeyEvent>;
+
+KeyScriptItem stroke(Events e) {
+    return {KeyScriptItem::Kind::keystroke, std::move(e)};
+}
+KeyScriptItem b(int c) {
+    return stroke({KeyEvent::byte(static_cast<std::uint8_t>(c))});
+}
+KeyScriptItem k(std::uint8_t code) {
+    return stroke({KeyEvent::key(code)});
+}
+const KeyScriptItem dump{KeyScriptItem::Kind::dump, {}};
+
+std::vector<KeyScriptItem> parse(const std::string& text) {
+    KeyScript script;
+    std::string error;
+    EXPECT_TRUE(parseKeyScript(text, script, error)) << text << ": " << error;
+    return script.items;
+}
+
+TEST(KeyScript, EveryNameIsItsKey) {
+    struct Case {
+        const char* name;
+        KeyEvent key;
+    };
+    const Case cases[] = {
+        {"<RET>", KeyEvent::byte(13)},       {"<ESC>", KeyEvent::byte(27)},
+        {"<TAB>", KeyEvent::byte(9)},        {"<BS>", KeyEvent::byte(8)},
+        {"<SPC>", KeyEvent::byte(32)},       {"<lt>", KeyEvent::byte('<')},
+        {"<C-a>", KeyEvent::byte(1)},        {"<C-z>", KeyEvent::byte(26)},
+        {"<C-Q>", KeyEvent::byte(17)},       {"<F1>", KeyEvent::key(0x62)},
+        {"<F10>", KeyEvent::key(0x6B)},      {"<S-F1>", KeyEvent::key(0x82)},
+        {"<S-F10>", KeyEvent::key(0x8B)},    {"<UP>", KeyEvent::key(0x3A)},
+        {"<DOWN>", KeyEvent::key(0x3D)},     {"<LEFT>", KeyEvent::key(0x3B)},
+        {"<RIGHT>", KeyEvent::key(0x3C)},    {"<ROLLUP>", KeyEvent::key(0x36)},
+        {"<ROLLDOWN>", KeyEvent::key(0x37)}, {"<INS>", KeyEvent::key(0x38)},
+        {"<DEL>", KeyEvent::key(0x39)},      {"<HOME>", KeyEvent::key(0x3E)},
+        {"<S-HOME>", KeyEvent::key(0xAE)},   {"<HELP>", KeyEvent::key(0x3F)},
+        {"<ret>", KeyEvent::byte(13)},       {"<0x7f>", KeyEvent::byte(0x7F)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parse(c.name), std::vector<KeyScriptItem>{stroke({c.key})}) << c.name;
+    }
+}
+
+TEST(KeyScript, TextIsTypedAsItStands) {
+    struct Case {
+        std::string script;
+        std::vector<KeyScriptItem> items;
+    };
+    const Case cases[] = {
+        {"ab", {b('a'), b('b')}},
+        {"あ", {stroke({KeyEvent::byte(0x82), KeyEvent::byte(0xA0)})}},  // one key press, two bytes
+        {"ｱ", {b(0xB1)}},
+        {"a\r\nb\n", {b('a'), b('b')}},
+        {"x<dump>y<DUMP>", {b('x'), dump, b('y'), dump}},
+        {"a😀b", {b('a'), b('b')}},  // no CP932 form: dropped
+        {"> \t", {b('>'), b(' '), b('\t')}},
+        {"<F3>表<RET>", {k(0x64), stroke({KeyEvent::byte(0x95), KeyEvent::byte(0x5C)}), b(13)}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parse(c.script), c.items) << c.script;
+}
+
+TEST(KeyScript, ErrorsNameLineAndColumn) {
+    struct Case {
+        std::string script;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"<FOO>", "line 1, column 1"},           {"ab\nc<F11>", "line 2, column 2"},
+        {"あい<XX>", "line 1, column 3"},        {"<RET><F0>", "line 1, column 6"},
+        {"a<RET", "line 1, column 2"},           {"<RET\n>", "line 1, column 1"},
+        {"\r\n\r\n <S-UP>", "line 3, column 2"}, {"<C-1>", "line 1, column 1"},
+        {"<0x1G>", "line 1, column 1"},          {"<>", "line 1, column 1"},
+        {"<C-ab>", "line 1, column 1"},
+    };
+    for (const Case& c : cases) {
+        KeyScript script;
+        std::string error;
+        EXPECT_FALSE(parseKeyScript(c.script, script, error)) << c.script;
+        EXPECT_EQ(error.rfind(c.where, 0), 0u) << c.script << " gave: " << error;
+    }
+}
+
+TEST(KeyScript, EveryKeyFormatsToNotationThatReadsBack) {
+    std::vector<KeyEvent> keys;
+    for (int c = 0; c < 256; ++c) keys.push_back(KeyEvent::byte(static_cast<std::uint8_t>(c)));
+    for (const std::uint8_t code : {KeyCode::rollUp, KeyCode::rollDown, KeyCode::ins, KeyCode::del,
+                                    KeyCode::up, KeyCode::left, KeyCode::right, KeyCode::down,
+                                    KeyCode::homeClr, KeyCode::help, KeyCode::shiftHomeClr}) {
+        keys.push_back(KeyEvent::key(code));
+    }
+    for (int i = 0; i < 10; ++i) {
+        keys.push_back(KeyEvent::key(static_cast<std::uint8_t>(KeyCode::f1 + i)));
+        keys.push_back(KeyEvent::key(static_cast<std::uint8_t>(KeyCode::shiftF1 + i)));
+    }
+    for (const KeyEvent& key : keys) {
+        const std::string text = formatKey(key);
+        EXPECT_EQ(parse(text), std::vector<KeyScriptItem>{stroke({key})})
+            << "code " << int(key.code) << (key.special ? " special" : "") << " as " << text;
+    }
+}
+
+TEST(KeyScript, WholeScriptsReadBackTheSame) {
+    const std::string original = "RENAME<RET>帽子.cel<ESC><dump>ｾｰﾌﾞ<lt>x><C-x><S-F5> end\n<0x81>";
+    const auto items = parse(original);
+    KeyScript script{items};
+    const std::string formatted = formatKeyScript(script);
+    EXPECT_EQ(parse(formatted), items) << formatted;
+    EXPECT_EQ(formatKeystroke({KeyEvent::byte(0x82), KeyEvent::byte(0xA0)}), "あ");
+}
+
+}  // namespace
+}  // namespace quillon
