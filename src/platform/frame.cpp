@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "platform/font.h"
 #include "platform/graphics_port.h"
@@ -15,6 +16,16 @@ namespace {
 
 constexpr int cellWidth = 8;
 constexpr int cellHeight = 16;
+
+// For a plane byte, its 8 bits spread one per nibble, leftmost pixel in the lowest nibble.
+constexpr std::array<std::uint32_t, 256> makeSpreadBits() {
+    std::array<std::uint32_t, 256> t{};
+    for (unsigned v = 0; v < 256; ++v) {
+        for (unsigned px = 0; px < 8; ++px) t[v] |= ((v >> (7 - px)) & 1u) << (4 * px);
+    }
+    return t;
+}
+constexpr std::array<std::uint32_t, 256> spreadBits = makeSpreadBits();
 
 struct Rgb8 {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -103,10 +114,15 @@ void drawCell(const TextScreen& text, const Font& font, int x, int y, Frame& out
 }  // namespace
 
 void composeGraphics(const GraphicsPort& graphics, Frame& out) {
-    std::array<Rgb8, 16> lut;
+    // The RGB bytes of every pair of neighbouring palette numbers (low nibble left).
+    std::array<std::array<std::uint8_t, 6>, 256> pairs;
     for (int hw = 0; hw < 16; ++hw) {
         const Rgb4& e = graphics.hardwareEntry(hw);
-        lut[static_cast<std::size_t>(hw)] = {level8(e.r), level8(e.g), level8(e.b)};
+        const std::uint8_t rgb[3] = {level8(e.r), level8(e.g), level8(e.b)};
+        for (int other = 0; other < 16; ++other) {
+            std::copy(rgb, rgb + 3, pairs[static_cast<std::size_t>(other << 4 | hw)].begin());
+            std::copy(rgb, rgb + 3, pairs[static_cast<std::size_t>(hw << 4 | other)].begin() + 3);
+        }
     }
     out.rgb.resize(static_cast<std::size_t>(Frame::width * Frame::height * 3));
     const std::uint8_t* a = graphics.plane(Plane::A800);
@@ -114,16 +130,13 @@ void composeGraphics(const GraphicsPort& graphics, Frame& out) {
     const std::uint8_t* c = graphics.plane(Plane::B800);
     const std::uint8_t* e = graphics.plane(Plane::E000);
     std::uint8_t* p = out.rgb.data();
-    for (int offset = 0; offset < GraphicsPort::planeSize; ++offset) {
-        const unsigned va = a[offset], vb = b[offset], vc = c[offset], ve = e[offset];
-        for (int bit = 7; bit >= 0; --bit, p += 3) {
-            // The hardware reads a pixel's palette number in plane order.
-            const unsigned hw = ((va >> bit) & 1) | (((vb >> bit) & 1) << 1) |
-                                (((vc >> bit) & 1) << 2) | (((ve >> bit) & 1) << 3);
-            const Rgb8& rgb = lut[hw];
-            p[0] = rgb.r;
-            p[1] = rgb.g;
-            p[2] = rgb.b;
+    for (int offset = 0; offset < GraphicsPort::planeSize; ++offset, p += 24) {
+        // The hardware reads a pixel's palette number in plane order: bit 0
+        // from A800h, bit 1 from B000h, bit 2 from B800h, bit 3 from E000h.
+        const std::uint32_t numbers = spreadBits[a[offset]] | (spreadBits[b[offset]] << 1) |
+                                      (spreadBits[c[offset]] << 2) | (spreadBits[e[offset]] << 3);
+        for (int pair = 0; pair < 4; ++pair) {
+            std::memcpy(p + 6 * pair, pairs[(numbers >> (8 * pair)) & 0xFF].data(), 6);
         }
     }
 }

@@ -1,0 +1,208 @@
+// Timing of the picture path: a cel drawn into the planes, the frame composed, a key shown in the window.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "gfx/cel_renderer.h"
+#include "platform/console_port.h"
+#include "platform/dos_files.h"
+#include "platform/font.h"
+#include "platform/frame.h"
+#include "platform/graphics_port.h"
+#include "platform/keyboard.h"
+#include "platform/run_control.h"
+#include "platform/text_screen.h"
+#include "platform/window_front_end.h"
+
+#ifdef QUILLON_HAVE_SDL2
+#include <SDL.h>
+#endif
+
+namespace quillon {
+namespace {
+
+constexpr int celWidth = 320;
+constexpr int celHeight = 400;
+constexpr std::size_t planeBytesDrawn = 4 * (celWidth / 8) * celHeight;  // 64000
+constexpr std::size_t frameBytes = Frame::width * Frame::height * 3;      // 768000
+
+// A directory holding one 320 x 400 cel of varied pixels, removed at the end.
+struct CelDirectory {
+    std::filesystem::path dir;
+    CelDirectory() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "quillon-bench-XXXXXX").string();
+        dir = ::mkdtemp(tmpl.data());
+        std::string bytes = {static_cast<char>(celWidth & 0xFF), static_cast<char>(celWidth >> 8),
+                             static_cast<char>(celHeight & 0xFF), static_cast<char>(celHeight >> 8)};
+        for (int i = 0; i < celWidth / 2 * celHeight; ++i) bytes += static_cast<char>(i * 37);
+        std::ofstream(dir / "BENCH.CEL", std::ios::binary) << bytes;
+    }
+    ~CelDirectory() { std::filesystem::remove_all(dir); }
+};
+
+// A text screen full of ASCII, katakana and kanji, as the editor's list shows it.
+void fillText(TextScreen& text) {
+    text.setLineWrap(false);
+    for (int y = 1; y <= 25; ++y) {
+        text.moveCursor(1, y);
+        text.setTextColor(y % 8);
+        text.setReverse(y % 5 == 0);
+        for (int i = 0; i < 10; ++i) text.write(i % 2 ? "HAT.CEL\xB1" : "\x95\x5C\x8E\xA6\x92\x86.");
+    }
+    text.setReverse(false);
+}
+
+const Font& benchFont() {
+    static const Font font = [] {
+        Font f;
+        f.load(QUILLON_DEFAULT_FONT);
+        return f;
+    }();
+    return font;
+}
+
+// A cel read from its file and drawn into the four planes.
+void BM_DrawCel320x400(benchmark::State& state) {
+    CelDirectory cel;
+    RunControl run;
+    ConsolePort console(run);
+    GraphicsPort graphics;
+    graphics.open();
+    DosFiles files(cel.dir.string());
+    CelRenderer renderer(graphics, console, files);
+    for (auto _ : state) {
+        console.moveCursor(1, 1);
+        benchmark::DoNotOptimize(renderer.draw("BENCH.CEL", DisplayCorner::lowerRight));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * planeBytesDrawn));
+}
+BENCHMARK(BM_DrawCel320x400);
+
+// A 320 x 400 cel moved to the next corner by copying plane memory.
+void BM_MoveCel320x400(benchmark::State& state) {
+    CelDirectory cel;
+    RunControl run;
+    ConsolePort console(run);
+    GraphicsPort graphics;
+    graphics.open();
+    DosFiles files(cel.dir.string());
+    CelRenderer renderer(graphics, console, files);
+    renderer.draw("BENCH.CEL", DisplayCorner::lowerRight);
+    int corner = DisplayCorner::lowerRight;
+    for (auto _ : state) {
+        console.moveCursor(1, 1);
+        corner = DisplayCorner::next(corner);
+        benchmark::DoNotOptimize(renderer.moveTo(corner));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * planeBytesDrawn));
+}
+BENCHMARK(BM_MoveCel320x400);
+
+// The floor for drawing: copying as many bytes as the planes receive.
+void BM_MemcpyPlaneBytes(benchmark::State& state) {
+    std::vector<std::uint8_t> from(planeBytesDrawn, 7), to(planeBytesDrawn);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), planeBytesDrawn);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * planeBytesDrawn));
+}
+BENCHMARK(BM_MemcpyPlaneBytes);
+
+// The whole frame: graphics beneath a full text screen.
+void BM_ComposeFrame(benchmark::State& state) {
+    CelDirectory cel;
+    RunControl run;
+    ConsolePort console(run);
+    GraphicsPort graphics;
+    graphics.open();
+    DosFiles files(cel.dir.string());
+    CelRenderer renderer(graphics, console, files);
+    renderer.draw("BENCH.CEL", DisplayCorner::lowerRight);
+    TextScreen text;
+    fillText(text);
+    Frame frame;
+    for (auto _ : state) {
+        composeFrame(text, graphics, benchFont(), frame);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frameBytes));
+}
+BENCHMARK(BM_ComposeFrame);
+
+// The graphics screen alone (the part of the frame beneath the text).
+void BM_ComposeGraphics(benchmark::State& state) {
+    GraphicsPort graphics;
+    graphics.open();
+    for (int i = 0; i < GraphicsPort::planeSize; ++i) graphics.plane(Plane::B000)[i] = static_cast<std::uint8_t>(i);
+    Frame frame;
+    for (auto _ : state) {
+        composeGraphics(graphics, frame);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frameBytes));
+}
+BENCHMARK(BM_ComposeGraphics);
+
+// The floor for composing: copying as many bytes as the frame holds.
+void BM_MemcpyFrameBytes(benchmark::State& state) {
+    std::vector<std::uint8_t> from(frameBytes, 7), to(frameBytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), frameBytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frameBytes));
+}
+BENCHMARK(BM_MemcpyFrameBytes);
+
+#ifdef QUILLON_HAVE_SDL2
+// From a key press to the frame that shows its effect presented in the
+// window: the screen changes as the program answers a key, and the next
+// wait composes, uploads and presents the new frame and takes the next key
+// event. Needs a display (Xvfb).
+void BM_WindowKeyToFrame(benchmark::State& state) {
+    RunControl run;
+    TextScreen text;
+    GraphicsPort graphics;
+    graphics.open();
+    fillText(text);
+    WindowFrontEnd window(run, text, graphics, benchFont(), static_cast<int>(state.range(0)));
+    if (!window.start()) {
+        state.SkipWithError(("no display: " + window.error()).c_str());
+        return;
+    }
+    Keyboard keyboard;
+    SDL_Event key;
+    std::memset(&key, 0, sizeof key);
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_DOWN;
+    window.waitForKey(keyboard, true);  // the first frame
+    int row = 1;
+    for (auto _ : state) {
+        row = row % 25 + 1;  // the program answers the last key by moving its bar
+        text.moveCursor(1, row);
+        text.setReverse(true);
+        text.write("X");
+        text.setReverse(false);
+        SDL_PushEvent(&key);
+        // Presents the changed frame, then takes the next key at once.
+        window.waitForKey(keyboard, false);
+        while (keyboard.hasByte()) keyboard.takeByte(0);
+    }
+    state.counters["frames"] = static_cast<double>(window.framesPresented());
+    window.finish();
+}
+BENCHMARK(BM_WindowKeyToFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+#endif
+
+}  // namespace
+}  // namespace quillon
+
+BENCHMARK_MAIN();
