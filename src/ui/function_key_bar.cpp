@@ -94,6 +94,7 @@ constexpr std::array<std::string_view, Menu::count* FunctionKeyBar::keys> kLabel
     " 入力 ",
 };
 
+// True for a menu 0-6 and a key 0-9.
 bool validKey(int menu, int key) {
     return menu >= 0 && menu < Menu::count && key >= 0 && key < FunctionKeyBar::keys;
 }

@@ -37,6 +37,7 @@ const std::vector<std::string>& promptsCp932() {
     return prompts;
 }
 
+// True for a page 1-10.
 bool validPage(int page) {
     return page >= 1 && page <= help_text::pageCount;
 }

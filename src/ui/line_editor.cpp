@@ -77,6 +77,8 @@ class EditSession {
     bool accepted_ = false;
 };
 
+// Sets up the field, then acts on bytes until RETURN or ESC; the text left is
+// added to the history either way.
 bool EditSession::run() {
     console_.setWindow(x_, y_, x_ + static_cast<int>(maxLen_), y_);
     console_.setReverse(false);
