@@ -20,14 +20,6 @@ HeadlessFrontEnd::HeadlessFrontEnd(RunControl& run, const TextScreen& text,
       textOut_(textOut),
       errorOut_(errorOut) {}
 
-#ifndef QUILLON_HAVE_KEY_SCRIPT
-bool HeadlessFrontEnd::start() {
-    error_ = "key scripts are not supported by this build yet";
-    return false;
-}
-bool HeadlessFrontEnd::waitForKey(Keyboard&, bool) { return false; }
-std::size_t HeadlessFrontEnd::keysLeft() const { return 0; }
-#else
 bool HeadlessFrontEnd::start() {
     next_ = 0;
     dumpsWritten_ = 0;
@@ -55,8 +47,6 @@ std::size_t HeadlessFrontEnd::keysLeft() const {
     }
     return n;
 }
-
-#endif
 
 void HeadlessFrontEnd::dumpNow() {
     ++dumpsWritten_;

@@ -8,11 +8,7 @@
 
 #include "platform/dumps.h"
 #include "platform/front_end.h"
-// Until the key-script parser lands the front end builds without it.
-#if __has_include("platform/key_script.h")
 #include "platform/key_script.h"
-#define QUILLON_HAVE_KEY_SCRIPT 1
-#endif
 
 namespace quillon {
 
@@ -54,9 +50,7 @@ class HeadlessFrontEnd : public FrontEnd {
     std::string scriptText_;
     std::ostream& textOut_;
     std::ostream& errorOut_;
-#ifdef QUILLON_HAVE_KEY_SCRIPT
     KeyScript script_;
-#endif
     std::size_t next_ = 0;
     int dumpsWritten_ = 0;
 };

@@ -1,0 +1,75 @@
+// Helpers for the start-up tests: a temporary directory, screen rows as UTF-8, scripted keys.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/input_source.h"
+#include "platform/keyboard.h"
+#include "platform/screen_dump.h"
+#include "platform/text_screen.h"
+
+namespace quillon::testing {
+
+// A fresh directory, removed with the object.
+class TempDir {
+  public:
+    TempDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quillon-app-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path_ + "/" + name, std::ios::binary) << bytes;
+    }
+    bool exists(const std::string& name) const {
+        return std::filesystem::exists(path_ + "/" + name);
+    }
+
+  private:
+    std::string path_;
+};
+
+// The 25 text rows of the screen as UTF-8, trailing blanks cut.
+inline std::vector<std::string> screenRows(const TextScreen& screen) {
+    const std::string dump = screenDumpText(screen);
+    std::vector<std::string> rows;
+    std::size_t pos = 0;
+    for (int i = 0; i < TextScreen::rows; ++i) {
+        const std::size_t end = dump.find('\n', pos);
+        rows.push_back(dump.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return rows;
+}
+
+// Keys handed over one per wait; none left ends the run like a used-up script.
+class ScriptedKeys : public InputSource {
+  public:
+    explicit ScriptedKeys(std::vector<KeyEvent> keys) : keys_(keys.begin(), keys.end()) {}
+    bool waitForKey(Keyboard& keyboard, bool /*poll*/) override {
+        ++waits_;
+        if (keys_.empty()) return false;
+        keyboard.push(keys_.front());
+        keys_.pop_front();
+        return true;
+    }
+    int waits() const { return waits_; }
+
+  private:
+    std::deque<KeyEvent> keys_;
+    int waits_ = 0;
+};
+
+}  // namespace quillon::testing
