@@ -77,7 +77,7 @@ TEST_F(ListView, RowsAroundTheCursorAndTheBlock) {
 // 31, "/" of a split member, the fix value behind a dot, object 128.
 TEST_F(ListView, RowMarks) {
     struct Case {
-        CelSpec cel;
+        CelDef cel;
         std::string_view row;  // window columns 2-31
     };
     const Case cases[] = {

@@ -13,7 +13,7 @@ std::string setsOf(std::initializer_list<int> sets) {
 
 // A small set with every kind of row: split member, fix value, deleted cels
 // (one with a 12-character name), an unassigned object number.
-std::vector<CelSpec> sampleCels() {
+std::vector<CelDef> sampleCels() {
     return {
         {"BG.CEL", 0},
         {"FACE.CEL", 1},

@@ -173,7 +173,7 @@ inline std::string placed(std::initializer_list<std::pair<int, std::string_view>
 }
 
 // One cel for the small set.
-struct CelSpec {
+struct CelDef {
     std::string name;
     std::uint16_t objectNo;
     std::uint16_t fixValue = 0;
@@ -190,12 +190,12 @@ struct SmallSet {
     EditorState state;
     std::vector<CelEntry*> cels;
 
-    explicit SmallSet(const std::vector<CelSpec>& specs) {
+    explicit SmallSet(const std::vector<CelDef>& defs) {
         set.cnfOutputName = "KISS.CNF";
         set.screenSize = "640,400";
         set.outerColor = "12";
         set.kcfName = "COL.KCF";
-        for (const CelSpec& s : specs) {
+        for (const CelDef& s : defs) {
             CelEntry* e = set.newCelEntry();
             e->name = cp932::fromUtf8(s.name);
             e->objectNo = s.objectNo;
@@ -217,13 +217,13 @@ struct SmallSet {
 };
 
 // A numbered list of n plain cels "C00.CEL" ... with object numbers 0 ... n-1.
-inline std::vector<CelSpec> plainCels(int n) {
-    std::vector<CelSpec> specs;
+inline std::vector<CelDef> plainCels(int n) {
+    std::vector<CelDef> defs;
     for (int i = 0; i < n; ++i) {
         std::string name = "C" + std::to_string(i / 10) + std::to_string(i % 10) + ".CEL";
-        specs.push_back({name, static_cast<std::uint16_t>(i)});
+        defs.push_back({name, static_cast<std::uint16_t>(i)});
     }
-    return specs;
+    return defs;
 }
 
 // Draws the editing screen in the order the editor starts it.
