@@ -1,0 +1,125 @@
+// '#' lines through the cel-line parser: the stored fields and the console messages.
+#include "kiss/cnf_reader.h"
+#include "kiss_test_support.h"
+
+namespace quillon::test {
+namespace {
+
+struct CelLineCase {
+    const char* what;
+    std::string line;  // CP932
+    bool givesCel;
+    std::uint16_t objectNo;
+    std::uint16_t fixValue;
+    std::string name;
+    std::string setFlags;
+    std::string comment;
+    std::string console;  // UTF-8, as the screen shows it
+};
+
+const std::string kAll{allSets};
+const std::string kSyntax7 = "7行目に文法エラーあり";
+const std::string kFixError =
+    kSyntax7 + "\n固定値指定が間違っています。\n固定値を0に設定します。\n";
+const std::string kNumberError =
+    kSyntax7 + "\nマーク番号指定が間違っています。\n7行を無視します。\n";
+
+std::vector<CelLineCase> celLineCases() {
+    return {
+        {"writer layout", "#12.3\tHAT.CEL      : 0   2 3 4 5 6 7 8 9 ;a hat", true, 12, 3,
+         "HAT.CEL", "0   2 3 4 5 6 7 8 9 ", "a hat", ""},
+        {"12-byte name then ' : '", "#1\tABCDEFGH.CEL : 0 1 2 3 4 5 6 7 8 9 ;", true, 1, 0,
+         "ABCDEFGH.CEL", kAll, "", ""},
+        {"number and name only", "#5 body.cel", true, 5, 0, "body.cel", kAll, "", ""},
+        {"number alone", "#42", true, 42, 0, "", kAll, "", ""},
+        {"leading zeros", "#007 a.cel", true, 7, 0, "a.cel", kAll, "", ""},
+        {"name followed by ';' takes it", "#1 hat.cel;comment here", true, 1, 0, "hat.cel;comm",
+         kAll, "", ""},
+        {"number glued to the name loses a byte", "#3hat.cel", true, 3, 0, "at.cel", kAll, "", ""},
+        {"palette marker dropped", "#4 hat.cel *1 : 0 1 ;x", true, 4, 0, "hat.cel",
+         "0 1                 ", "x", ""},
+        {"':' inside the comment", "#2 a.cel ;note: here", true, 2, 0, "a.cel", kAll, "note: here",
+         ""},
+        {"set list 1 3", "#0 a.cel : 1 3 ;", true, 0, 0, "a.cel", "  1   3             ", "", ""},
+        {"set list 10 marks 0 and 1", "#0 a.cel :10;", true, 0, 0, "a.cel", "0 1                 ",
+         "", ""},
+        {"set list without digits", "#0 a.cel : x ;", true, 0, 0, "a.cel", std::string(20, ' '), "",
+         ""},
+        {"':' without ';' kept as it stands", "#0 a.cel : 1 3", true, 0, 0, "a.cel", " 1 3", "",
+         ""},
+        {"':' without ';' cut to 20", "#0 a.cel :" + std::string(25, '9'), true, 0, 0, "a.cel",
+         std::string(20, '9'), "", ""},
+        {"':' at the line end", "#0 a.cel :", true, 0, 0, "a.cel", "", "", ""},
+        {"comment keeps its leading blanks", "#1 a.cel ;  two", true, 1, 0, "a.cel", kAll, "  two",
+         ""},
+        {"comment cut to 60", "#1 a.cel ;" + std::string(70, 'c'), true, 1, 0, "a.cel", kAll,
+         std::string(60, 'c'), ""},
+        {"TABs around the name", "#1\t\t a.cel\t:0 ;c", true, 1, 0, "a.cel", "0                   ",
+         "c", ""},
+        {"control byte ends the name",
+         "#1 a\x01"
+         "b.cel ;k",
+         true, 1, 0, "a", kAll, "k", ""},
+        {"name cut to 12", "#1 ABCDEFGHIJ.CEL", true, 1, 0, "ABCDEFGHIJ.C", kAll, "", ""},
+        {"'.' then a letter", "#5.x.cel", true, 5, 0, "x.cel", kAll, "", kFixError},
+        {"'.' then a blank", "#5. a.cel", true, 5, 0, "a.cel", kAll, "", ""},
+        {"'.' then a TAB", "#5.\ta.cel", true, 5, 0, "a.cel", kAll, "", ""},
+        {"'.' at the line end", "#5.", true, 5, 0, "", kAll, "", ""},
+        {"fix value", "#5.10 a.cel", true, 5, 10, "a.cel", kAll, "", ""},
+        {"numbers above 65535 saturate", "#70000.99999 big.cel", true, 65535, 65535, "big.cel",
+         kAll, "", ""},
+        {"65535 itself", "#65535.65536 a", true, 65535, 65535, "a", kAll, "", ""},
+        {"a very long number", "#" + std::string(200, '9') + " a", true, 65535, 0, "a", kAll, "",
+         ""},
+        {"no digit after '#'", "#a.cel", false, 0, 0, "", "", "", kNumberError},
+        {"'#' alone", "#", false, 0, 0, "", "", "", kNumberError},
+        {"blank after '#'", "# 1 a.cel", false, 0, 0, "", "", "", kNumberError},
+        {"Shift-JIS name and comment", sj("#1 帽子.cel ;赤い帽子"), true, 1, 0, sj("帽子.cel"),
+         kAll, sj("赤い帽子"), ""},
+        // 'a' and six double-byte characters: the cut falls after the lead
+        // byte of the sixth.
+        {"name cut inside a double-byte character", sj("#1 aあああああい"), true, 1, 0,
+         sj("aあああああ") + sj("い").substr(0, 1), kAll, "", ""},
+    };
+}
+
+TEST(CelLineParser, StoresTheFieldsAndReportsTheErrors) {
+    for (const CelLineCase& c : celLineCases()) {
+        SCOPED_TRACE(c.what);
+        KissRig rig;
+        CnfReader reader(rig.set, rig.console, rig.files);
+        reader.parseCelLine(c.line, 7);
+        const auto cels = leftCels(rig.set);
+        ASSERT_EQ(cels.size(), c.givesCel ? 1u : 0u);
+        if (c.givesCel) {
+            const CelEntry& e = *cels[0];
+            EXPECT_EQ(e.objectNo, c.objectNo);
+            EXPECT_EQ(e.fixValue, c.fixValue);
+            EXPECT_EQ(e.name.str(), c.name);
+            EXPECT_EQ(e.setFlags.str(), c.setFlags);
+            EXPECT_EQ(e.comment.str(), c.comment);
+            EXPECT_EQ(e.flags, 0);
+            EXPECT_EQ(e.groupHead, nullptr);
+        }
+        EXPECT_EQ(consoleText(rig.console), c.console);
+    }
+}
+
+TEST(CelLineParser, CelsAreAppendedInOrder) {
+    KissRig rig;
+    CnfReader reader(rig.set, rig.console, rig.files);
+    reader.parseCelLine("#1 a.cel", 1);
+    reader.parseCelLine("#x", 2);
+    reader.parseCelLine("#2 b.cel", 3);
+    const auto cels = leftCels(rig.set);
+    ASSERT_EQ(cels.size(), 2u);
+    EXPECT_EQ(cels[0]->name, "a.cel");
+    EXPECT_EQ(cels[1]->name, "b.cel");
+    EXPECT_EQ(cels[0]->prev, nullptr);
+    EXPECT_EQ(cels[1]->prev, cels[0]);
+    EXPECT_EQ(rig.set.columns[0].last, cels[1]);
+    EXPECT_TRUE(rig.set.columns[1].empty());
+}
+
+}  // namespace
+}  // namespace quillon::test

@@ -1,0 +1,381 @@
+// The CNF writer: the layout byte for byte, set records broken below 80, positions that read back.
+#include "kiss/cnf_writer.h"
+
+#include <functional>
+#include <random>
+
+#include "kiss/cnf_layout.h"
+#include "kiss/cnf_reader.h"
+#include "kiss_test_support.h"
+
+namespace quillon::test {
+namespace {
+
+std::string crlfLines(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\r\n";
+    return s;
+}
+
+// The set of the worked example: three cels and a split cel of the first.
+void fillExample(SetModel& set) {
+    set.cnfOutputName = "KISS.CNF";
+    set.kcfName = "KISS.KCF";
+    set.outerColor = "0";
+    set.screenSize = "";
+    auto add = [&](const char* name, std::uint16_t object) {
+        CelEntry* e = set.newCelEntry();
+        e->name = name;
+        e->objectNo = object;
+        set.appendCel(0, e);
+        return e;
+    };
+    CelEntry* hat = add("HAT.CEL", 0);
+    CelEntry* body = add("BODY.CEL", 1);
+    body->fixValue = 5;
+    body->comment = "base";
+    CelEntry* old = add("OLD.CEL", 2);
+    old->flags = CelFlag::deleted;
+    old->setFlags.setByte(2, ' ');
+    SetModel::joinSplitGroup(add("HAT_.CEL", 0), hat);
+    set.positions.at(0, 0) = "120,80";
+    set.positions.at(1, 0) = "300,150";
+    set.paletteGroups[1] = "1";
+    set.dataChanged = true;
+}
+
+std::string exampleFile() {
+    const std::string rule =
+        ";-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=";
+    const std::string stars39 =
+        " * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * ";
+    std::vector<std::string> lines = {
+        rule,
+        ";     KISS.CNF",
+        rule,
+        "",
+        "(640,400)",
+        "%KISS.KCF",
+        "[0",
+        "",
+        "",
+        "#0\tHAT.CEL      : 0 1 2 3 4 5 6 7 8 9 ;",
+        "#1.5\tBODY.CEL     : 0 1 2 3 4 5 6 7 8 9 ;base",
+        ";#2\tOLD.CEL      : 0   2 3 4 5 6 7 8 9 ;",
+        "#0\tHAT_.CEL     : 0 1 2 3 4 5 6 7 8 9 ;",
+        "",
+        "",
+        "$0 120,80 300,150 * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * ",
+        stars39,
+        stars39,
+        " * * * * * * * * * * * * * * * * * *",
+    };
+    for (int s = 1; s < 10; ++s) {
+        lines.push_back(
+            "$" + std::string(s == 1 ? "1" : "0") +
+            " * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * ");
+        lines.push_back(stars39);
+        lines.push_back(stars39);
+        lines.push_back(" * * * * * * * * * * * *");
+    }
+    lines.push_back("");
+    return crlfLines(lines);
+}
+
+TEST(CnfWriter, WritesTheWorkedExampleByteForByte) {
+    TempDir dir;
+    KissRig rig(dir.path());
+    fillExample(rig.set);
+    CnfWriter writer(rig.set, rig.console, rig.files);
+    ASSERT_TRUE(writer.save());
+    EXPECT_EQ(readHostFile(dir / "KISS.CNF"), exampleFile());
+    EXPECT_EQ(rig.set.screenSize, "640,400") << "the default stays in the model";
+    EXPECT_EQ(consoleText(rig.console), "") << "a save that succeeds says nothing";
+    EXPECT_EQ(dirNames(dir.path()), std::vector<std::string>{"KISS.CNF"});
+}
+
+TEST(CnfWriter, FieldsOfCelLinesAndHeaders) {
+    KissRig rig;
+    rig.set.screenSize = "800,600";
+    rig.set.kcfName = "NODOT";
+    rig.set.outerColor = "";
+    CelEntry* e = rig.set.newCelEntry();
+    e->name = "ABCDEFGH.CEL";
+    e->objectNo = 65535;
+    e->fixValue = 65535;
+    e->setFlags = " 1 3";  // a set list stored as it stood
+    e->comment = sj(" 帽子: a");
+    rig.set.appendCel(0, e);
+    CelEntry* parked = rig.set.newCelEntry();
+    parked->name = "RIGHT.CEL";
+    rig.set.appendCel(1, parked);
+    const std::string text = cnf_layout::fileText(rig.set, "OUT.CNF");
+    EXPECT_NE(text.find("\r\n(800,600)\r\n%NODOT\r\n[\r\n\r\n\r\n"), std::string::npos);
+    EXPECT_NE(
+        text.find("\r\n#65535.65535\tABCDEFGH.CEL :  1 3;" + sj(" 帽子: a") + "\r\n\r\n\r\n$0 "),
+        std::string::npos);
+    EXPECT_EQ(text.find("RIGHT.CEL"), std::string::npos) << "the right column is not written";
+    EXPECT_EQ(text.substr(0, 96).find(";     OUT.CNF\r\n"), 81u);
+
+    KissRig empty;
+    const std::string noCels = cnf_layout::fileText(empty.set, "E.CNF");
+    EXPECT_NE(noCels.find("\r\n[\r\n\r\n\r\n\r\n\r\n$0 * "), std::string::npos)
+        << "no cels: the two empty lines after the header and the two before the records";
+}
+
+// Checks how a record is broken and returns its positions as read back.
+void checkRecordLines(const std::string& record) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < record.size()) {
+        const std::size_t end = record.find("\r\n", from);
+        ASSERT_NE(end, std::string::npos) << "every line ends with CR LF";
+        lines.push_back(record.substr(from, end - from));
+        from = end + 2;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        EXPECT_LT(lines[i].size(), 80u);
+        if (i > 0) {
+            ASSERT_GE(lines[i].size(), 2u);
+            EXPECT_EQ(lines[i][0], ' ');
+            EXPECT_NE(lines[i][1], ' ') << "exactly one blank begins a continuation line";
+        }
+        if (i + 1 < lines.size()) {
+            EXPECT_EQ(lines[i].back(), ' ') << "a broken line ends with a blank";
+            // The line was full: the next position and its blank did not fit.
+            const std::string& next = lines[i + 1];
+            const std::size_t nextToken =
+                next.find(' ', 1) == std::string::npos ? next.size() - 1 : next.find(' ', 1) - 1;
+            EXPECT_GE(lines[i].size() + nextToken + 1, 80u);
+        }
+    }
+}
+
+TEST(CnfWriter, SetRecordsAreBrokenBelow80AndReadBack) {
+    std::mt19937 rng(3);
+    const std::vector<std::string> shapes = {"*", "1,1", "12,34", "123,456", "1234,56", "1,2"};
+    for (int round = 0; round < 60; ++round) {
+        KissRig rig;
+        for (int s = 0; s < 10; ++s) {
+            rig.set.paletteGroups[s] = std::to_string(rng() % 100);
+            for (int o = 0; o < PositionTable::objects; ++o) {
+                rig.set.positions.at(o, s) = shapes[rng() % shapes.size()];
+            }
+        }
+        for (int s = 0; s < 10; ++s) checkRecordLines(cnf_layout::setRecord(rig.set, s));
+        KissRig back;
+        CnfReader reader(back.set, back.console, back.files);
+        reader.readBytes(cnf_layout::fileText(rig.set, "X.CNF"));
+        for (int s = 0; s < 10; ++s) {
+            EXPECT_EQ(back.set.paletteGroups[s], rig.set.paletteGroups[s]);
+            for (int o = 0; o < PositionTable::objects; ++o) {
+                ASSERT_EQ(back.set.positions.at(o, s), rig.set.positions.at(o, s))
+                    << "object " << o << " set " << s;
+            }
+        }
+    }
+}
+
+TEST(CnfWriter, EveryPositionIsWrittenAsTheTokenTheReaderTakesBack) {
+    struct Case {
+        std::string stored, written;
+    };
+    const std::vector<Case> cases = {
+        {"12,35", "12,35"}, {"*", "*"},    {"", "*"},      {" 1, 2", "1,2"},
+        {"a", "*"},         {"1;2", "12"}, {"1\t2", "12"}, {"x1,y2", "1,2"},
+        {"**", "**"},       {",", ","},    {"7", "7"},     {sj("あ1"), "1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cnf_layout::positionToken(c.stored), c.written) << c.stored;
+    EXPECT_EQ(cnf_layout::paletteGroupToken("a1"), "1");
+    EXPECT_EQ(cnf_layout::paletteGroupToken("ab"), "");
+
+    // Odd positions and palette groups, typed as they came: the saved file
+    // reads back to the tokens above, the lone digit of the last object included.
+    std::mt19937 rng(5);
+    const std::vector<std::string> odd = {"", " ", "a", "1;2", "7", ",", "1\t2", "*", "12,35", ";"};
+    KissRig rig;
+    for (int s = 0; s < 10; ++s) {
+        rig.set.paletteGroups[s] = s % 2 ? "a" : "x7";
+        for (int o = 0; o < PositionTable::objects; ++o) {
+            rig.set.positions.at(o, s) = odd[rng() % odd.size()];
+        }
+        rig.set.positions.at(127, s) = odd[s];
+    }
+    KissRig back;
+    CnfReader reader(back.set, back.console, back.files);
+    reader.readBytes(cnf_layout::fileText(rig.set, "X.CNF"));
+    for (int s = 0; s < 10; ++s) {
+        EXPECT_EQ(back.set.paletteGroups[s], s % 2 ? "" : "7");
+        for (int o = 0; o < PositionTable::objects; ++o) {
+            ASSERT_EQ(back.set.positions.at(o, s).str(),
+                      cnf_layout::positionToken(rig.set.positions.at(o, s)))
+                << "object " << o << " set " << s;
+        }
+    }
+}
+
+// ---- Saving on disk ------------------------------------------------------
+
+struct SaveRig : KissRig {
+    explicit SaveRig(const TempDir& dir, std::string output = "KISS.CNF") : KissRig(dir.path()) {
+        set.cnfOutputName = output;
+        CelEntry* e = set.newCelEntry();
+        e->name = "NEW.CEL";
+        e->objectNo = 0;
+        set.appendCel(0, e);
+        set.dataChanged = true;
+    }
+    bool save() {
+        CnfWriter writer(set, console, files);
+        return writer.save();
+    }
+    std::string expected() {
+        set.screenSize = set.screenSize.empty() ? "640,400" : set.screenSize.str();
+        return cnf_layout::fileText(set, set.cnfOutputName);
+    }
+};
+
+const char* const kCannotWrite = "ファイルエラーのため、CNF fileを出力できませんでした\n";
+
+TEST(CnfWriter, NothingIsWrittenWhileTheDataIsUnchanged) {
+    TempDir dir;
+    writeHostFile(dir / "KISS.CNF", "old");
+    writeHostFile(dir / "KISS.BAK", "older");
+    SaveRig rig(dir);
+    rig.set.dataChanged = false;
+    EXPECT_FALSE(rig.save());
+    EXPECT_EQ(consoleText(rig.console), "データは変更されていないので、saveしません。\n");
+    EXPECT_EQ(readHostFile(dir / "KISS.CNF"), "old");
+    EXPECT_EQ(readHostFile(dir / "KISS.BAK"), "older");
+    EXPECT_EQ(rig.set.screenSize, "") << "no default either";
+}
+
+TEST(CnfWriter, SaveKeepsTheOldFileAsTheBackup) {
+    struct Case {
+        const char* what;
+        std::string output;
+        std::vector<std::pair<std::string, std::string>> before;  // file, bytes
+        std::vector<std::pair<std::string, std::string>> after;   // besides the output
+        unsigned readOnly;  // bit 0: old output, bit 1: old backup
+    };
+    const std::vector<Case> cases = {
+        {"old file and old backup",
+         "KISS.CNF",
+         {{"KISS.CNF", "old"}, {"KISS.BAK", "older"}},
+         {{"KISS.BAK", "old"}},
+         0},
+        {"no old file: the old backup still goes", "KISS.CNF", {{"KISS.BAK", "older"}}, {}, 0},
+        {"nothing there", "KISS.CNF", {}, {}, 0},
+        {"output differs from the input",
+         "OUT.CNF",
+         {{"IN.CNF", "input"}, {"IN.BAK", "in backup"}, {"OUT.CNF", "old out"}},
+         {{"IN.CNF", "input"}, {"IN.BAK", "in backup"}, {"OUT.BAK", "old out"}},
+         0},
+        {"read-only old backup",
+         "KISS.CNF",
+         {{"KISS.CNF", "old"}, {"KISS.BAK", "older"}},
+         {{"KISS.BAK", "old"}},
+         2},
+        {"read-only old file", "KISS.CNF", {{"KISS.CNF", "old"}}, {{"KISS.BAK", "old"}}, 1},
+        {"name in another case", "kiss.cnf", {{"KISS.CNF", "old"}}, {{"kiss.BAK", "old"}}, 0},
+        {"output named like its backup", "X.BAK", {{"X.BAK", "old"}}, {}, 0},
+        {"output named like the temporary file",
+         "X.$$$",
+         {{"X.$$$", "old"}},
+         {{"X.BAK", "old"}},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        for (const auto& [name, bytes] : c.before) writeHostFile(dir / name, bytes);
+        if (c.readOnly & 1) ::chmod((dir / c.before[0].first).c_str(), 0444);
+        if (c.readOnly & 2) ::chmod((dir / c.before[1].first).c_str(), 0444);
+        SaveRig rig(dir, c.output);
+        ASSERT_TRUE(rig.save());
+        EXPECT_EQ(consoleText(rig.console), "");
+        std::vector<std::string> names = {c.output};
+        for (const auto& [name, bytes] : c.after) {
+            names.push_back(name);
+            EXPECT_EQ(readHostFile(dir / name), bytes) << name;
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(dirNames(dir.path()), names);
+        EXPECT_EQ(readHostFile(dir / c.output), rig.expected());
+        EXPECT_EQ(modeOf(dir / c.output) & 0200, (c.readOnly & 1) ? 0u : 0200u)
+            << "the new file keeps the permissions of the one it replaces";
+    }
+}
+
+TEST(CnfWriter, OutputInAnotherDirectoryHasItsBackupBesideIt) {
+    TempDir dir;
+    ::mkdir((dir / "SUB").c_str(), 0755);
+    writeHostFile(dir / "SUB" / "A.CNF", "old");
+    writeHostFile(dir / "A.BAK", "not this one");
+    SaveRig rig(dir, "SUB/A.CNF");
+    ASSERT_TRUE(rig.save());
+    EXPECT_EQ(readHostFile(dir / "SUB" / "A.BAK"), "old");
+    EXPECT_EQ(readHostFile(dir / "SUB" / "A.CNF"), rig.expected());
+    EXPECT_EQ(readHostFile(dir / "A.BAK"), "not this one");
+    EXPECT_EQ(dirNames(dir / "SUB"), (std::vector<std::string>{"A.BAK", "A.CNF"}));
+}
+
+TEST(CnfWriter, SavingTwiceTurnsTheFirstSaveIntoTheBackup) {
+    TempDir dir;
+    writeHostFile(dir / "KISS.CNF", "old");
+    SaveRig rig(dir);
+    ASSERT_TRUE(rig.save());
+    const std::string first = readHostFile(dir / "KISS.CNF");
+    rig.set.columns[0].first->comment = "changed";
+    ASSERT_TRUE(rig.save());
+    EXPECT_EQ(readHostFile(dir / "KISS.BAK"), first);
+    EXPECT_EQ(readHostFile(dir / "KISS.CNF"), rig.expected());
+}
+
+TEST(CnfWriter, AFailedSaveLosesNothing) {
+    struct Case {
+        const char* what;
+        std::string output;
+        std::function<void(const TempDir&, SaveRig&)> arrange;
+    };
+    const std::vector<Case> cases = {
+        {"a directory where the temporary file goes", "KISS.CNF",
+         [](const TempDir& d, SaveRig&) { ::mkdir((d / "KISS.$$$").c_str(), 0755); }},
+        {"an output directory that does not exist", "NODIR/KISS.CNF", nullptr},
+        {"a write that fails half way", "KISS.CNF",
+         [](const TempDir&, SaveRig& r) { r.files.failNextWriteAfter(100); }},
+        {"a write that fails at once", "KISS.CNF",
+         [](const TempDir&, SaveRig& r) { r.files.failNextWriteAfter(0); }},
+        {"an old backup that cannot be deleted", "KISS.CNF",
+         [](const TempDir& d, SaveRig&) {
+             std::filesystem::remove(d / "KISS.BAK");
+             ::mkdir((d / "KISS.BAK").c_str(), 0755);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writeHostFile(dir / "KISS.CNF", "old");
+        writeHostFile(dir / "KISS.BAK", "older");
+        ::chmod((dir / "KISS.BAK").c_str(), 0444);
+        SaveRig rig(dir, c.output);
+        if (c.arrange) c.arrange(dir, rig);
+        const auto namesBefore = dirNames(dir.path());
+        const unsigned backupMode = modeOf(dir / "KISS.BAK");
+        rig.set.screenSize = "";
+        EXPECT_FALSE(rig.save());
+        EXPECT_EQ(consoleText(rig.console), kCannotWrite);
+        EXPECT_EQ(dirNames(dir.path()), namesBefore) << "no temporary file is left";
+        EXPECT_EQ(readHostFile(dir / "KISS.CNF"), "old");
+        if (!std::filesystem::is_directory(dir / "KISS.BAK")) {
+            EXPECT_EQ(readHostFile(dir / "KISS.BAK"), "older");
+        }
+        EXPECT_EQ(modeOf(dir / "KISS.BAK"), backupMode);
+        EXPECT_EQ(rig.set.screenSize, "640,400") << "the model keeps the default";
+    }
+}
+
+}  // namespace
+}  // namespace quillon::test
