@@ -1,0 +1,212 @@
+// A whole editor in one test: the services of a run over a temporary directory, fed by a key script.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/editor.h"
+#include "editor/editor_state.h"
+#include "gfx/cel_renderer.h"
+#include "gfx/palette_bank.h"
+#include "kiss/cnf_writer.h"
+#include "kiss/set_model.h"
+#include "platform/console_port.h"
+#include "platform/cp932.h"
+#include "platform/dos_files.h"
+#include "platform/graphics_port.h"
+#include "platform/input_source.h"
+#include "platform/key_script.h"
+#include "platform/keyboard.h"
+#include "platform/run_control.h"
+#include "platform/screen_dump.h"
+#include "ui/screen.h"
+
+namespace quillon::test {
+
+// A fresh directory, removed with the object.
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        std::string templ = (std::filesystem::temp_directory_path() / "quillon-editor-XXXXXX").string();
+        path = mkdtemp(templ.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    void write(const std::string& name, std::string_view bytes) const {
+        std::ofstream(path / name, std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(path / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(path / name); }
+};
+
+// Hands over one keystroke of the script per wait and keeps the screen as it
+// stood at each wait; false when the script is used up.
+class KeyFeed : public InputSource {
+public:
+    explicit KeyFeed(const TextScreen& screen) : screen_(screen) {}
+    void load(std::string_view script) {
+        KeyScript parsed;
+        std::string error;
+        ASSERT_TRUE(parseKeyScript(script, parsed, error)) << error;
+        for (auto& item : parsed.items) {
+            if (item.kind == KeyScriptItem::Kind::keystroke) items_.push_back(item.events);
+        }
+    }
+    bool waitForKey(Keyboard& keyboard, bool /*poll*/) override {
+        waits.push_back(screenDumpText(screen_));
+        if (next_ >= items_.size()) return false;
+        for (const KeyEvent& e : items_[next_]) keyboard.push(e);
+        ++next_;
+        return true;
+    }
+    std::size_t keysLeft() const { return items_.size() - next_; }
+    std::vector<std::string> waits;
+
+private:
+    const TextScreen& screen_;
+    std::vector<std::vector<KeyEvent>> items_;
+    std::size_t next_ = 0;
+};
+
+// One cel of a test set.
+struct Cel {
+    std::string name;
+    std::uint16_t objectNo;
+    std::uint8_t flags = 0;
+    std::string sets = std::string(allSets);
+};
+
+// The plain cels C00.CEL ... with object numbers 0 ... n-1.
+inline std::vector<Cel> plainCels(int n) {
+    std::vector<Cel> cels;
+    for (int i = 0; i < n; ++i) {
+        const std::string name = "C" + std::to_string(i / 10) + std::to_string(i % 10) + ".CEL";
+        cels.push_back({name, static_cast<std::uint16_t>(i)});
+    }
+    return cels;
+}
+
+// A CEL file of w x h pixels, every pixel of colour `color`.
+inline std::string celFile(int w, int h, int color = 1) {
+    std::string s;
+    s += static_cast<char>(w & 255);
+    s += static_cast<char>(w >> 8);
+    s += static_cast<char>(h & 255);
+    s += static_cast<char>(h >> 8);
+    const int rowBytes = (w + 1) / 2;
+    s.append(static_cast<std::size_t>(rowBytes * h), static_cast<char>(color * 17));
+    return s;
+}
+
+// A KCF file: colour c of group g has red g, green c, blue 15 - c.
+inline std::string kcfFile() {
+    std::string s;
+    for (int g = 0; g < 10; ++g) {
+        for (int c = 0; c < 16; ++c) {
+            s += static_cast<char>((g << 4) | (15 - c));
+            s += static_cast<char>(c);
+        }
+    }
+    return s;
+}
+
+// The editor over a set in the left column; the set names the KCF file
+// COL.KCF (written to the directory unless told otherwise).
+struct EditorRig {
+    TempDir dir;
+    RunControl run;
+    ConsolePort console{run};
+    GraphicsPort graphics;
+    DosFiles files{dir.path.string()};
+    SetModel set;
+    EditorState state;
+    Screen screen{console, set, state};
+    PaletteBank palette{graphics, files};
+    CelRenderer renderer{graphics, console, files};
+    CnfWriter writer{set, console, files};
+    KeyFeed feed{console.screen()};
+    EditorServices services{console, graphics, files, set, state, screen, palette, renderer, writer};
+    std::vector<CelEntry*> cels;
+
+    explicit EditorRig(const std::vector<Cel>& specs, bool withKcf = true) {
+        console.setInputSource(&feed);
+        graphics.open();
+        set.cnfOutputName = "KISS.CNF";
+        set.kcfName = "COL.KCF";
+        if (withKcf) dir.write("COL.KCF", kcfFile());
+        for (const Cel& c : specs) {
+            CelEntry* e = set.newCelEntry();
+            e->name = c.name;
+            e->objectNo = c.objectNo;
+            e->flags = c.flags;
+            e->setFlags = c.sets;
+            set.appendCel(0, e);
+            cels.push_back(e);
+        }
+    }
+
+    // Runs the editor on the key script until it quits or the keys run out.
+    EditorExit runKeys(std::string_view script) {
+        feed.load(script);
+        return runEditor(services);
+    }
+
+    // The names of column c in list order; the links are checked both ways.
+    std::vector<std::string> names(int c) const {
+        std::vector<std::string> out;
+        const CelEntry* prev = nullptr;
+        for (const CelEntry* e = set.columns[c].first; e != nullptr; e = e->next) {
+            EXPECT_EQ(e->prev, prev) << "broken back link at " << e->name.str();
+            out.push_back(e->name.str());
+            prev = e;
+        }
+        EXPECT_EQ(set.columns[c].last, prev) << "last entry of column " << c;
+        return out;
+    }
+    // The name under the cursor of column c ("" when none).
+    std::string cursorName(int c) const {
+        return state.cursorEntry[c] == nullptr ? "" : state.cursorEntry[c]->name.str();
+    }
+    CelEntry* cel(const std::string& name) const {
+        for (CelEntry* e : cels) {
+            if (e->name == name) return e;
+        }
+        return nullptr;
+    }
+    // Row y (1-25) of the final screen, as shown (UTF-8).
+    std::string row(int y) const { return rowOf(screenDumpText(console.screen()), y); }
+    // Row y of the screen as it stood at wait number i.
+    std::string rowAtWait(std::size_t i, int y) const {
+        return i < feed.waits.size() ? rowOf(feed.waits[i], y) : std::string("<no such wait>");
+    }
+    static std::string rowOf(const std::string& dump, int y) {
+        std::istringstream in(dump);
+        std::string line;
+        for (int i = 0; i < y && std::getline(in, line); ++i) {
+        }
+        return line;
+    }
+};
+
+// Trailing blanks taken away.
+inline std::string trimmed(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+}  // namespace quillon::test

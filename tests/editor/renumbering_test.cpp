@@ -1,0 +1,98 @@
+// Renumbering of all objects by list place, and the position table that follows the numbers.
+#include <gtest/gtest.h>
+
+#include "editor/renumbering.h"
+#include "kiss/set_model.h"
+
+namespace quillon {
+namespace {
+
+struct Spec {
+    const char* name;
+    std::uint16_t objectNo;
+    std::uint8_t flags = 0;
+    int head = -1;  // index of the group head
+};
+
+// A left column from the specs; object o has the position "o,s" in set s.
+std::vector<CelEntry*> build(SetModel& set, const std::vector<Spec>& specs) {
+    std::vector<CelEntry*> cels;
+    for (const Spec& s : specs) {
+        CelEntry* e = set.newCelEntry();
+        e->name = s.name;
+        e->objectNo = s.objectNo;
+        e->flags = s.flags;
+        set.appendCel(0, e);
+        cels.push_back(e);
+    }
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        if (specs[i].head >= 0) cels[i]->groupHead = cels[static_cast<std::size_t>(specs[i].head)];
+    }
+    for (int o = 0; o < PositionTable::objects; ++o) {
+        for (int s = 0; s < PositionTable::sets; ++s) {
+            set.positions.at(o, s) = std::to_string(o) + "," + std::to_string(s);
+        }
+    }
+    return cels;
+}
+
+std::vector<int> numbers(const std::vector<CelEntry*>& cels) {
+    std::vector<int> n;
+    for (const CelEntry* e : cels) n.push_back(e->objectNo);
+    return n;
+}
+
+// A, B (deleted), C, D (split member of A), E with old numbers 5, 9, 3, 5, 7.
+TEST(Renumbering, NumbersByPlaceAndMovesThePositions) {
+    SetModel set;
+    const auto cels = build(set, {{"A", 5},
+                                  {"B", 9, CelFlag::deleted},
+                                  {"C", 3},
+                                  {"D", 5, CelFlag::splitMember, 0},
+                                  {"E", 7}});
+    renumberObjects(set);
+    EXPECT_EQ(numbers(cels), (std::vector<int>{0, 128, 2, 0, 4}));
+    for (int s = 0; s < PositionTable::sets; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(set.positions.at(0, s), "5," + std::to_string(s));
+        EXPECT_EQ(set.positions.at(2, s), "3," + std::to_string(s));
+        EXPECT_EQ(set.positions.at(4, s), "7," + std::to_string(s));
+        for (int o : {1, 3, 5, 7, 9, 127}) EXPECT_EQ(set.positions.at(o, s), "*") << o;
+    }
+    // A second run gives the same numbers and the same table.
+    const PositionTable first = set.positions;
+    renumberObjects(set);
+    EXPECT_EQ(numbers(cels), (std::vector<int>{0, 128, 2, 0, 4}));
+    for (int o = 0; o < PositionTable::objects; ++o) {
+        EXPECT_EQ(set.positions.at(o, 3), first.at(o, 3)) << o;
+    }
+}
+
+// Split members take their head's number before deleted cels get 128; the
+// cases the table cannot hold leave "*" and touch no other row.
+TEST(Renumbering, SplitMembersDeletedHeadsAndNumbersOutsideTheTable) {
+    SetModel set;
+    const auto cels = build(set, {{"HEAD", 4, CelFlag::deleted},
+                                  {"M1", 4, CelFlag::splitMember, 0},
+                                  {"M2", 4, CelFlag::splitMember | CelFlag::deleted, 0},
+                                  {"LONE", 6, CelFlag::splitMember},
+                                  {"FAR", 300}});
+    renumberObjects(set);
+    // HEAD keeps 4 until the deleted cels are numbered, so M1 takes 4.
+    EXPECT_EQ(numbers(cels), (std::vector<int>{128, 4, 128, 6, 4}));
+    EXPECT_EQ(set.positions.at(4, 0), "*") << "FAR had no old row to bring along";
+}
+
+TEST(Renumbering, PlacesBeyondTheTableGetTheirNumberButNoRow) {
+    SetModel set;
+    std::vector<Spec> specs(130, Spec{"X", 1});
+    const auto cels = build(set, specs);
+    renumberObjects(set);
+    EXPECT_EQ(cels[127]->objectNo, 127);
+    EXPECT_EQ(cels[129]->objectNo, 129);
+    EXPECT_EQ(set.positions.at(127, 2), "1,2");
+    EXPECT_EQ(set.positions.at(0, 2), "1,2");
+}
+
+}  // namespace
+}  // namespace quillon
