@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# A whole edit in a real terminal (tmux): open a CNF, type a Japanese comment (UTF-8 typed,
+# CP932 stored), move a cel to the right column and back, save with F2, quit with F1 Y Y,
+# and check the bytes of the file written.
+#
+#   tests/e2e/terminal_session.sh QUILLON_BINARY      (exit 77 = skipped: no tmux)
+set -u
+binary=$(realpath "$1")
+command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
+command -v iconv >/dev/null 2>&1 || { echo "iconv is not installed: skipped"; exit 77; }
+
+work=$(mktemp -d)
+socket="quillon-e2e-$$"
+cleanup() {
+  tmux -L "$socket" kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The set: three cels, a palette, and a CNF as the program writes it.
+cd "$work"
+printf '\x02\x00\x01\x00\x12' >HEAD.CEL
+printf '\x02\x00\x01\x00\x34' >BODY.CEL
+printf '\x02\x00\x01\x00\x56' >LEGS.CEL
+head -c 320 /dev/zero >SET.KCF
+# One set record: objects 0-2 placed, the rest "*", lines broken below 80 characters.
+setRecord() {
+  local positions=("1,2" "3,4" "5,6") o line="\$0 " count=3
+  for o in $(seq 3 127); do positions+=("*"); done
+  for o in $(seq 0 127); do
+    line+=${positions[o]}
+    [ "$o" = 127 ] && break
+    line+=" "
+    count=$((count + ${#positions[o]} + 1))
+    if [ $((count + ${#positions[o + 1]} + 1)) -ge 80 ]; then
+      printf '%s\r\n' "$line"
+      line=" "
+      count=1
+    fi
+  done
+  printf '%s\r\n' "$line"
+}
+# The CNF with a given comment (CP932) for HEAD.CEL.
+cnf() {
+  local rule=";-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-="
+  local i
+  printf '%s\r\n;     KISS.CNF\r\n%s\r\n\r\n(640,400)\r\n%%SET.KCF\r\n[0\r\n\r\n\r\n' "$rule" "$rule"
+  printf '#0\tHEAD.CEL     : 0 1 2 3 4 5 6 7 8 9 ;%s\r\n' "$1"
+  printf '#1\tBODY.CEL     : 0 1 2 3 4 5 6 7 8 9 ;\r\n'
+  printf '#2\tLEGS.CEL     : 0 1 2 3 4 5 6 7 8 9 ;\r\n\r\n\r\n'
+  for i in $(seq 0 9); do setRecord; done
+  printf '\r\n'
+}
+cnf "" >KISS.CNF
+cp KISS.CNF original.cnf
+cnf "$(printf '人形の頭' | iconv -f UTF-8 -t CP932)" >expected.cnf
+
+cat >"$work/run.sh" <<EOS
+cd "$work"
+"$binary" --terminal
+echo "EXIT=\$?" >"$work/exit"
+EOS
+LANG=C.UTF-8 tmux -u -L "$socket" -f /dev/null new-session -d -x 100 -y 30 \
+  "env LANG=C.UTF-8 TERM=screen bash --norc --noprofile -c 'bash $work/run.sh; exec sleep 60'"
+
+screen() { tmux -L "$socket" capture-pane -p; }
+# Waits until the screen shows the text; fails the test after 5 seconds.
+wait_for() {
+  for _ in $(seq 50); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  echo "timed out waiting for: $1"
+  echo "--- screen:"
+  screen
+  exit 1
+}
+keys() { tmux -L "$socket" send-keys "$@"; }
+
+wait_for "CELfile: HEAD.CEL"
+keys C
+wait_for "コメント"
+keys -l "人形の頭"
+keys Enter
+wait_for "Comment: 人形の頭"
+# BODY.CEL to the right column and back behind HEAD.CEL.
+keys C-x
+wait_for "CELfile: BODY.CEL"
+keys Tab M
+wait_for "> #2              LEGS.CEL"
+keys C-a C-e
+wait_for "CELfile: HEAD.CEL"
+keys C-f Tab M
+wait_for "> #0              HEAD.CEL"
+keys F2
+for _ in $(seq 50); do
+  cmp -s KISS.BAK original.cnf 2>/dev/null && break
+  sleep 0.1
+done
+keys F1 Y
+wait_for "編集データをセーブしますか？[Y/N]"
+keys Y
+for _ in $(seq 50); do
+  [ -s "$work/exit" ] && break
+  sleep 0.1
+done
+
+fail=0
+if [ "$(cat "$work/exit" 2>/dev/null)" != "EXIT=0" ]; then
+  echo "exit code: $(cat "$work/exit" 2>/dev/null || echo none), expected EXIT=0"
+  fail=1
+fi
+if ! cmp KISS.CNF expected.cnf; then
+  echo "KISS.CNF differs from the expected bytes:"
+  diff <(od -c expected.cnf) <(od -c KISS.CNF) | head -20
+  fail=1
+fi
+# The backup is the file the F2 save wrote: the same edit.
+if ! cmp KISS.BAK expected.cnf; then
+  echo "KISS.BAK is not the file saved with F2"
+  fail=1
+fi
+if [ "$fail" != 0 ]; then
+  echo "--- screen:"
+  screen
+  exit 1
+fi
+echo "terminal session: ok"
