@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -361,6 +362,56 @@ TEST(TextScreen, VisibleChangesAdvanceTheGeneration) {
         const auto before = s.generation();
         change(s);
         EXPECT_NE(s.generation(), before);
+    }
+}
+
+// Any sequence of operations keeps the cursor in the window and every
+// double-byte character whole: a lead half always followed by its trail half.
+TEST(TextScreen, RandomOperationsKeepCharactersWholeAndTheCursorInside) {
+    std::mt19937 rng(12345);
+    const auto pick = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
+    };
+    const char alphabet[] = {'a', 'b', ' ', '\n', '\r', '\x82', '\xA0', '\x95', '\x5C', '\xB1'};
+    TextScreen s;
+    for (int step = 0; step < 20000; ++step) {
+        switch (pick(0, 9)) {
+            case 0:
+                s.setWindow(pick(0, 81), pick(0, 26), pick(0, 81), pick(0, 26));
+                break;
+            case 1:
+                s.moveCursor(pick(0, 81), pick(0, 26));
+                break;
+            case 2:
+                s.setLineWrap(pick(0, 1) == 1);
+                break;
+            case 3:
+                s.clearWindow();
+                break;
+            case 4:
+                s.setScreenMode(pick(0, 1) == 1 ? 258 : 2);
+                break;
+            default: {
+                std::string text;
+                for (int n = pick(1, 100); n > 0; --n) text.push_back(alphabet[pick(0, 9)]);
+                s.write(text);
+            }
+        }
+        ASSERT_GE(s.cursorColumn(), s.windowLeft());
+        ASSERT_LE(s.cursorColumn(), s.windowRight());
+        ASSERT_GE(s.cursorRow(), s.windowTop());
+        ASSERT_LE(s.cursorRow(), s.windowBottom());
+        ASSERT_LE(s.windowBottom(), s.linesAvailable());
+        for (int y = 1; y <= TextScreen::rows; ++y) {
+            for (int x = 1; x <= TextScreen::columns; ++x) {
+                const TextCell::Half h = s.cell(x, y).half;
+                const bool leadOk = h != TextCell::Half::lead ||
+                                    (x < 80 && s.cell(x + 1, y).half == TextCell::Half::trail);
+                const bool trailOk = h != TextCell::Half::trail ||
+                                     (x > 1 && s.cell(x - 1, y).half == TextCell::Half::lead);
+                ASSERT_TRUE(leadOk && trailOk) << "step " << step << " cell " << x << "," << y;
+            }
+        }
     }
 }
 
