@@ -1,6 +1,9 @@
 // Helpers for the start-up tests: a temporary directory, screen rows as UTF-8, scripted keys.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -71,5 +74,19 @@ class ScriptedKeys : public InputSource {
     std::deque<KeyEvent> keys_;
     int waits_ = 0;
 };
+
+}  // namespace quillon::testing
+
+namespace quillon::testing {
+
+// A test name from a case's description: letters and digits kept, the rest "_".
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (char c : std::string(info.param.what)) {
+        name += (std::isalnum(static_cast<unsigned char>(c)) != 0) ? c : '_';
+    }
+    return name + "_" + std::to_string(info.index);
+}
 
 }  // namespace quillon::testing

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app_test_support.h"
+
 namespace quillon {
 namespace {
 
@@ -19,6 +21,9 @@ struct ParseCase {
     std::string file2;
     bool tooMany;
 };
+
+// Cases print as their description.
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.what; }
 
 class CommandLineTable : public ::testing::TestWithParam<ParseCase> {};
 
@@ -78,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "B",
                   false},
         ParseCase{
-            "a name may start with a dot", {".\\X.CNF"}, D, false, true, ".\\X.CNF", "", false}));
+            "a name may start with a dot", {".\\X.CNF"}, D, false, true, ".\\X.CNF", "", false}),
+    testing::caseName<ParseCase>);
 
 }  // namespace
 }  // namespace quillon

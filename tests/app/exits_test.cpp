@@ -109,6 +109,9 @@ struct AnswerCase {
     bool saves;
 };
 
+// Cases print as their description.
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.what; }
+
 class QuitAnswer : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(QuitAnswer, SavesUnlessNAndRestoresTheConsole) {
@@ -138,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, QuitAnswer,
                                            AnswerCase{"y", KeyEvent::byte('y'), true},
                                            AnswerCase{"RETURN", KeyEvent::byte(13), true},
                                            AnswerCase{"ESC", KeyEvent::byte(27), true},
-                                           AnswerCase{"F1", KeyEvent::key(0x62), true}));
+                                           AnswerCase{"F1", KeyEvent::key(0x62), true}),
+                         testing::caseName<AnswerCase>);
 
 TEST(QuitProgram, ARunThatEndsAtTheQuestionWritesNothing) {
     ScriptedKeys keys({});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/front_end_choice.h"
+#include "app_test_support.h"
 
 namespace quillon {
 namespace {
@@ -53,6 +54,9 @@ struct ChoiceCase {
     FrontEndKind expected;
 };
 
+// Cases print as their description.
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.what; }
+
 class FrontEndChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(FrontEndChoice, FollowsThePrecedence) {
@@ -75,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"window without SDL2 falls back", {"--window"}, true, true, false, T},
         ChoiceCase{"display and SDL2", {}, true, true, true, W},
         ChoiceCase{"display without SDL2", {}, true, true, false, T},
-        ChoiceCase{"no display", {}, true, false, true, T}));
+        ChoiceCase{"no display", {}, true, false, true, T}),
+    testing::caseName<ChoiceCase>);
 
 }  // namespace
 }  // namespace quillon
