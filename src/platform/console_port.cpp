@@ -13,10 +13,10 @@ constexpr std::uint8_t kPollPrefix = 0xFF;
 }  // namespace
 
 // Keys already typed are collected without presenting. Once the run has
-// ended a key always "waits", so that a loop testing for keys reads one (ESC)
-// and reaches its end check.
+// ended no key waits: reads give ESC without taking a key, so a loop that
+// drops waiting keys must find none to end.
 bool ConsolePort::keyWaiting() {
-    if (run_.ended()) return true;
+    if (run_.ended()) return false;
     if (!keyboard_.hasByte() && input_ != nullptr) input_->collectTypedAhead(keyboard_);
     return keyboard_.hasByte();
 }

@@ -17,7 +17,7 @@ class RunControl;
 // ended, key reads return ESC (27) at once without waiting, so every loop
 // reaches its check of RunControl::ended() and unwinds.
 class ConsolePort {
-public:
+  public:
     ConsolePort(RunControl& run, InputSource* input = nullptr) : run_(run), input_(input) {}
 
     void setInputSource(InputSource* input) { input_ = input; }
@@ -40,7 +40,8 @@ public:
     void setReverse(bool on) { screen_.setReverse(on); }
     void showCursor(bool on) { screen_.showCursor(on); }
 
-    // True when a key waits (typed-ahead keys are collected without presenting).
+    // True when a key waits (typed-ahead keys are collected without
+    // presenting); false once the run has ended.
     bool keyWaiting();
     // Waits for a key; one byte. A special key gives 0, then its code.
     std::uint8_t nextKey();
@@ -48,7 +49,7 @@ public:
     // special key gives 0xFF, then its code.
     bool pollInputByte(std::uint8_t& b);
 
-private:
+  private:
     RunControl& run_;
     InputSource* input_;
     TextScreen screen_;

@@ -138,8 +138,8 @@ TEST(ConsolePort, AfterTheEndEveryReadIsEscWithoutWaiting) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(r.console.nextKey(), 27);
     std::uint8_t b = 0;
     EXPECT_FALSE(r.console.pollInputByte(b));
-    // A loop that tests for a key finds one, reads ESC and reaches its end check.
-    EXPECT_TRUE(r.console.keyWaiting());
+    // Keys are still queued, but a loop that drops waiting keys must end.
+    EXPECT_FALSE(r.console.keyWaiting());
     EXPECT_EQ(r.input.waits, waits);
 }
 
