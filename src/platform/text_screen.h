@@ -30,7 +30,8 @@ class TextScreen {
     TextScreen();
 
     // Bits 0-1 text lines (1 = 20, 2 = 25, 3 = 31), bit 8 the system's
-    // function-key row shown. Only 25 lines can be shown; other counts change nothing.
+    // function-key row shown. Only 25 lines can be shown; other counts change
+    // nothing. With the row shown, a window reaching row 25 ends at row 24.
     void setScreenMode(int flags);
     int screenMode() const { return screenMode_; }
     bool functionRowShown() const { return (screenMode_ & 256) != 0; }
@@ -47,8 +48,12 @@ class TextScreen {
 
     // Writes CP932 bytes at the cursor in the current attribute. '\n' is a
     // line end (column 1 of the next row, scrolling the window on its bottom
-    // row); '\r' returns to column 1. A double-byte character is never split
-    // at the window's right edge.
+    // row); '\r' returns to column 1; every other byte is shown in a cell. A
+    // double-byte character is never split at the window's right edge: with
+    // only the last column left it goes where the wrap rule sends the cursor.
+    // A lead byte not followed by a trail byte stands alone in one cell, so
+    // that display width stays equal to byte count. Overwriting half of a
+    // double-byte character blanks its other half.
     void write(std::string_view text);
     void write(char c) { write(std::string_view(&c, 1)); }
     // Writes an integer in decimal.
@@ -61,6 +66,7 @@ class TextScreen {
 
     void setLineWrap(bool on) { lineWrap_ = on; }
     bool lineWrap() const { return lineWrap_; }
+    // Colour 0-15 for what is written next; other values are ignored.
     void setTextColor(int color);
     int textColor() const { return color_; }
     void setReverse(bool on) { reverse_ = on; }
