@@ -1,4 +1,5 @@
-// Timing of the picture path: a cel drawn into the planes, the frame composed, a key shown in the window.
+// Timing of the picture path: a cel drawn into the planes, the frame composed, a key shown in the
+// window.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -29,16 +30,18 @@ namespace {
 constexpr int celWidth = 320;
 constexpr int celHeight = 400;
 constexpr std::size_t planeBytesDrawn = 4 * (celWidth / 8) * celHeight;  // 64000
-constexpr std::size_t frameBytes = Frame::width * Frame::height * 3;      // 768000
+constexpr std::size_t frameBytes = Frame::width * Frame::height * 3;     // 768000
 
 // A directory holding one 320 x 400 cel of varied pixels, removed at the end.
 struct CelDirectory {
     std::filesystem::path dir;
     CelDirectory() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "quillon-bench-XXXXXX").string();
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "quillon-bench-XXXXXX").string();
         dir = ::mkdtemp(tmpl.data());
         std::string bytes = {static_cast<char>(celWidth & 0xFF), static_cast<char>(celWidth >> 8),
-                             static_cast<char>(celHeight & 0xFF), static_cast<char>(celHeight >> 8)};
+                             static_cast<char>(celHeight & 0xFF),
+                             static_cast<char>(celHeight >> 8)};
         for (int i = 0; i < celWidth / 2 * celHeight; ++i) bytes += static_cast<char>(i * 37);
         std::ofstream(dir / "BENCH.CEL", std::ios::binary) << bytes;
     }
@@ -52,7 +55,8 @@ void fillText(TextScreen& text) {
         text.moveCursor(1, y);
         text.setTextColor(y % 8);
         text.setReverse(y % 5 == 0);
-        for (int i = 0; i < 10; ++i) text.write(i % 2 ? "HAT.CEL\xB1" : "\x95\x5C\x8E\xA6\x92\x86.");
+        for (int i = 0; i < 10; ++i)
+            text.write(i % 2 ? "HAT.CEL\xB1" : "\x95\x5C\x8E\xA6\x92\x86.");
     }
     text.setReverse(false);
 }
@@ -141,7 +145,8 @@ BENCHMARK(BM_ComposeFrame);
 void BM_ComposeGraphics(benchmark::State& state) {
     GraphicsPort graphics;
     graphics.open();
-    for (int i = 0; i < GraphicsPort::planeSize; ++i) graphics.plane(Plane::B000)[i] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < GraphicsPort::planeSize; ++i)
+        graphics.plane(Plane::B000)[i] = static_cast<std::uint8_t>(i);
     Frame frame;
     for (auto _ : state) {
         composeGraphics(graphics, frame);

@@ -54,18 +54,27 @@ bool cornerPosition(int corner, int rowBytes, int height, CelRenderer::BytePos& 
     const int right = std::max(0, screenColumns - rowBytes);
     const int bottom = std::max(0, screenLines - height);
     switch (corner) {
-        case DisplayCorner::upperLeft: pos = {0, 0}; return true;
-        case DisplayCorner::upperRight: pos = {static_cast<std::uint16_t>(right), 0}; return true;
-        case DisplayCorner::lowerLeft: pos = {0, static_cast<std::uint16_t>(bottom)}; return true;
+        case DisplayCorner::upperLeft:
+            pos = {0, 0};
+            return true;
+        case DisplayCorner::upperRight:
+            pos = {static_cast<std::uint16_t>(right), 0};
+            return true;
+        case DisplayCorner::lowerLeft:
+            pos = {0, static_cast<std::uint16_t>(bottom)};
+            return true;
         case DisplayCorner::lowerRight:
             pos = {static_cast<std::uint16_t>(right), static_cast<std::uint16_t>(bottom)};
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
 // How many of `count` columns or lines from `start` lie on a screen of `limit`.
-int onScreen(int start, int count, int limit) { return std::clamp(limit - start, 0, count); }
+int onScreen(int start, int count, int limit) {
+    return std::clamp(limit - start, 0, count);
+}
 
 }  // namespace
 

@@ -17,11 +17,13 @@ inline constexpr int upperRight = 2;
 inline constexpr int lowerLeft = 3;
 inline constexpr int lowerRight = 4;
 // LU -> RU -> LL -> RL -> LU.
-inline int next(int corner) { return corner >= 4 ? 1 : corner + 1; }
+inline int next(int corner) {
+    return corner >= 4 ? 1 : corner + 1;
+}
 }  // namespace DisplayCorner
 
 class CelRenderer {
-public:
+  public:
     struct BytePos {
         std::uint16_t column = 0;  // byte column 0-79
         std::uint16_t line = 0;    // line 0-399
@@ -43,7 +45,7 @@ public:
     BytePos origin;
     BytePos moveTarget;
 
-private:
+  private:
     void writeSizeText();
 
     GraphicsPort& graphics_;

@@ -118,7 +118,8 @@ bool Font::loadFromText(std::string_view hexText) {
         char32_t cp = 0;
         Glyph g;
         if (parseLine(hexText.substr(pos, end - pos), cp, g)) {
-            auto [it, fresh] = byCodePoint_.try_emplace(cp, static_cast<std::int32_t>(glyphs_.size()));
+            auto [it, fresh] =
+                byCodePoint_.try_emplace(cp, static_cast<std::int32_t>(glyphs_.size()));
             if (fresh) {
                 glyphs_.push_back(g);
             } else {
@@ -148,7 +149,8 @@ void Font::buildCellTables() {
     for (int b = 0x20; b <= 0xDF; ++b) {
         if (b >= 0x7F && b <= 0xA0) continue;  // DEL, lead bytes and the unused 80h, A0h
         const char c = static_cast<char>(b);
-        single_[static_cast<std::size_t>(b)] = indexOf(soleCodePoint(cp932::toUtf8(std::string_view(&c, 1))));
+        single_[static_cast<std::size_t>(b)] =
+            indexOf(soleCodePoint(cp932::toUtf8(std::string_view(&c, 1))));
     }
     for (int lead = 0x81; lead <= 0xFC; ++lead) {
         const int slot = leadSlot(static_cast<std::uint8_t>(lead));

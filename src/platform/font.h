@@ -21,7 +21,7 @@ struct Glyph {
 // from the text screen's CP932 bytes to glyphs, so composing a frame never
 // converts text.
 class Font {
-public:
+  public:
     Font() { single_.fill(-1); }
 
     // Reads the font file; false (and error() says why) when it cannot be
@@ -42,7 +42,7 @@ public:
     // Unicode form or the font has no glyph for it.
     const Glyph* doubleByte(std::uint8_t lead, std::uint8_t trail) const;
 
-private:
+  private:
     void buildCellTables();
 
     std::vector<Glyph> glyphs_;

@@ -100,7 +100,8 @@ void drawCell(const TextScreen& text, const Font& font, int x, int y, Frame& out
         std::uint8_t bits = cellRowBits(glyph, rightHalf, wide, row);
         if (c.reverse) bits = static_cast<std::uint8_t>(~bits);
         if (bits == 0) continue;
-        std::uint8_t* p = &out.rgb[static_cast<std::size_t>(((top + row) * Frame::width + left) * 3)];
+        std::uint8_t* p =
+            &out.rgb[static_cast<std::size_t>(((top + row) * Frame::width + left) * 3)];
         for (int px = 0; px < cellWidth; ++px, p += 3) {
             if (bits & (0x80 >> px)) {
                 p[0] = ink.r;

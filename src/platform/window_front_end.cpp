@@ -33,7 +33,9 @@ WindowFrontEnd::WindowFrontEnd(RunControl& run, const TextScreen& text,
                                const GraphicsPort& graphics, const Font& font, int scale)
     : run_(run), text_(text), graphics_(graphics), font_(font), scale_(std::clamp(scale, 1, 16)) {}
 
-WindowFrontEnd::~WindowFrontEnd() { finish(); }
+WindowFrontEnd::~WindowFrontEnd() {
+    finish();
+}
 
 bool WindowFrontEnd::start() {
     if (window_ != nullptr) return true;
@@ -43,11 +45,11 @@ bool WindowFrontEnd::start() {
     }
     videoStarted_ = true;
     window_ = SDL_CreateWindow("Quillon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               Frame::width * scale_, Frame::height * scale_,
-                               SDL_WINDOW_RESIZABLE);
+                               Frame::width * scale_, Frame::height * scale_, SDL_WINDOW_RESIZABLE);
     if (window_ != nullptr) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_ == nullptr)
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer_ != nullptr) {
         // Whole pixels only: each frame pixel becomes a square of scale x scale.
@@ -86,8 +88,8 @@ void WindowFrontEnd::drawCursor() {
     const int x = text_.cursorColumn(), y = text_.cursorRow();
     if (x < 1 || x > TextScreen::columns || y < 1 || y > TextScreen::rows) return;
     for (int line = 14; line < 16; ++line) {
-        std::uint8_t* p = &frame_.rgb[static_cast<std::size_t>(((y - 1) * 16 + line) * pitch +
-                                                               (x - 1) * 8 * 3)];
+        std::uint8_t* p =
+            &frame_.rgb[static_cast<std::size_t>(((y - 1) * 16 + line) * pitch + (x - 1) * 8 * 3)];
         for (int i = 0; i < 8 * 3; ++i) p[i] = static_cast<std::uint8_t>(255 - p[i]);
     }
 }
@@ -141,8 +143,8 @@ bool WindowFrontEnd::handle(const SDL_Event& event, Keyboard& keyboard, bool& go
             }
             return true;
         case SDL_KEYDOWN: {
-            const WindowKey k = mapWindowKey(event.key.keysym.sym, event.key.keysym.scancode,
-                                             event.key.keysym.mod);
+            const WindowKey k =
+                mapWindowKey(event.key.keysym.sym, event.key.keysym.scancode, event.key.keysym.mod);
             if (k.kind == WindowKey::Kind::stop) {
                 run_.end(exit_code::stopKey);
                 return false;
@@ -227,7 +229,9 @@ std::unique_ptr<FrontEnd> makeWindowFrontEnd(RunControl& run, const TextScreen& 
     return std::make_unique<WindowFrontEnd>(run, text, graphics, font, scale);
 }
 
-bool windowFrontEndBuilt() { return true; }
+bool windowFrontEndBuilt() {
+    return true;
+}
 
 }  // namespace quillon
 
@@ -240,7 +244,9 @@ std::unique_ptr<FrontEnd> makeWindowFrontEnd(RunControl&, const TextScreen&, con
     return nullptr;
 }
 
-bool windowFrontEndBuilt() { return false; }
+bool windowFrontEndBuilt() {
+    return false;
+}
 
 }  // namespace quillon
 

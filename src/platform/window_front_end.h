@@ -37,7 +37,7 @@ bool windowFrontEndBuilt();
 // and only when the text screen, the graphics screen or the cursor changed.
 // Closing the window and Ctrl+\ are the STOP key.
 class WindowFrontEnd : public FrontEnd {
-public:
+  public:
     WindowFrontEnd(RunControl& run, const TextScreen& text, const GraphicsPort& graphics,
                    const Font& font, int scale);
     ~WindowFrontEnd() override;
@@ -62,7 +62,7 @@ public:
     std::uint64_t framesPresented() const { return framesPresented_; }
     int scale() const { return scale_; }
 
-private:
+  private:
     // Composes and presents the frame when something changed (or when forced).
     void present(bool force);
     // Shows the texture again (after the window was uncovered or resized).

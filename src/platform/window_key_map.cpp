@@ -58,8 +58,12 @@ bool isBackslashKey(SDL_Keycode sym, SDL_Scancode scan) {
            scan == SDL_SCANCODE_INTERNATIONAL1 || scan == SDL_SCANCODE_INTERNATIONAL3;
 }
 
-WindowKey special(std::uint8_t code) { return {WindowKey::Kind::key, KeyEvent::key(code)}; }
-WindowKey byteKey(std::uint8_t b) { return {WindowKey::Kind::key, KeyEvent::byte(b)}; }
+WindowKey special(std::uint8_t code) {
+    return {WindowKey::Kind::key, KeyEvent::key(code)};
+}
+WindowKey byteKey(std::uint8_t b) {
+    return {WindowKey::Kind::key, KeyEvent::byte(b)};
+}
 
 }  // namespace
 

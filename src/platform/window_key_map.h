@@ -14,9 +14,9 @@ namespace quillon {
 // What one SDL key press means to the emulated machine.
 struct WindowKey {
     enum class Kind : std::uint8_t {
-        none,     // not a key of its own: typed text arrives as SDL_TEXTINPUT
-        key,      // `event` goes into the keyboard
-        stop,     // the STOP key: the run ends at once
+        none,  // not a key of its own: typed text arrives as SDL_TEXTINPUT
+        key,   // `event` goes into the keyboard
+        stop,  // the STOP key: the run ends at once
     };
     Kind kind = Kind::none;
     KeyEvent event{};

@@ -10,7 +10,7 @@ namespace quillon::test {
 namespace {
 
 class CelRendererTest : public GfxFixture {
-protected:
+  protected:
     CelRenderer renderer{graphics, console, files};
 
     // A cel whose pixel (x, y) has the colour 1 + (x + 3y) mod 15, so no pixel is 0.
@@ -225,8 +225,8 @@ TEST_F(CelRendererTest, FilesThatCannotBeOpenedDrawNothingAndKeepTheState) {
 
 TEST_F(CelRendererTest, ReadOnlyCelIsDrawnAndStaysReadOnly) {
     writeBytes("RO.CEL", celFile(4, 1, {{1, 2, 3, 4}}));
-    std::filesystem::permissions(path("RO.CEL"), std::filesystem::perms::owner_read |
-                                                     std::filesystem::perms::group_read);
+    std::filesystem::permissions(
+        path("RO.CEL"), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     struct stat before {};
     ::stat(path("RO.CEL").c_str(), &before);
     EXPECT_EQ(renderer.draw("RO.CEL", DisplayCorner::upperLeft), 0);

@@ -1,4 +1,5 @@
-// A small world for the cel graphics tests: a temporary directory, the graphics screen and a console.
+// A small world for the cel graphics tests: a temporary directory, the graphics screen and a
+// console.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ namespace quillon::test {
 
 // A fresh directory for each test, removed afterwards.
 class GfxFixture : public ::testing::Test {
-protected:
+  protected:
     GfxFixture() : dir_(makeDir()), files(dir_.string()), console(run) { graphics.open(); }
     ~GfxFixture() override {
         std::error_code ec;
@@ -46,7 +47,8 @@ protected:
         const int offset = y * 80 + x / 8;
         const int bit = 7 - x % 8;
         auto b = [&](Plane p) { return (graphics.plane(p)[offset] >> bit) & 1; };
-        return b(Plane::A800) | (b(Plane::B800) << 1) | (b(Plane::B000) << 2) | (b(Plane::E000) << 3);
+        return b(Plane::A800) | (b(Plane::B800) << 1) | (b(Plane::B000) << 2) |
+               (b(Plane::E000) << 3);
     }
     // Fills every plane with one byte, so that untouched memory is recognisable.
     void fillPlanes(std::uint8_t value) {
@@ -71,7 +73,7 @@ protected:
         return s.substr(0, s.find_last_not_of(' ') + 1);
     }
 
-private:
+  private:
     static std::filesystem::path makeDir() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "quillon-gfx-XXXXXX").string();
         return std::filesystem::path(::mkdtemp(tmpl.data()));
@@ -79,7 +81,7 @@ private:
 
     std::filesystem::path dir_;
 
-protected:
+  protected:
     RunControl run;
     DosFiles files;
     GraphicsPort graphics;
@@ -91,10 +93,9 @@ protected:
 inline std::vector<std::uint8_t> celFile(int width, int height,
                                          const std::vector<std::vector<int>>& rows,
                                          int fillNibble = 0) {
-    std::vector<std::uint8_t> out = {static_cast<std::uint8_t>(width & 0xFF),
-                                     static_cast<std::uint8_t>(width >> 8),
-                                     static_cast<std::uint8_t>(height & 0xFF),
-                                     static_cast<std::uint8_t>(height >> 8)};
+    std::vector<std::uint8_t> out = {
+        static_cast<std::uint8_t>(width & 0xFF), static_cast<std::uint8_t>(width >> 8),
+        static_cast<std::uint8_t>(height & 0xFF), static_cast<std::uint8_t>(height >> 8)};
     for (const auto& row : rows) {
         for (int x = 0; x < width; x += 2) {
             const int left = row[static_cast<std::size_t>(x)];

@@ -1,4 +1,5 @@
-// The palette bank: reading KCF files, applying a group with the brightness divisor, the colours seen.
+// The palette bank: reading KCF files, applying a group with the brightness divisor, the colours
+// seen.
 #include "gfx/palette_bank.h"
 
 #include <filesystem>
@@ -11,7 +12,7 @@ namespace quillon::test {
 namespace {
 
 class PaletteBankTest : public GfxFixture {
-protected:
+  protected:
     PaletteBank bank{graphics, files};
 
     // A KCF file whose colour c of group g has red (g + c) & 15, green c, blue 15 - c.
@@ -51,8 +52,8 @@ TEST_F(PaletteBankTest, ReadsRedBlueThenGreenForEveryGroupAndColour) {
 
 TEST_F(PaletteBankTest, ApplyDividesEveryLevelByTheDivisor) {
     std::vector<std::uint8_t> bytes(320, 0);
-    bytes[0] = 0xF0;  // group 0, colour 0: red 15, blue 0
-    bytes[1] = 0x0F;  // green 15
+    bytes[0] = 0xF0;               // group 0, colour 0: red 15, blue 0
+    bytes[1] = 0x0F;               // green 15
     bytes[32 * 3 + 2 * 5] = 0x31;  // group 3, colour 5: red 3, blue 1
     bytes[32 * 3 + 2 * 5 + 1] = 0x0E;
     writeBytes("B.KCF", bytes);

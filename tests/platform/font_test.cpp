@@ -31,7 +31,7 @@ TEST(FontTest, ParsesNarrowAndWideGlyphs) {
     EXPECT_EQ(hiragana->width, 16);
     EXPECT_EQ(hiragana->rows[0], 0x0001);
     EXPECT_EQ(hiragana->rows[15], 0x00FF);  // a CR before the line end is no digit
-    EXPECT_EQ(font.glyph(U'B'), nullptr);     // the malformed line gave nothing
+    EXPECT_EQ(font.glyph(U'B'), nullptr);   // the malformed line gave nothing
     EXPECT_EQ(font.glyph(U'Z'), nullptr);
 }
 
@@ -78,9 +78,12 @@ TEST(FontTest, InstalledFontCoversTheSystemsCharacters) {
     if (!std::filesystem::exists(QUILLON_DEFAULT_FONT)) GTEST_SKIP() << "no " QUILLON_DEFAULT_FONT;
     Font font;
     ASSERT_TRUE(font.load(QUILLON_DEFAULT_FONT)) << font.error();
-    for (int b = 0x20; b < 0x7F; ++b) EXPECT_NE(font.singleByte(static_cast<std::uint8_t>(b)), nullptr) << b;
-    for (int b = 0xA1; b <= 0xDF; ++b) EXPECT_NE(font.singleByte(static_cast<std::uint8_t>(b)), nullptr) << b;
-    const std::uint8_t pairs[][2] = {{0x81, 0x60}, {0x81, 0x7C}, {0x95, 0x5C}, {0x8E, 0xA6}, {0x82, 0xA0}};
+    for (int b = 0x20; b < 0x7F; ++b)
+        EXPECT_NE(font.singleByte(static_cast<std::uint8_t>(b)), nullptr) << b;
+    for (int b = 0xA1; b <= 0xDF; ++b)
+        EXPECT_NE(font.singleByte(static_cast<std::uint8_t>(b)), nullptr) << b;
+    const std::uint8_t pairs[][2] = {
+        {0x81, 0x60}, {0x81, 0x7C}, {0x95, 0x5C}, {0x8E, 0xA6}, {0x82, 0xA0}};
     for (const auto& p : pairs) {
         const Glyph* g = font.doubleByte(p[0], p[1]);
         ASSERT_NE(g, nullptr) << std::hex << int{p[0]} << " " << int{p[1]};

@@ -33,13 +33,13 @@ std::ostream& operator<<(std::ostream& os, const Px& p) {
 }
 
 class FrameTest : public ::testing::Test {
-protected:
+  protected:
     FrameTest() {
         font.loadFromText(kFont);
         graphics.open();
         // Every pixel of the graphics screen is index 1, shown as levels 3, 5 and 16.
-        std::fill(graphics.plane(Plane::A800), graphics.plane(Plane::A800) + GraphicsPort::planeSize,
-                  std::uint8_t{0xFF});
+        std::fill(graphics.plane(Plane::A800),
+                  graphics.plane(Plane::A800) + GraphicsPort::planeSize, std::uint8_t{0xFF});
         graphics.setPaletteEntry(1, 3, 5, 16);
     }
 
@@ -81,7 +81,8 @@ protected:
     Frame frame;
 };
 
-const unsigned kGlyphA[16] = {0, 0, 0, 0, 0x18, 0x24, 0x24, 0x42, 0x42, 0x7E, 0x42, 0x42, 0x42, 0x42, 0, 0};
+const unsigned kGlyphA[16] = {0,    0,    0,    0,    0x18, 0x24, 0x24, 0x42,
+                              0x42, 0x7E, 0x42, 0x42, 0x42, 0x42, 0,    0};
 
 TEST_F(FrameTest, GlyphPixelsTakeTheTextColourAndTheRestShowsTheGraphics) {
     struct Case {
@@ -89,8 +90,8 @@ TEST_F(FrameTest, GlyphPixelsTakeTheTextColourAndTheRestShowsTheGraphics) {
         Px ink;
     };
     const Case cases[] = {
-        {0, {0, 0, 0}},     {1, {0, 0, 255}},     {2, {0, 255, 0}},     {4, {255, 0, 0}},
-        {6, {255, 255, 0}}, {7, {255, 255, 255}}, {10, {0, 255, 0}},    {15, {255, 255, 255}},
+        {0, {0, 0, 0}},     {1, {0, 0, 255}},     {2, {0, 255, 0}},  {4, {255, 0, 0}},
+        {6, {255, 255, 0}}, {7, {255, 255, 255}}, {10, {0, 255, 0}}, {15, {255, 255, 255}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.color);

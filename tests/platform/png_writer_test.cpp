@@ -1,4 +1,5 @@
-// The PNG writer: pictures come back pixel for pixel, with a palette or without, always the same bytes.
+// The PNG writer: pictures come back pixel for pixel, with a palette or without, always the same
+// bytes.
 #include "platform/png_writer.h"
 
 #include <gtest/gtest.h>

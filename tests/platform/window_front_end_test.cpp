@@ -18,6 +18,21 @@
 #include "platform/window_key_map.h"
 #endif
 
+// Under AddressSanitizer the video tests are left out: the libraries SDL
+// loads for video (D-Bus, the input method, the graphics drivers) leave
+// allocations behind at exit, which LeakSanitizer reports once SDL has
+// unloaded them and they can no longer be told apart from ours.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILLON_SDL_VIDEO_TESTS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLON_SDL_VIDEO_TESTS 0
+#endif
+#endif
+#ifndef QUILLON_SDL_VIDEO_TESTS
+#define QUILLON_SDL_VIDEO_TESTS 1
+#endif
+
 namespace quillon {
 namespace {
 
@@ -54,8 +69,10 @@ TEST(WindowKeyMapTest, KeysOfThePlatformTable) {
         {"left", SDLK_LEFT, SDL_SCANCODE_LEFT, 0, K::key, KeyEvent::key(0x3B)},
         {"right", SDLK_RIGHT, SDL_SCANCODE_RIGHT, 0, K::key, KeyEvent::key(0x3C)},
         {"down", SDLK_DOWN, SDL_SCANCODE_DOWN, 0, K::key, KeyEvent::key(0x3D)},
-        {"Shift+down stays down", SDLK_DOWN, SDL_SCANCODE_DOWN, KMOD_LSHIFT, K::key, KeyEvent::key(0x3D)},
-        {"PageDown is ROLL UP", SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, 0, K::key, KeyEvent::key(0x36)},
+        {"Shift+down stays down", SDLK_DOWN, SDL_SCANCODE_DOWN, KMOD_LSHIFT, K::key,
+         KeyEvent::key(0x3D)},
+        {"PageDown is ROLL UP", SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, 0, K::key,
+         KeyEvent::key(0x36)},
         {"PageUp is ROLL DOWN", SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, 0, K::key, KeyEvent::key(0x37)},
         {"Insert", SDLK_INSERT, SDL_SCANCODE_INSERT, 0, K::key, KeyEvent::key(0x38)},
         {"Delete", SDLK_DELETE, SDL_SCANCODE_DELETE, 0, K::key, KeyEvent::key(0x39)},
@@ -69,9 +86,15 @@ TEST(WindowKeyMapTest, KeysOfThePlatformTable) {
         {"Esc", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, K::key, KeyEvent::byte(27)},
         {"Ctrl+A", SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL, K::key, KeyEvent::byte(1)},
         {"Ctrl+C", SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL, K::key, KeyEvent::byte(3)},
-        {"Ctrl+Shift+Z", SDLK_z, SDL_SCANCODE_Z, KMOD_RCTRL | KMOD_LSHIFT, K::key, KeyEvent::byte(26)},
+        {"Ctrl+Shift+Z", SDLK_z, SDL_SCANCODE_Z, KMOD_RCTRL | KMOD_LSHIFT, K::key,
+         KeyEvent::byte(26)},
         {"Ctrl+\\ is STOP", SDLK_BACKSLASH, SDL_SCANCODE_BACKSLASH, KMOD_LCTRL, K::stop, {}},
-        {"Ctrl+yen key is STOP", SDLK_UNKNOWN, SDL_SCANCODE_INTERNATIONAL3, KMOD_LCTRL, K::stop, {}},
+        {"Ctrl+yen key is STOP",
+         SDLK_UNKNOWN,
+         SDL_SCANCODE_INTERNATIONAL3,
+         KMOD_LCTRL,
+         K::stop,
+         {}},
         {"a is typed text", SDLK_a, SDL_SCANCODE_A, 0, K::none, {}},
         {"Shift+a is typed text", SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT, K::none, {}},
         {"backslash is typed text", SDLK_BACKSLASH, SDL_SCANCODE_BACKSLASH, 0, K::none, {}},
@@ -88,19 +111,25 @@ TEST(WindowKeyMapTest, KeysOfThePlatformTable) {
     }
 }
 
-// The window on SDL's off-screen video driver, which needs no display.
+// The window on SDL's off-screen video driver, which needs no display, with
+// SDL's software renderer (no graphics driver is loaded into the test).
 class WindowFrontEndTest : public ::testing::Test {
-protected:
+  protected:
     WindowFrontEndTest() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         font.loadFromText("0041:0000000018242442427E424242420000\n");
         graphics.open();
     }
     ~WindowFrontEndTest() override {
         window.finish();
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     }
 
+    void SetUp() override {
+        if (!QUILLON_SDL_VIDEO_TESTS) GTEST_SKIP() << "SDL video under AddressSanitizer";
+    }
     void startOrSkip() {
         if (!window.start()) GTEST_SKIP() << "no off-screen video: " << window.error();
     }
@@ -149,8 +178,8 @@ TEST_F(WindowFrontEndTest, KeysAndTypedTextReachTheKeyboardInOrder) {
     pushKey(SDLK_F7);
     pushKey(SDLK_a);  // its text comes as text input, the key itself gives nothing
     pushText("a");
-    pushText("\xE3\x81\x82");  // あ: its two CP932 bytes together
-    pushText("\xEF\xBD\xB1");  // half-width ｱ: one byte
+    pushText("\xE3\x81\x82");      // あ: its two CP932 bytes together
+    pushText("\xEF\xBD\xB1");      // half-width ｱ: one byte
     pushText("\xF0\x9F\x98\x80");  // no CP932 form: dropped
     pushKey(SDLK_c, KMOD_LCTRL);
     pushKey(SDLK_HOME, KMOD_LSHIFT);
@@ -175,7 +204,8 @@ TEST_F(WindowFrontEndTest, ClosingTheWindowAndCtrlBackslashAreTheStopKey) {
     };
     const Case cases[] = {
         {"window closed", [] { pushWindowEvent(SDL_WINDOWEVENT_CLOSE); }},
-        {"quit request", [] {
+        {"quit request",
+         [] {
              SDL_Event e;
              std::memset(&e, 0, sizeof e);
              e.type = SDL_QUIT;
@@ -223,7 +253,8 @@ TEST_F(WindowFrontEndTest, ShowsTheFrameWithTheCursor) {
         RunControl r;
         WindowFrontEnd w(r, text, graphics, font, scale);
         if (!w.start()) GTEST_SKIP() << w.error();
-        std::fill(graphics.plane(Plane::B000), graphics.plane(Plane::B000) + 4000, std::uint8_t{0x5A});
+        std::fill(graphics.plane(Plane::B000), graphics.plane(Plane::B000) + 4000,
+                  std::uint8_t{0x5A});
         graphics.setPaletteEntry(4, 15, 8, 1);  // B000h holds bit 2 of the index
         graphics.touch();
         text.setWindow(1, 1, 80, 25);
@@ -255,6 +286,7 @@ TEST_F(WindowFrontEndTest, ShowsTheFrameWithTheCursor) {
 }
 
 TEST(WindowFrontEndStartTest, FailsCleanlyWithoutADisplay) {
+    if (!QUILLON_SDL_VIDEO_TESTS) GTEST_SKIP() << "SDL video under AddressSanitizer";
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     const char* display = std::getenv("DISPLAY");
     const std::string saved = display ? display : "";
