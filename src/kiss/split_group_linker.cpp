@@ -16,6 +16,19 @@ constexpr std::uint32_t kMember = 0xFFFFFFFFu;
 // Entries tested together for an equal object number.
 constexpr std::size_t kBlock = 64;
 
+// True when a full block holds the key (a fixed trip count without a branch,
+// which the compiler turns into vector compares).
+bool blockHas(const std::uint32_t* block, std::uint32_t key) {
+    std::uint32_t hits = 0;
+    for (std::size_t j = 0; j < kBlock; ++j) hits |= static_cast<std::uint32_t>(block[j] == key);
+    return hits != 0;
+}
+
+// True when [from, to) holds the key.
+bool rangeHas(const std::uint32_t* from, const std::uint32_t* to, std::uint32_t key) {
+    return std::find(from, to, key) != to;
+}
+
 }  // namespace
 
 // Every pair (A, B) of non-members, A before B in list order, is one
@@ -42,9 +55,9 @@ void CnfReader::linkSplitGroups() {
         std::uint32_t* k = keys.data();
         for (std::size_t b = a + 1; b < n; b += kBlock) {
             const std::size_t end = std::min(n, b + kBlock);
-            std::uint32_t hits = 0;
-            for (std::size_t j = b; j < end; ++j) hits |= static_cast<std::uint32_t>(k[j] == key);
-            if (hits == 0) continue;
+            if (end - b == kBlock ? !blockHas(k + b, key) : !rangeHas(k + b, k + end, key)) {
+                continue;
+            }
             for (std::size_t j = b; j < end; ++j) {
                 if (k[j] != key) continue;
                 SetModel::joinSplitGroup(cels[j], cels[a]);

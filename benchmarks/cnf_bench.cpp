@@ -1,0 +1,103 @@
+// Reading and writing a large CNF: the split-group pass with its marks, and the writer's layout.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "kiss/cnf_layout.h"
+#include "kiss/cnf_reader.h"
+#include "kiss/set_model.h"
+#include "platform/console_port.h"
+#include "platform/dos_files.h"
+#include "platform/run_control.h"
+
+namespace {
+
+using namespace quillon;
+
+// A CNF of n cel lines with distinct object numbers and ten full set records.
+std::string largeCnf(int n) {
+    std::string s = "(640,400)\r\n%KISS.KCF\r\n[0\r\n";
+    for (int i = 0; i < n; ++i) {
+        s += "#" + std::to_string(i) + ".1\tC" + std::to_string(i) +
+             ".CEL     : 0 1 2 3 4 5 6 7 8 9 ;a comment\r\n";
+    }
+    for (int set = 0; set < 10; ++set) {
+        s += "$0";
+        for (int o = 0; o < 128; ++o) {
+            s += " " + std::to_string(o) + "," + std::to_string(set);
+            if (o % 10 == 9) s += "\r\n";
+        }
+        s += "\r\n";
+    }
+    return s;
+}
+
+// The whole read: line loop, parsers, n(n-1)/2 comparisons each with its ','.
+void BM_ReadCnf(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::string bytes = largeCnf(n);
+    for (auto _ : state) {
+        RunControl run;
+        ConsolePort console(run);
+        DosFiles files(".");
+        SetModel set;
+        CnfReader reader(set, console, files);
+        reader.readBytes(bytes);
+        benchmark::DoNotOptimize(set.columns[0].last);
+    }
+    state.counters["comparisons"] = static_cast<double>(n) * (n - 1) / 2;
+}
+BENCHMARK(BM_ReadCnf)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// 100,000 distinct cels: 5e9 comparisons.
+BENCHMARK(BM_ReadCnf)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The split-group pass alone, on a set already read.
+void BM_LinkSplitGroups(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    RunControl run;
+    ConsolePort console(run);
+    DosFiles files(".");
+    SetModel set;
+    CnfReader reader(set, console, files);
+    for (int i = 0; i < n; ++i) {
+        reader.parseCelLine("#" + std::to_string(i) + " C.CEL", 1);
+    }
+    for (auto _ : state) {
+        reader.linkSplitGroups();  // distinct numbers: nothing joins, every run is the same
+    }
+}
+BENCHMARK(BM_LinkSplitGroups)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The same number of ',' written one at a time through the console, for
+// comparison: what the marks would cost without writing them as runs.
+void BM_CommasOneByOne(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::size_t comparisons = n * (n - 1) / 2;
+    for (auto _ : state) {
+        RunControl run;
+        ConsolePort console(run);
+        for (std::size_t i = 0; i < comparisons; ++i) console.write(',');
+        benchmark::DoNotOptimize(console.screen().cell(1, 1));
+    }
+}
+BENCHMARK(BM_CommasOneByOne)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The writer's layout of the set read back.
+void BM_WriteCnf(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    RunControl run;
+    ConsolePort console(run);
+    DosFiles files(".");
+    SetModel set;
+    CnfReader reader(set, console, files);
+    reader.readBytes(largeCnf(n));
+    for (auto _ : state) {
+        std::string text = cnf_layout::fileText(set, "KISS.CNF");
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_WriteCnf)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
