@@ -188,6 +188,12 @@ struct EditorRig {
         }
         return nullptr;
     }
+    // Columns x1-x2 of row y of the final screen, converted to UTF-8.
+    std::string cells(int y, int x1, int x2) const {
+        std::string bytes;
+        for (int x = x1; x <= x2; ++x) bytes += static_cast<char>(console.screen().cell(x, y).byte);
+        return cp932::toUtf8(bytes);
+    }
     // Row y (1-25) of the final screen, as shown (UTF-8).
     std::string row(int y) const { return rowOf(screenDumpText(console.screen()), y); }
     // Row y of the screen as it stood at wait number i.
