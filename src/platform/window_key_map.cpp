@@ -51,6 +51,24 @@ constexpr std::array<ByteKey, 5> byteKeys = {{
     {SDLK_ESCAPE, 27},
 }};
 
+// The keypad without Num Lock: its keys are the cursor and editing keys printed on them.
+struct KeypadKey {
+    SDL_Keycode keypad;
+    SDL_Keycode as;
+};
+constexpr std::array<KeypadKey, 10> keypadKeys = {{
+    {SDLK_KP_8, SDLK_UP},
+    {SDLK_KP_2, SDLK_DOWN},
+    {SDLK_KP_4, SDLK_LEFT},
+    {SDLK_KP_6, SDLK_RIGHT},
+    {SDLK_KP_9, SDLK_PAGEUP},
+    {SDLK_KP_3, SDLK_PAGEDOWN},
+    {SDLK_KP_0, SDLK_INSERT},
+    {SDLK_KP_PERIOD, SDLK_DELETE},
+    {SDLK_KP_7, SDLK_HOME},
+    {SDLK_KP_1, SDLK_END},
+}};
+
 // True for the backslash key, wherever a keyboard layout puts it (the
 // Japanese layouts have it on the yen and "ro" keys).
 bool isBackslashKey(SDL_Keycode sym, SDL_Scancode scan) {
@@ -70,6 +88,11 @@ WindowKey byteKey(std::uint8_t b) {
 WindowKey mapWindowKey(SDL_Keycode sym, SDL_Scancode scan, std::uint16_t mod) {
     const bool shift = (mod & KMOD_SHIFT) != 0;
     const bool ctrl = (mod & KMOD_CTRL) != 0;
+    if ((mod & KMOD_NUM) == 0) {
+        for (const KeypadKey& k : keypadKeys) {
+            if (k.keypad == sym) sym = k.as;
+        }
+    }
     if (sym == SDLK_END) return special(KeyCode::help);
     for (const SpecialKey& k : specialKeys) {
         if (k.sym == sym) return special(shift && k.shiftedCode != 0 ? k.shiftedCode : k.code);

@@ -26,6 +26,7 @@ struct WindowKey {
 // key table: F1-F10 and Shift+F1-F10, arrows, PageDown ROLL UP, PageUp ROLL
 // DOWN, Insert INS, Delete DEL, Home HOME/CLR, Shift+Home SHIFT+HOME/CLR, End
 // HELP, Enter 13, Tab 9, Backspace 8, Esc 27, Ctrl+A-Z 1-26, Ctrl+\ STOP.
+// Without Num Lock the keypad gives the cursor and editing keys printed on it.
 // Printable keys without Ctrl map to none: their text comes as text input.
 WindowKey mapWindowKey(SDL_Keycode sym, SDL_Scancode scan, std::uint16_t mod);
 

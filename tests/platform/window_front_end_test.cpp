@@ -100,6 +100,11 @@ TEST(WindowKeyMapTest, KeysOfThePlatformTable) {
         {"backslash is typed text", SDLK_BACKSLASH, SDL_SCANCODE_BACKSLASH, 0, K::none, {}},
         {"space is typed text", SDLK_SPACE, SDL_SCANCODE_SPACE, 0, K::none, {}},
         {"Ctrl+1 is nothing", SDLK_1, SDL_SCANCODE_1, KMOD_LCTRL, K::none, {}},
+        {"keypad 8 without Num Lock", SDLK_KP_8, SDL_SCANCODE_KP_8, 0, K::key, KeyEvent::key(0x3A)},
+        {"keypad 3 without Num Lock", SDLK_KP_3, SDL_SCANCODE_KP_3, 0, K::key, KeyEvent::key(0x36)},
+        {"keypad 7 with Shift", SDLK_KP_7, SDL_SCANCODE_KP_7, KMOD_LSHIFT, K::key,
+         KeyEvent::key(0xAE)},
+        {"keypad 8 with Num Lock is text", SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NUM, K::none, {}},
         {"Shift alone", SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, K::none, {}},
     };
     for (const Case& c : cases) {
