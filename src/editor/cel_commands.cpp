@@ -1,4 +1,4 @@
-// Commands on the cursor cel: comment, rename on disk, delete, undelete, split, unsplit, fix value, sets.
+// Commands on the cursor cel: comment, rename, delete, split, fix value, set combination.
 #include "editor/cel_commands.h"
 
 #include <string>
@@ -38,8 +38,7 @@ bool askNumber(Editor& ed, EdMsg prompt, const Field& f, std::string offer, std:
 // directory (no separator, drive or ".."), not empty and short enough to be
 // stored whole, so that the entry and the file on disk always agree.
 bool acceptableCelName(std::string_view name) {
-    return !name.empty() && name.size() <= CelEntry{}.name.maxLength &&
-           DosFiles::isLocalName(name);
+    return !name.empty() && name.size() <= CelEntry{}.name.maxLength && DosFiles::isLocalName(name);
 }
 
 // The first entry of the left column with the object number, or none.
@@ -76,8 +75,7 @@ void renameCel(Editor& ed, int) {
                     kNameField.y, kNameField.width, text)) {
         const std::string newName = upperCased(text);
         const bool renamed = acceptableCelName(newName) && DosFiles::isLocalName(cel->name) &&
-                             ed.files.rename(cel->name, newName, PathScope::Local) ==
-                                 IoResult::ok;
+                             ed.files.rename(cel->name, newName, PathScope::Local) == IoResult::ok;
         if (renamed) {
             cel->name = newName;
         } else {
@@ -111,8 +109,7 @@ void splitCel(Editor& ed, int) {
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     std::uint16_t number = 0;
-    if (askNumber(ed, EdMsg::objectNoPrompt, kObjectNoField, decimalText(cel->objectNo),
-                  number)) {
+    if (askNumber(ed, EdMsg::objectNoPrompt, kObjectNoField, decimalText(cel->objectNo), number)) {
         cel->objectNo = number;
         if (CelEntry* head = firstWithNumber(ed.set, number)) {
             SetModel::joinSplitGroup(cel, head);
@@ -128,8 +125,7 @@ void unsplitCel(Editor& ed, int) {
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     std::uint16_t number = 0;
-    if (askNumber(ed, EdMsg::objectNoPrompt, kObjectNoField, std::string(kUnsplitOffer),
-                  number)) {
+    if (askNumber(ed, EdMsg::objectNoPrompt, kObjectNoField, std::string(kUnsplitOffer), number)) {
         cel->objectNo = number;
         cel->flags = static_cast<std::uint8_t>(cel->flags & ~CelFlag::splitMember);
         ed.redrawColumn();
@@ -141,8 +137,7 @@ void editFixValue(Editor& ed, int) {
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     std::uint16_t number = 0;
-    if (askNumber(ed, EdMsg::fixValuePrompt, kFixValueField, decimalText(cel->fixValue),
-                  number)) {
+    if (askNumber(ed, EdMsg::fixValuePrompt, kFixValueField, decimalText(cel->fixValue), number)) {
         cel->fixValue = number;
         ed.redrawColumn();
     }

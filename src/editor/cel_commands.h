@@ -1,4 +1,4 @@
-// Commands on the cursor cel: comment, rename on disk, delete, undelete, split, unsplit, fix value, sets.
+// Commands on the cursor cel: comment, rename, delete, split, fix value, set combination.
 #pragma once
 
 namespace quillon {

@@ -57,10 +57,18 @@ void activate(Editor& ed, int column) {
 
 }  // namespace
 
-void cursorUp(Editor& ed, int) { moveOne(ed, -1); }
-void cursorDown(Editor& ed, int) { moveOne(ed, +1); }
-void pageUp(Editor& ed, int) { movePage(ed, -1); }
-void pageDown(Editor& ed, int) { movePage(ed, +1); }
+void cursorUp(Editor& ed, int) {
+    moveOne(ed, -1);
+}
+void cursorDown(Editor& ed, int) {
+    moveOne(ed, +1);
+}
+void pageUp(Editor& ed, int) {
+    movePage(ed, -1);
+}
+void pageDown(Editor& ed, int) {
+    movePage(ed, +1);
+}
 
 // The jump finds the first entry from the cursor, so blockCount stays right.
 void cursorToFirst(Editor& ed, int) {
@@ -75,8 +83,12 @@ void cursorToLast(Editor& ed, int) {
     ed.screen.list.jumpToSlot(kLastSlot);
 }
 
-void activateLeftColumn(Editor& ed, int) { activate(ed, 0); }
-void activateRightColumn(Editor& ed, int) { activate(ed, 1); }
+void activateLeftColumn(Editor& ed, int) {
+    activate(ed, 0);
+}
+void activateRightColumn(Editor& ed, int) {
+    activate(ed, 1);
+}
 
 void cursorRowUp(Editor& ed, int) {
     int& row = ed.state.cursorRow[ed.state.activeColumn];

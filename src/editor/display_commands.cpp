@@ -1,4 +1,4 @@
-// Cel display on the graphics screen and screen control: corner, palette group, brightness, text colour.
+// Cel display on the graphics screen, and the palette, brightness and text colour.
 #include "editor/display_commands.h"
 
 #include "editor/editor_context.h"

@@ -25,7 +25,9 @@ Editor::Editor(EditorServices& s)
       renderer(s.renderer),
       writer(s.writer) {}
 
-bool Editor::ended() const { return console.run().ended(); }
+bool Editor::ended() const {
+    return console.run().ended();
+}
 
 // A special key arrives as 0 and its code; both are read here. Once the run
 // has ended the console gives ESC, which ends every mode.
@@ -47,7 +49,9 @@ std::uint8_t Editor::show(std::string_view message, PromptKind kind) {
     return screen.prompt.show(message, kind);
 }
 
-void Editor::clearMessage() { screen.prompt.clear(); }
+void Editor::clearMessage() {
+    screen.prompt.clear();
+}
 
 bool Editor::editText(std::string_view prompt, InputHistory* history, int x, int y, int width,
                       std::string& text) {
@@ -56,8 +60,12 @@ bool Editor::editText(std::string_view prompt, InputHistory* history, int x, int
     return accepted && !ended();
 }
 
-CelEntry* Editor::cursorCel() const { return state.cursorCel(); }
+CelEntry* Editor::cursorCel() const {
+    return state.cursorCel();
+}
 
-void Editor::redrawColumn() { screen.list.drawColumn(state.activeColumn); }
+void Editor::redrawColumn() {
+    screen.list.drawColumn(state.activeColumn);
+}
 
 }  // namespace quillon

@@ -16,7 +16,7 @@ class InputHistory;
 // The editor's working context for one run of runEditor. Commands take it by
 // reference; it holds no state of its own beyond the quit request.
 class Editor {
-public:
+  public:
     explicit Editor(EditorServices& services);
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;

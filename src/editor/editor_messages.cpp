@@ -49,6 +49,8 @@ const std::string& edMsg(EdMsg m) {
     return table[static_cast<std::size_t>(m)];
 }
 
-std::span<const std::string_view> edMsgUtf8() { return kUtf8; }
+std::span<const std::string_view> edMsgUtf8() {
+    return kUtf8;
+}
 
 }  // namespace quillon

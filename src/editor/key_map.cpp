@@ -1,4 +1,4 @@
-// The editor's key map as data: the main level and each sub-menu are constant tables from key to command.
+// The editor's key map as data: constant tables from key to command, one per menu.
 #include "editor/key_map.h"
 
 #include "editor/block_commands.h"
@@ -17,69 +17,63 @@ namespace quillon {
 namespace {
 
 // An ordinary key: one byte.
-constexpr KeyEvent plain(int byte) { return KeyEvent{false, static_cast<std::uint8_t>(byte)}; }
+constexpr KeyEvent plain(int byte) {
+    return KeyEvent{false, static_cast<std::uint8_t>(byte)};
+}
 // A special key: 0, then its code.
-constexpr KeyEvent special(int code) { return KeyEvent{true, static_cast<std::uint8_t>(code)}; }
+constexpr KeyEvent special(int code) {
+    return KeyEvent{true, static_cast<std::uint8_t>(code)};
+}
 // Function key F1-F10 and SHIFT+F1-F10.
-constexpr KeyEvent fn(int n) { return special(KeyCode::f1 + n - 1); }
-constexpr KeyEvent shiftFn(int n) { return special(KeyCode::shiftF1 + n - 1); }
+constexpr KeyEvent fn(int n) {
+    return special(KeyCode::f1 + n - 1);
+}
+constexpr KeyEvent shiftFn(int n) {
+    return special(KeyCode::shiftF1 + n - 1);
+}
 // CTRL+letter.
-constexpr KeyEvent ctrl(char letter) { return plain(letter - 'A' + 1); }
+constexpr KeyEvent ctrl(char letter) {
+    return plain(letter - 'A' + 1);
+}
 
+// clang-format off
+// The main level. One line per command, with every key that runs it.
 constexpr KeyBinding kMain[] = {
     // Cel display.
     {plain(13), showCursorCel},
     // Block mode and block moves.
     {plain(9), toggleBlockMode},
-    {plain('M'), moveBlock},
-    {plain('m'), moveBlock},
-    // Cel commands; the keypad's "=", "-", "+", "/" and "*" drive them too.
-    {plain(' '), editComment},
-    {plain('C'), editComment},
-    {plain('c'), editComment},
-    {plain('='), editComment},
-    {plain('R'), renameCel},
-    {plain('r'), renameCel},
-    {plain('D'), deleteCel},
-    {plain('d'), deleteCel},
-    {plain('-'), deleteCel},
-    {plain('U'), undeleteCel},
-    {plain('u'), undeleteCel},
-    {plain('+'), undeleteCel},
-    {plain('S'), splitCel},
-    {plain('s'), splitCel},
-    {plain('/'), splitCel},
-    {plain('B'), unsplitCel},
-    {plain('b'), unsplitCel},
-    {plain('*'), unsplitCel},
-    {plain('F'), editFixValue},
-    {plain('f'), editFixValue},
+    {plain('M'), moveBlock}, {plain('m'), moveBlock},
+    // Cel commands; "=", "-", "+", "/" and "*" are also keys of the numeric keypad.
+    {plain(' '), editComment}, {plain('C'), editComment},
+    {plain('c'), editComment}, {plain('='), editComment},
+    {plain('R'), renameCel}, {plain('r'), renameCel},
+    {plain('D'), deleteCel}, {plain('d'), deleteCel}, {plain('-'), deleteCel},
+    {plain('U'), undeleteCel}, {plain('u'), undeleteCel}, {plain('+'), undeleteCel},
+    {plain('S'), splitCel}, {plain('s'), splitCel}, {plain('/'), splitCel},
+    {plain('B'), unsplitCel}, {plain('b'), unsplitCel}, {plain('*'), unsplitCel},
+    {plain('F'), editFixValue}, {plain('f'), editFixValue},
     // Digits: by the number-key mode.
-    {plain('0'), digitKey, 0},
-    {plain('1'), digitKey, 1},
-    {plain('2'), digitKey, 2},
-    {plain('3'), digitKey, 3},
-    {plain('4'), digitKey, 4},
-    {plain('5'), digitKey, 5},
-    {plain('6'), digitKey, 6},
-    {plain('7'), digitKey, 7},
-    {plain('8'), digitKey, 8},
+    {plain('0'), digitKey, 0}, {plain('1'), digitKey, 1}, {plain('2'), digitKey, 2},
+    {plain('3'), digitKey, 3}, {plain('4'), digitKey, 4}, {plain('5'), digitKey, 5},
+    {plain('6'), digitKey, 6}, {plain('7'), digitKey, 7}, {plain('8'), digitKey, 8},
     {plain('9'), digitKey, 9},
-    // Cursor.
-    {ctrl('A'), activateLeftColumn},
-    {ctrl('F'), activateRightColumn},
-    {ctrl('E'), cursorUp},
-    {ctrl('X'), cursorDown},
+    // Cursor, columns and marks.
+    {ctrl('A'), activateLeftColumn}, {special(KeyCode::left), activateLeftColumn},
+    {ctrl('F'), activateRightColumn}, {special(KeyCode::right), activateRightColumn},
+    {ctrl('E'), cursorUp}, {special(KeyCode::up), cursorUp},
+    {ctrl('X'), cursorDown}, {special(KeyCode::down), cursorDown},
     {ctrl('R'), pageUp},
     {ctrl('C'), pageDown},
     {ctrl('W'), cursorToFirst},
     {ctrl('Z'), cursorToLast},
+    {special(KeyCode::rollUp), cursorRowUp},
+    {special(KeyCode::rollDown), cursorRowDown},
     {ctrl('K'), rememberByCtrlK},
     {ctrl('Q'), jumpByCtrlQ},
-    // "," and "." (keypad) are keys that do nothing.
-    {plain(','), doNothing},
-    {plain('.'), doNothing},
-    // Function keys; every SHIFT+F key but SHIFT+F9 does nothing.
+    // "," and "." of the keypad do nothing.
+    {plain(','), doNothing}, {plain('.'), doNothing},
+    // Function keys; of the shifted ones only SHIFT+F9 does something.
     {fn(1), quitEditor},
     {fn(2), saveCnf},
     {fn(3), kissMenu},
@@ -87,35 +81,39 @@ constexpr KeyBinding kMain[] = {
     {fn(5), markMenu},
     {fn(6), jumpMode},
     {fn(7), nextDisplayCorner},
-    {fn(8), nextNumberKeyMode},
+    {fn(8), nextNumberKeyMode}, {special(KeyCode::shiftHomeClr), nextNumberKeyMode},
     {fn(9), setMemoryToCel},
     {fn(10), toggleBlockMode},
     {shiftFn(9), celToSetMemory},
-    // The other special keys.
-    {special(KeyCode::up), cursorUp},
-    {special(KeyCode::down), cursorDown},
-    {special(KeyCode::left), activateLeftColumn},
-    {special(KeyCode::right), activateRightColumn},
-    {special(KeyCode::rollUp), cursorRowUp},
-    {special(KeyCode::rollDown), cursorRowDown},
+    // Screen control and help.
     {special(KeyCode::ins), toggleBrightness},
     {special(KeyCode::del), nextTextColor},
     {special(KeyCode::homeClr), resetScreen},
-    {special(KeyCode::shiftHomeClr), nextNumberKeyMode},
     {special(KeyCode::help), showHelp},
 };
 
+// F3, menu 1: set-wide settings.
 constexpr KeyBinding kKissMenu[] = {
-    {fn(1), editScreenSize},     {fn(2), editKcfFile},      {fn(3), editOuterColor},
-    {fn(4), editOutputCnfName},  {fn(10), renumberCommand},
+    {fn(1), editScreenSize},
+    {fn(2), editKcfFile},
+    {fn(3), editOuterColor},
+    {fn(4), editOutputCnfName},
+    {fn(10), renumberCommand},
 };
 
+// F4, menu 2: the cursor cel.
 constexpr KeyBinding kCelMenu[] = {
-    {fn(1), renameCel},     {fn(2), deleteCel},    {fn(3), undeleteCel},
-    {fn(4), splitCel},      {fn(5), unsplitCel},   {fn(6), editFixValue},
-    {fn(7), editComment},   {fn(10), editPositions},
+    {fn(1), renameCel},
+    {fn(2), deleteCel},
+    {fn(3), undeleteCel},
+    {fn(4), splitCel},
+    {fn(5), unsplitCel},
+    {fn(6), editFixValue},
+    {fn(7), editComment},
+    {fn(10), editPositions},
 };
 
+// F4 then F10, menu 3: F1-F10 stand for the sets 0-9.
 constexpr KeyBinding kPositionMenu[] = {
     {fn(1), editPositionInSet, 0}, {fn(2), editPositionInSet, 1}, {fn(3), editPositionInSet, 2},
     {fn(4), editPositionInSet, 3}, {fn(5), editPositionInSet, 4}, {fn(6), editPositionInSet, 5},
@@ -123,32 +121,29 @@ constexpr KeyBinding kPositionMenu[] = {
     {fn(10), editPositionInSet, 9},
 };
 
+// F5, menu 5: a digit or a function key names the mark.
 constexpr KeyBinding kMarkMenu[] = {
-    {plain('1'), rememberMark, 1}, {plain('2'), rememberMark, 2}, {plain('3'), rememberMark, 3},
-    {plain('4'), rememberMark, 4}, {plain('5'), rememberMark, 5}, {fn(1), rememberMark, 1},
-    {fn(2), rememberMark, 2},      {fn(3), rememberMark, 3},      {fn(4), rememberMark, 4},
-    {fn(5), rememberMark, 5},
+    {plain('1'), rememberMark, 1}, {fn(1), rememberMark, 1},
+    {plain('2'), rememberMark, 2}, {fn(2), rememberMark, 2},
+    {plain('3'), rememberMark, 3}, {fn(3), rememberMark, 3},
+    {plain('4'), rememberMark, 4}, {fn(4), rememberMark, 4},
+    {plain('5'), rememberMark, 5}, {fn(5), rememberMark, 5},
 };
 
+// F6, menu 4, until ESC.
 constexpr KeyBinding kJumpMode[] = {
-    {plain('1'), jumpToMark, 1},
-    {plain('2'), jumpToMark, 2},
-    {plain('3'), jumpToMark, 3},
-    {plain('4'), jumpToMark, 4},
-    {plain('5'), jumpToMark, 5},
-    {fn(1), jumpToMark, 1},
-    {fn(2), jumpToMark, 2},
-    {fn(3), jumpToMark, 3},
-    {fn(4), jumpToMark, 4},
-    {fn(5), jumpToMark, 5},
+    {plain('1'), jumpToMark, 1}, {fn(1), jumpToMark, 1},
+    {plain('2'), jumpToMark, 2}, {fn(2), jumpToMark, 2},
+    {plain('3'), jumpToMark, 3}, {fn(3), jumpToMark, 3},
+    {plain('4'), jumpToMark, 4}, {fn(4), jumpToMark, 4},
+    {plain('5'), jumpToMark, 5}, {fn(5), jumpToMark, 5},
     {fn(6), cursorToFirst},
     {fn(7), cursorToLast},
-    {fn(8), searchUp},
-    {special(KeyCode::up), searchUp},
-    {fn(9), searchDown},
-    {special(KeyCode::down), searchDown},
+    {fn(8), searchUp}, {special(KeyCode::up), searchUp},
+    {fn(9), searchDown}, {special(KeyCode::down), searchDown},
     {fn(10), enterKeyword},
 };
+// clang-format on
 
 }  // namespace
 
@@ -160,11 +155,23 @@ const KeyBinding* findBinding(std::span<const KeyBinding> table, KeyEvent key) {
     return nullptr;
 }
 
-std::span<const KeyBinding> mainKeyMap() { return kMain; }
-std::span<const KeyBinding> kissMenuKeys() { return kKissMenu; }
-std::span<const KeyBinding> celMenuKeys() { return kCelMenu; }
-std::span<const KeyBinding> positionMenuKeys() { return kPositionMenu; }
-std::span<const KeyBinding> markMenuKeys() { return kMarkMenu; }
-std::span<const KeyBinding> jumpModeKeys() { return kJumpMode; }
+std::span<const KeyBinding> mainKeyMap() {
+    return kMain;
+}
+std::span<const KeyBinding> kissMenuKeys() {
+    return kKissMenu;
+}
+std::span<const KeyBinding> celMenuKeys() {
+    return kCelMenu;
+}
+std::span<const KeyBinding> positionMenuKeys() {
+    return kPositionMenu;
+}
+std::span<const KeyBinding> markMenuKeys() {
+    return kMarkMenu;
+}
+std::span<const KeyBinding> jumpModeKeys() {
+    return kJumpMode;
+}
 
 }  // namespace quillon

@@ -1,4 +1,4 @@
-// The editor's key map as data: the main level and each sub-menu are constant tables from key to command.
+// The editor's key map as data: constant tables from key to command, one per menu.
 #pragma once
 
 #include <span>

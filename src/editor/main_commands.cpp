@@ -70,7 +70,9 @@ void digitKey(Editor& ed, int k) {
     }
 }
 
-void showHelp(Editor& ed, int) { ed.screen.help.run(); }
+void showHelp(Editor& ed, int) {
+    ed.screen.help.run();
+}
 
 void doNothing(Editor&, int) {}
 

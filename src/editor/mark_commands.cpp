@@ -14,7 +14,9 @@ namespace quillon {
 namespace {
 
 // The mark number of a byte "1"-"5", else 0.
-int markOf(std::uint8_t b) { return b >= '1' && b <= '5' ? b - '0' : 0; }
+int markOf(std::uint8_t b) {
+    return b >= '1' && b <= '5' ? b - '0' : 0;
+}
 
 }  // namespace
 

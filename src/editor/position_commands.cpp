@@ -16,7 +16,9 @@ namespace {
 constexpr int kX = 36, kY = 24, kWidth = 7;
 constexpr std::uint8_t kEsc = 27;
 
-void showChoosePrompt(Editor& ed) { ed.show(edMsg(EdMsg::chooseSetPrompt), PromptKind::NoWait); }
+void showChoosePrompt(Editor& ed) {
+    ed.show(edMsg(EdMsg::chooseSetPrompt), PromptKind::NoWait);
+}
 
 }  // namespace
 

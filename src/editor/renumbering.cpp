@@ -1,4 +1,4 @@
-// Renumbering of all objects by their place in the left column, with the position table rebuilt to match.
+// Renumbering of all objects by their place in the left column, positions following.
 #include "editor/renumbering.h"
 
 #include "kiss/set_model.h"
@@ -18,7 +18,8 @@ void renumberObjects(SetModel& set) {
         const auto newNo = static_cast<std::uint16_t>(place > 65535 ? 65535 : place);
         const int oldNo = e->objectNo;
         if (PositionTable::valid(oldNo, 0) && PositionTable::valid(newNo, 0)) {
-            for (int s = 0; s < PositionTable::sets; ++s) fresh.at(newNo, s) = set.positions.at(oldNo, s);
+            for (int s = 0; s < PositionTable::sets; ++s)
+                fresh.at(newNo, s) = set.positions.at(oldNo, s);
         }
         e->objectNo = newNo;
     }

@@ -1,4 +1,4 @@
-// Renumbering of all objects by their place in the left column, with the position table rebuilt to match.
+// Renumbering of all objects by their place in the left column, positions following.
 #pragma once
 
 namespace quillon {

@@ -72,14 +72,18 @@ void enterKeyword(Editor& ed, int) {
     std::string text = ed.state.keyword.str();
     if (ed.editText(edMsg(EdMsg::keywordPrompt), &ed.state.nameHistory, 35, 24, 12, text)) {
         ed.state.keyword = text;
-        ed.show(edMsg(EdMsg::keywordIsPrefix) + ed.state.keyword.str() +
-                    edMsg(EdMsg::keywordIsSuffix),
-                PromptKind::NoWait);
+        ed.show(
+            edMsg(EdMsg::keywordIsPrefix) + ed.state.keyword.str() + edMsg(EdMsg::keywordIsSuffix),
+            PromptKind::NoWait);
     }
     ed.clearMessage();
 }
 
-void searchUp(Editor& ed, int) { search(ed, -1); }
-void searchDown(Editor& ed, int) { search(ed, +1); }
+void searchUp(Editor& ed, int) {
+    search(ed, -1);
+}
+void searchDown(Editor& ed, int) {
+    search(ed, +1);
+}
 
 }  // namespace quillon

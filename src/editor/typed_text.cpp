@@ -37,7 +37,9 @@ std::uint16_t typedNumber(std::string_view text) {
     return static_cast<std::uint16_t>(*n);
 }
 
-std::string decimalText(unsigned value) { return std::to_string(value); }
+std::string decimalText(unsigned value) {
+    return std::to_string(value);
+}
 
 // Byte-wise: only the 26 ASCII small letters change, and a second byte of a
 // double-byte character that lies in that range changes as well.

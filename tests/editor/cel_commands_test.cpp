@@ -1,4 +1,5 @@
-// The commands on the cursor cel: rename on disk, split, unsplit, fix value, delete, comment, sets, positions.
+// The commands on the cursor cel: rename on disk, split, unsplit, fix value, delete, comment, sets,
+// positions.
 #include "editor_rig.h"
 
 namespace quillon::test {
@@ -106,7 +107,10 @@ TEST(NumberCommands, SplitUnsplitAndFixValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EditorRig rig({{"A.CEL", 0}, {"B.CEL", 1}, {"C.CEL", 2}, {"D.CEL", 0, CelFlag::splitMember},
+        EditorRig rig({{"A.CEL", 0},
+                       {"B.CEL", 1},
+                       {"C.CEL", 2},
+                       {"D.CEL", 0, CelFlag::splitMember},
                        {"E.CEL", 3}});
         rig.cels[3]->groupHead = rig.cels[0];
         rig.cels[4]->fixValue = 7;
@@ -116,11 +120,13 @@ TEST(NumberCommands, SplitUnsplitAndFixValue) {
         const CelEntry* cel = rig.cels[static_cast<std::size_t>(c.at)];
         EXPECT_EQ(cel->objectNo, c.objectNo);
         EXPECT_EQ(cel->isSplitMember(), c.split);
-        EXPECT_EQ(cel->groupHead, c.head < 0 ? nullptr : rig.cels[static_cast<std::size_t>(c.head)]);
+        EXPECT_EQ(cel->groupHead,
+                  c.head < 0 ? nullptr : rig.cels[static_cast<std::size_t>(c.head)]);
         EXPECT_EQ(cel->fixValue, c.fix);
         EXPECT_EQ(trimmed(rig.row(24)), "");
         for (int s = 0; s < PositionTable::sets; ++s) {
-            for (int o = 0; o < PositionTable::objects; ++o) ASSERT_EQ(rig.set.positions.at(o, s), "*");
+            for (int o = 0; o < PositionTable::objects; ++o)
+                ASSERT_EQ(rig.set.positions.at(o, s), "*");
         }
     }
 }
@@ -131,7 +137,8 @@ TEST(NumberCommands, SplitInTheRightColumnSearchesTheLeftColumn) {
     rig.runKeys("<C-x><C-x><TAB>ms<C-y>2<RET>");
     EXPECT_EQ(rig.cels[2]->objectNo, 2);
     EXPECT_TRUE(rig.cels[2]->isSplitMember());
-    EXPECT_EQ(rig.cels[2]->groupHead, nullptr) << "its own number no longer lies in the left column";
+    EXPECT_EQ(rig.cels[2]->groupHead, nullptr)
+        << "its own number no longer lies in the left column";
     EditorRig other({{"A.CEL", 0}, {"B.CEL", 1}, {"C.CEL", 2}});
     other.runKeys("<C-x><C-x><TAB>ms<C-y>1<RET>");
     EXPECT_EQ(other.cels[2]->groupHead, other.cels[1]);
@@ -142,17 +149,18 @@ TEST(FlagCommands, DeleteUndeleteAndTheList) {
         const char* keys;
         bool deleted;
     };
-    const Case cases[] = {{"d", true},       {"D", true},       {"-", true},  {"<F4><F2>", true},
-                          {"du", false},     {"dU", false},     {"d+", false}, {"d<F4><F3>", false},
-                          {"<F4><F8>", false}, {"<F4><F9>", false}};
+    const Case cases[] = {{"d", true},        {"D", true},          {"-", true},
+                          {"<F4><F2>", true}, {"du", false},        {"dU", false},
+                          {"d+", false},      {"d<F4><F3>", false}, {"<F4><F8>", false},
+                          {"<F4><F9>", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         EditorRig rig(plainCels(2));
         rig.runKeys(c.keys);
         EXPECT_EQ(rig.cels[0]->isDeleted(), c.deleted);
-        EXPECT_EQ(trimmed(rig.row(8).substr(0, 37)),
-                  c.deleted ? "      >(#0              C00.CEL     )"
-                            : "      > #0              C00.CEL");
+        EXPECT_EQ(trimmed(rig.row(8).substr(0, 37)), c.deleted
+                                                         ? "      >(#0              C00.CEL     )"
+                                                         : "      > #0              C00.CEL");
         EXPECT_EQ(rig.row(25).rfind("RL   終了", 0), 0u);
     }
 }
@@ -164,10 +172,10 @@ TEST(CommentCommand, StoredFromEveryKeyAndShownInThePanel) {
         std::string comment;
     };
     const std::vector<Case> cases = {
-        {"c<C-y>hello<RET>", "hello"}, {"C<C-y>a<RET>", "a"},   {"<SPC><C-y>b<RET>", "b"},
-        {"=<C-y>c<RET>", "c"},         {"<F4><F7><C-y>d<RET>", "d"},
-        {"c<C-y>e<ESC>", "old"},       {"c<C-y>" + sixty + "<RET>", sixty},
-        {"c<C-y>赤い帽子<RET>", "赤い帽子"},
+        {"c<C-y>hello<RET>", "hello"},       {"C<C-y>a<RET>", "a"},
+        {"<SPC><C-y>b<RET>", "b"},           {"=<C-y>c<RET>", "c"},
+        {"<F4><F7><C-y>d<RET>", "d"},        {"c<C-y>e<ESC>", "old"},
+        {"c<C-y>" + sixty + "<RET>", sixty}, {"c<C-y>赤い帽子<RET>", "赤い帽子"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -200,8 +208,8 @@ TEST(SetCommands, DigitKeysAndTheMemory) {
         {"135<S-F9><C-x><F9>", "0   2   4   6 7 8 9 ", "0   2   4   6 7 8 9 ",
          "0   2   4   6 7 8 9 ", 1},
         {"1<F9>", "0 1 2 3 4 5 6 7 8 9 ", "0 1 2 3 4 5 6 7 8 9 ", "0 1 2 3 4 5 6 7 8 9 ", 1},
-        {"<C-f>1<F9><S-F9>", "0 1 2 3 4 5 6 7 8 9 ", "0 1 2 3 4 5 6 7 8 9 ",
-         "0 1 2 3 4 5 6 7 8 9 ", 1},
+        {"<C-f>1<F9><S-F9>", "0 1 2 3 4 5 6 7 8 9 ", "0 1 2 3 4 5 6 7 8 9 ", "0 1 2 3 4 5 6 7 8 9 ",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -225,7 +233,8 @@ TEST(SetCommands, ShortFlagsAreFilledBeforeToggling) {
 // F4, F10: F1-F10 choose the set, other keys are ignored, ESC ends.
 TEST(PositionCommands, EditBySetUntilEsc) {
     EditorRig rig(plainCels(3));
-    rig.runKeys("<C-x><F4><F10><UP><DOWN>a<RET><F3><C-y>12,35<RET><F10><C-y>1,1<RET><F1><ESC><ESC>");
+    rig.runKeys(
+        "<C-x><F4><F10><UP><DOWN>a<RET><F3><C-y>12,35<RET><F10><C-y>1,1<RET><F1><ESC><ESC>");
     EXPECT_EQ(rig.set.positions.at(1, 2), "12,35");
     EXPECT_EQ(rig.set.positions.at(1, 9), "1,1");
     EXPECT_EQ(rig.set.positions.at(1, 0), "*");
@@ -234,7 +243,8 @@ TEST(PositionCommands, EditBySetUntilEsc) {
     EXPECT_EQ(trimmed(rig.row(24)), "");
     bool prompt = false, choose = false;
     for (std::size_t i = 0; i < rig.feed.waits.size(); ++i) {
-        prompt = prompt || rig.rowAtWait(i, 24).rfind("セット 2 の座標を入力して下さい。  *", 0) == 0;
+        prompt =
+            prompt || rig.rowAtWait(i, 24).rfind("セット 2 の座標を入力して下さい。  *", 0) == 0;
         choose = choose ||
                  trimmed(rig.rowAtWait(i, 24)) == "編集するセット番号をﾌｧﾝｸｼｮﾝｷｰで指定して下さい。";
     }
@@ -251,7 +261,8 @@ TEST(PositionCommands, ObjectOutsideTheTableChangesNothing) {
         EditorRig rig({{"A.CEL", number}});
         rig.runKeys("<F4><F10><F1><C-y>9,9<RET><F10><ESC>");
         for (int s = 0; s < PositionTable::sets; ++s) {
-            for (int o = 0; o < PositionTable::objects; ++o) ASSERT_EQ(rig.set.positions.at(o, s), "*");
+            for (int o = 0; o < PositionTable::objects; ++o)
+                ASSERT_EQ(rig.set.positions.at(o, s), "*");
         }
         EXPECT_EQ(trimmed(rig.row(24)), "");
     }

@@ -1,4 +1,5 @@
-// Cursor movement, cursor rows, marks and jumps, and the keyword search, with and without block mode.
+// Cursor movement, cursor rows, marks and jumps, and the keyword search, with and without block
+// mode.
 #include "editor_rig.h"
 
 namespace quillon::test {
@@ -53,9 +54,9 @@ TEST(CursorMoves, WhichMovesCountAsANewCel) {
         bool changed;
     };
     const Case cases[] = {
-        {"<RET>", false},          {"<RET><C-e>", false},      {"<RET><ROLLUP>", false},
-        {"<RET><C-r>", true},      {"<RET><C-x>", true},       {"<RET><C-a>", true},
-        {"<RET><C-w>", true},      {"<RET><C-q>1", false},     {"<C-k>1<RET><C-q>1", true},
+        {"<RET>", false},     {"<RET><C-e>", false},  {"<RET><ROLLUP>", false},
+        {"<RET><C-r>", true}, {"<RET><C-x>", true},   {"<RET><C-a>", true},
+        {"<RET><C-w>", true}, {"<RET><C-q>1", false}, {"<C-k>1<RET><C-q>1", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -93,14 +94,13 @@ TEST(Marks, RememberAndJump) {
          0},
         {"F6 first and last", "<C-x><F6><F7><ESC>", "C05.CEL", 0},
         {"F6 last then first", "<C-x><F6><F7><F6><ESC>", "C00.CEL", 0},
-        {"jump in block mode counts the rows", "<C-x><C-x><C-x><C-k>1<C-w><TAB><C-q>1",
-         "C03.CEL", 3},
+        {"jump in block mode counts the rows", "<C-x><C-x><C-x><C-k>1<C-w><TAB><C-q>1", "C03.CEL",
+         3},
         {"jump upward in block mode", "<C-k>2<C-z><TAB><C-q>2", "C00.CEL", -5},
         {"the right column's mark is its own", "<C-x><C-x><C-x><C-k>1<C-w><TAB>m<C-k>1<C-a><C-q>1",
          "C03.CEL", 0},
         {"a mark whose cel left the column", "<C-x><C-k>2<TAB>m<C-a><C-q>2", "C02.CEL", 0},
-        {"a mark whose cel left, in block mode", "<C-x><C-k>2<TAB>m<C-a><TAB><C-q>2", "C02.CEL",
-         0},
+        {"a mark whose cel left, in block mode", "<C-x><C-k>2<TAB>m<C-a><TAB><C-q>2", "C02.CEL", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,7 +125,7 @@ TEST(Marks, SpecialKeyAfterCtrlKLeavesItsCodeForTheLoop) {
 // The search set: object numbers and names, one name in small letters as a
 // CNF may hold it.
 std::vector<Cel> searchCels() {
-    return {{"C00.CEL", 0}, {"HAT.CEL", 12}, {"C02.CEL", 5},
+    return {{"C00.CEL", 0},  {"HAT.CEL", 12}, {"C02.CEL", 5},
             {"hat.cel", 12}, {"C04.CEL", 12}, {"BODY.CEL", 7}};
 }
 
@@ -149,8 +149,7 @@ TEST(Search, ByNumberAndByNameFromTheCursorWithoutWrap) {
         {"block mode adds the distance", "<TAB><F6><F10>12<RET><F9><F9><ESC>", "hat.cel", 3},
         {"block mode upward", "<C-z><TAB><F6><F10>5<RET><F8><ESC>", "C02.CEL", -3},
         {"an empty keyword does nothing", "<F6><F9><ESC>", "C00.CEL", 0},
-        {"ESC in the input keeps the keyword", "<F6><F10>5<RET><F10>7<ESC><F9><ESC>", "C02.CEL",
-         0},
+        {"ESC in the input keeps the keyword", "<F6><F10>5<RET><F10>7<ESC><F9><ESC>", "C02.CEL", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,8 +172,8 @@ TEST(Search, KeywordStoredInCapitalsAndABadNumberReported) {
     // The wait for "x": the message with its key request.
     bool shown = false;
     for (std::size_t i = 0; i < bad.feed.waits.size(); ++i) {
-        shown = shown || trimmed(bad.rowAtWait(i, 24)) ==
-                             "ｷｰﾜｰﾄﾞが正しくありません。 [push any key]";
+        shown =
+            shown || trimmed(bad.rowAtWait(i, 24)) == "ｷｰﾜｰﾄﾞが正しくありません。 [push any key]";
     }
     EXPECT_TRUE(shown);
 }

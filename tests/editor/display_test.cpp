@@ -1,4 +1,5 @@
-// Cel display on the graphics screen, the corner cycle, palette group, brightness, text colour, screen reset.
+// Cel display on the graphics screen, the corner cycle, palette group, brightness, text colour,
+// screen reset.
 #include "editor_rig.h"
 
 namespace quillon::test {
@@ -19,7 +20,8 @@ struct Corner {
     int x, y;
     std::uint16_t column, line;
 };
-const Corner kCorners[5] = {{}, {10, 10, 0, 0}, {630, 10, 72, 0}, {10, 390, 0, 352}, {630, 390, 72, 352}};
+const Corner kCorners[5] = {
+    {}, {10, 10, 0, 0}, {630, 10, 72, 0}, {10, 390, 0, 352}, {630, 390, 72, 352}};
 
 // Each RET after the first moves the picture to the next corner and wipes the old place.
 TEST(ShowCel, NarrowCelCyclesThroughTheCorners) {
@@ -65,12 +67,9 @@ TEST(ShowCel, NewPicturesStartAtTheDefaultCorner) {
         const char* indicator;
     };
     const Case cases[] = {
-        {"<RET><RET><C-x><RET>", 4, 4, "RL"},
-        {"<RET><RET><C-x><C-e><RET>", 4, 4, "RL"},
-        {"<F7><F7><F7><RET>", 3, 3, "LL"},
-        {"<F7><RET>", 1, 1, "LU"},
-        {"<F7><F7><F7><F7><F7><RET>", 1, 1, "LU"},
-        {"<RET><RET><HOME><RET>", 4, 4, "RL"},
+        {"<RET><RET><C-x><RET>", 4, 4, "RL"},      {"<RET><RET><C-x><C-e><RET>", 4, 4, "RL"},
+        {"<F7><F7><F7><RET>", 3, 3, "LL"},         {"<F7><RET>", 1, 1, "LU"},
+        {"<F7><F7><F7><F7><F7><RET>", 1, 1, "LU"}, {"<RET><RET><HOME><RET>", 4, 4, "RL"},
         {"<RET><C-a><RET>", 4, 4, "RL"},
     };
     for (const Case& c : cases) {
@@ -117,12 +116,9 @@ TEST(Palette, GroupAndBrightness) {
         Rgb4 color9;
     };
     const Case cases[] = {
-        {"", 0, 2, {0, 4, 3}},
-        {"<F8>7", 7, 2, {3, 4, 3}},
-        {"<F8>7<INS>", 7, 1, {7, 9, 6}},
-        {"<F8>7<INS><INS>", 7, 2, {3, 4, 3}},
-        {"<INS><F8>3", 3, 1, {3, 9, 6}},
-        {"<F8><C-f>5", 5, 2, {2, 4, 3}},
+        {"", 0, 2, {0, 4, 3}},           {"<F8>7", 7, 2, {3, 4, 3}},
+        {"<F8>7<INS>", 7, 1, {7, 9, 6}}, {"<F8>7<INS><INS>", 7, 2, {3, 4, 3}},
+        {"<INS><F8>3", 3, 1, {3, 9, 6}}, {"<F8><C-f>5", 5, 2, {2, 4, 3}},
         {"7", 0, 2, {0, 4, 3}},
     };
     for (const Case& c : cases) {

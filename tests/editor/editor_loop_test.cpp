@@ -43,15 +43,30 @@ TEST(EditorSetUp, KcfFileSearchAndMessages) {
     };
     const std::string invalid = "が不正です。（存在しないor異常な形式） [push any key]";
     const std::vector<Case> cases = {
-        {"first of the directory's KCF files", "", {{"B.KCF", kcfFile()}, {"A.KCF", kcfFile()}},
-         "A.KCF", {}},
-        {"none in the directory", "", {}, "",
+        {"first of the directory's KCF files",
+         "",
+         {{"B.KCF", kcfFile()}, {"A.KCF", kcfFile()}},
+         "A.KCF",
+         {}},
+        {"none in the directory",
+         "",
+         {},
+         "",
          {"KCFfileが見つかりません。 [push any key]", invalid}},
-        {"named file too short", "BAD.KCF", {{"BAD.KCF", std::string(319, '\0')}}, "BAD.KCF",
+        {"named file too short",
+         "BAD.KCF",
+         {{"BAD.KCF", std::string(319, '\0')}},
+         "BAD.KCF",
          {"BAD.KCF" + invalid}},
-        {"named file missing", "NONE.KCF", {{"A.KCF", kcfFile()}}, "NONE.KCF",
+        {"named file missing",
+         "NONE.KCF",
+         {{"A.KCF", kcfFile()}},
+         "NONE.KCF",
          {"NONE.KCF" + invalid}},
-        {"name leaving the directory", "../A.KCF", {{"A.KCF", kcfFile()}}, "../A.KCF",
+        {"name leaving the directory",
+         "../A.KCF",
+         {{"A.KCF", kcfFile()}},
+         "../A.KCF",
          {"../A.KCF" + invalid}},
     };
     for (const Case& c : cases) {
@@ -82,12 +97,9 @@ TEST(EditorQuit, AnswersAndTheRightColumn) {
         std::size_t keysLeft;
     };
     const Case cases[] = {
-        {"<F1>y", EditorExit::quit, 0},
-        {"<F1>Y<C-x>", EditorExit::quit, 1},
-        {"<F1>n", EditorExit::runEnded, 0},
-        {"<F1><ESC>", EditorExit::runEnded, 0},
-        {"<TAB>m<F1>y", EditorExit::runEnded, 0},
-        {"<TAB>m<F1>Y<C-x>", EditorExit::runEnded, 0},
+        {"<F1>y", EditorExit::quit, 0},           {"<F1>Y<C-x>", EditorExit::quit, 1},
+        {"<F1>n", EditorExit::runEnded, 0},       {"<F1><ESC>", EditorExit::runEnded, 0},
+        {"<TAB>m<F1>y", EditorExit::runEnded, 0}, {"<TAB>m<F1>Y<C-x>", EditorExit::runEnded, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -162,8 +174,8 @@ TEST(EditorLoop, UnboundKeysChangeNothing) {
 
 // Every loop and mode gives up at once when the run ends inside it.
 TEST(EditorLoop, RunEndingInsideEveryModeReturns) {
-    for (const char* keys : {"<F3>", "<F4>", "<F4><F10>", "<F5>", "<F6>", "<HELP>", "<F1>",
-                             "c", "<C-k>", "<C-q>", "<F6><F10>", "<F4><F10><F1>"}) {
+    for (const char* keys : {"<F3>", "<F4>", "<F4><F10>", "<F5>", "<F6>", "<HELP>", "<F1>", "c",
+                             "<C-k>", "<C-q>", "<F6><F10>", "<F4><F10><F1>"}) {
         SCOPED_TRACE(keys);
         EditorRig rig(plainCels(2));
         EXPECT_EQ(rig.runKeys(keys), EditorExit::runEnded);

@@ -1,4 +1,5 @@
-// A whole editor in one test: the services of a run over a temporary directory, fed by a key script.
+// A whole editor in one test: the services of a run over a temporary directory, fed by a key
+// script.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,7 +36,8 @@ namespace quillon::test {
 struct TempDir {
     std::filesystem::path path;
     TempDir() {
-        std::string templ = (std::filesystem::temp_directory_path() / "quillon-editor-XXXXXX").string();
+        std::string templ =
+            (std::filesystem::temp_directory_path() / "quillon-editor-XXXXXX").string();
         path = mkdtemp(templ.data());
     }
     ~TempDir() {
@@ -57,7 +59,7 @@ struct TempDir {
 // Hands over one keystroke of the script per wait and keeps the screen as it
 // stood at each wait; false when the script is used up.
 class KeyFeed : public InputSource {
-public:
+  public:
     explicit KeyFeed(const TextScreen& screen) : screen_(screen) {}
     void load(std::string_view script) {
         KeyScript parsed;
@@ -77,7 +79,7 @@ public:
     std::size_t keysLeft() const { return items_.size() - next_; }
     std::vector<std::string> waits;
 
-private:
+  private:
     const TextScreen& screen_;
     std::vector<std::vector<KeyEvent>> items_;
     std::size_t next_ = 0;
@@ -140,7 +142,8 @@ struct EditorRig {
     CelRenderer renderer{graphics, console, files};
     CnfWriter writer{set, console, files};
     KeyFeed feed{console.screen()};
-    EditorServices services{console, graphics, files, set, state, screen, palette, renderer, writer};
+    EditorServices services{console, graphics, files,    set,   state,
+                            screen,  palette,  renderer, writer};
     std::vector<CelEntry*> cels;
 
     explicit EditorRig(const std::vector<Cel>& specs, bool withKcf = true) {

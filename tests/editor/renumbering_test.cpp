@@ -1,7 +1,8 @@
 // Renumbering of all objects by list place, and the position table that follows the numbers.
+#include "editor/renumbering.h"
+
 #include <gtest/gtest.h>
 
-#include "editor/renumbering.h"
 #include "kiss/set_model.h"
 
 namespace quillon {

@@ -1,4 +1,5 @@
-// The KISS settings menu: screen size, KCF file, outer colour, output CNF name, renumbering by keys.
+// The KISS settings menu: screen size, KCF file, outer colour, output CNF name, renumbering by
+// keys.
 #include "editor_rig.h"
 
 namespace quillon::test {

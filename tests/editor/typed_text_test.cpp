@@ -1,8 +1,9 @@
 // Reading typed numbers into 16-bit fields, and the editor's texts in CP932.
+#include "editor/typed_text.h"
+
 #include <gtest/gtest.h>
 
 #include "editor/editor_messages.h"
-#include "editor/typed_text.h"
 #include "platform/cp932.h"
 
 namespace quillon {
@@ -14,10 +15,10 @@ TEST(TypedNumber, ParsesDecimalOrGivesZeroAndStaysInSixteenBits) {
         std::uint16_t value;
     };
     const Case cases[] = {
-        {"12", 12},       {"  7", 7},         {"+3", 3},         {"0", 0},
-        {"65535", 65535}, {"65536", 65535},   {"99999", 65535},  {"123456789012", 65535},
-        {"-1", 0},        {"", 0},            {" ", 0},          {"x", 0},
-        {"12a", 0},       {"1 2", 0},         {"12 ", 0},        {"1.5", 0},
+        {"12", 12},       {"  7", 7},       {"+3", 3},        {"0", 0},
+        {"65535", 65535}, {"65536", 65535}, {"99999", 65535}, {"123456789012", 65535},
+        {"-1", 0},        {"", 0},          {" ", 0},         {"x", 0},
+        {"12a", 0},       {"1 2", 0},       {"12 ", 0},       {"1.5", 0},
         {"-", 0},
     };
     for (const Case& c : cases) {
