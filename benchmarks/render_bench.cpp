@@ -183,6 +183,7 @@ void BM_WindowKeyToFrame(benchmark::State& state) {
         state.SkipWithError(("no display: " + window.error()).c_str());
         return;
     }
+    state.SetLabel(window.rendererName() + " renderer");
     Keyboard keyboard;
     SDL_Event key;
     std::memset(&key, 0, sizeof key);

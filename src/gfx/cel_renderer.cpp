@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -120,26 +121,33 @@ int CelRenderer::draw(std::string_view fileName, int corner) {
     const int lines = onScreen(origin.line, height, screenLines);
     const int columns = onScreen(origin.column, celRowBytes, screenColumns);
     const std::size_t fileRowBytes = static_cast<std::size_t>(evenWidth / 2);
+    // The bytes of one row that reach the screen, four per byte column; a
+    // rest group reads only its own bytes, so the pixels beyond the row's
+    // even width are colour 0, and so are the bytes a short file lacks.
+    const std::size_t usedRowBytes = std::min(fileRowBytes, static_cast<std::size_t>(4 * columns));
+    std::array<std::uint8_t, 4 * screenColumns> row{};
     for (int r = 0; r < lines; ++r) {
-        std::size_t in = headerBytes + static_cast<std::size_t>(r) * fileRowBytes;
-        const std::size_t rowEnd = in + fileRowBytes;
-        std::uint8_t* row0 = planes[0] + (origin.line + r) * screenColumns + origin.column;
-        const std::ptrdiff_t off1 = planes[1] - planes[0];
-        const std::ptrdiff_t off2 = planes[2] - planes[0];
-        const std::ptrdiff_t off3 = planes[3] - planes[0];
+        std::fill(row.begin(), row.end(), std::uint8_t{0});
+        const std::size_t from = headerBytes + static_cast<std::size_t>(r) * fileRowBytes;
+        if (from < size) {
+            const std::size_t n = std::min(usedRowBytes, size - from);
+            std::memcpy(row.data(), bytes.data() + from, n);
+        }
+        const std::size_t offset =
+            static_cast<std::size_t>((origin.line + r) * screenColumns + origin.column);
+        std::uint8_t* const bit0 = planes[0] + offset;
+        std::uint8_t* const bit1 = planes[1] + offset;
+        std::uint8_t* const bit2 = planes[2] + offset;
+        std::uint8_t* const bit3 = planes[3] + offset;
         for (int c = 0; c < columns; ++c) {
-            // Eight pixels, four bytes; a rest group reads only its own bytes
-            // and the pixels beyond the row's even width are colour 0.
-            std::uint32_t packed = 0;
-            for (int k = 0; k < 4; ++k) {
-                const std::uint8_t v = in < rowEnd ? byteAt(in++) : 0;
-                packed = (packed << 2) | spread[v];
-            }
-            std::uint8_t* dst = row0 + c;
-            dst[0] = static_cast<std::uint8_t>(packed);
-            dst[off1] = static_cast<std::uint8_t>(packed >> 8);
-            dst[off2] = static_cast<std::uint8_t>(packed >> 16);
-            dst[off3] = static_cast<std::uint8_t>(packed >> 24);
+            // Eight pixels from four bytes, the first byte's high nibble leftmost.
+            const std::uint8_t* g = row.data() + 4 * c;
+            const std::uint32_t packed =
+                (spread[g[0]] << 6) | (spread[g[1]] << 4) | (spread[g[2]] << 2) | spread[g[3]];
+            bit0[c] = static_cast<std::uint8_t>(packed);
+            bit1[c] = static_cast<std::uint8_t>(packed >> 8);
+            bit2[c] = static_cast<std::uint8_t>(packed >> 16);
+            bit3[c] = static_cast<std::uint8_t>(packed >> 24);
         }
     }
     graphics_.touch();

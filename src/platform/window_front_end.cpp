@@ -223,6 +223,12 @@ bool WindowFrontEnd::readBack(Frame& out) {
     return true;
 }
 
+std::string WindowFrontEnd::rendererName() const {
+    SDL_RendererInfo info;
+    if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return {};
+    return info.name;
+}
+
 std::unique_ptr<FrontEnd> makeWindowFrontEnd(RunControl& run, const TextScreen& text,
                                              const GraphicsPort& graphics, const Font& font,
                                              int scale) {

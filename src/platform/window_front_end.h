@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/frame.h"
 #include "platform/front_end.h"
@@ -61,6 +62,8 @@ class WindowFrontEnd : public FrontEnd {
     // How many frames were composed and presented so far.
     std::uint64_t framesPresented() const { return framesPresented_; }
     int scale() const { return scale_; }
+    // The name of the SDL renderer in use ("software", "opengl", ...); empty before start().
+    std::string rendererName() const;
 
   private:
     // Composes and presents the frame when something changed (or when forced).
