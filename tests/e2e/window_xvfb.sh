@@ -48,14 +48,22 @@ fi
 # with the frame dump until they agree or time runs out.
 run_window() {
   local scale=$1
-  local display=:$((90 + scale + ($$ % 50) * 3))
   local w=$((640 * scale)) h=$((400 * scale))
-  Xvfb "$display" -screen 0 "${w}x${h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # Xvfb picks a free display itself and writes its number to the file.
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 50); do
-    DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
     sleep 0.1
   done
+  local display=:$(head -n 1 "$work/display")
+  if [ "$display" = ":" ]; then
+    echo "scale $scale: Xvfb did not start: $(cat "$work/xvfb.log")"
+    fail=1
+    return
+  fi
   mkdir -p "$work/window$scale"
   cp "$demo"/* "$work/window$scale/"
   (cd "$work/window$scale" && DISPLAY=$display exec "$binary" --window --scale="$scale") \
