@@ -34,9 +34,9 @@ bool windowFrontEndBuilt();
 #ifdef QUILLON_HAVE_SDL2
 
 // Shows the frame scaled by an integer factor and hands the program the keys
-// of platform's key table. It presents only when the program waits for a key
-// and only when the text screen, the graphics screen or the cursor changed.
-// Closing the window and Ctrl+\ are the STOP key.
+// of the window's key mapping (window_key_map.h). It presents only when the
+// program waits for a key and only when the text screen, the graphics screen
+// or the cursor changed. Closing the window and Ctrl+\ are the STOP key.
 class WindowFrontEnd : public FrontEnd {
   public:
     WindowFrontEnd(RunControl& run, const TextScreen& text, const GraphicsPort& graphics,
