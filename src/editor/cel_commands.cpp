@@ -60,6 +60,7 @@ void editComment(Editor& ed, int) {
                     kCommentField.y, kCommentField.width, text)) {
         cel->comment = text;
     }
+    if (ed.ended()) return;
     ed.screen.status.showComment();
     ed.clearMessage();
 }
@@ -82,6 +83,7 @@ void renameCel(Editor& ed, int) {
             ed.show(edMsg(EdMsg::renameFailed), PromptKind::AnyKey);
         }
     }
+    if (ed.ended()) return;
     ed.screen.status.showCelName();
     ed.clearMessage();
     ed.redrawColumn();
@@ -117,7 +119,7 @@ void splitCel(Editor& ed, int) {
         cel->flags = static_cast<std::uint8_t>(cel->flags | CelFlag::splitMember);
         ed.redrawColumn();
     }
-    ed.clearMessage();
+    if (!ed.ended()) ed.clearMessage();
 }
 
 // Gives the cel a number of its own (128 offered) and takes away the split mark.
@@ -130,7 +132,7 @@ void unsplitCel(Editor& ed, int) {
         cel->flags = static_cast<std::uint8_t>(cel->flags & ~CelFlag::splitMember);
         ed.redrawColumn();
     }
-    ed.clearMessage();
+    if (!ed.ended()) ed.clearMessage();
 }
 
 void editFixValue(Editor& ed, int) {
@@ -141,7 +143,7 @@ void editFixValue(Editor& ed, int) {
         cel->fixValue = number;
         ed.redrawColumn();
     }
-    ed.clearMessage();
+    if (!ed.ended()) ed.clearMessage();
 }
 
 // Position 2k+1 (1-based) of the set flags: a blank becomes the digit k,

@@ -34,7 +34,9 @@ class Editor {
     // Set by the quit command once the user confirmed; the loop then returns.
     bool quitConfirmed = false;
 
-    // True once the run has ended underneath the editor.
+    // True once the run has ended underneath the editor. Commands then return
+    // at once without drawing anything more, so that the last screen is the
+    // one that stood while the program waited.
     bool ended() const;
     // One key as the loop and the sub-menus read it: a byte, or 0 and the
     // special-key code read as a pair.

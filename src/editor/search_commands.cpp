@@ -76,7 +76,7 @@ void enterKeyword(Editor& ed, int) {
             edMsg(EdMsg::keywordIsPrefix) + ed.state.keyword.str() + edMsg(EdMsg::keywordIsSuffix),
             PromptKind::NoWait);
     }
-    ed.clearMessage();
+    if (!ed.ended()) ed.clearMessage();
 }
 
 void searchUp(Editor& ed, int) {

@@ -18,6 +18,7 @@ void editScreenSize(Editor& ed, int) {
     if (ed.editText(edMsg(EdMsg::screenSizePrompt), nullptr, 31, 24, 7, text)) {
         ed.set.screenSize = text;
     }
+    if (ed.ended()) return;
     ed.screen.status.showScreenSize();
     ed.dropWaitingKey();
     ed.clearMessage();
@@ -40,6 +41,7 @@ void editKcfFile(Editor& ed, int) {
             ed.screen.status.showColorSet();
         }
     }
+    if (ed.ended()) return;
     ed.screen.status.showKcfName();
     ed.dropWaitingKey();
     ed.clearMessage();
@@ -50,6 +52,7 @@ void editOuterColor(Editor& ed, int) {
     if (ed.editText(edMsg(EdMsg::outerColorPrompt), nullptr, 33, 24, 2, text)) {
         ed.set.outerColor = text;
     }
+    if (ed.ended()) return;
     ed.screen.status.showOuterColor();
     ed.dropWaitingKey();
     ed.clearMessage();
@@ -61,6 +64,7 @@ void editOutputCnfName(Editor& ed, int) {
     if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, 15, 16, 12, text)) {
         ed.set.cnfOutputName = upperCased(text);
     }
+    if (ed.ended()) return;
     ed.screen.status.showCnfName();
     ed.clearMessage();
 }
