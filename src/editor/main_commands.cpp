@@ -25,7 +25,7 @@ constexpr int paletteGroup = 2;
 void quitEditor(Editor& ed, int) {
     if (!ed.set.columns[1].empty()) {
         ed.show(edMsg(EdMsg::moveAllLeftBeforeQuit), PromptKind::YesNo);
-        ed.clearMessage();
+        if (!ed.ended()) ed.clearMessage();
         return;
     }
     const std::uint8_t answer = ed.show(edMsg(EdMsg::reallyQuit), PromptKind::YesNo);
