@@ -7,12 +7,18 @@ class Editor;
 
 // Each does nothing at all when the active column is empty. `arg` is used
 // only where noted.
+// The comment, typed in the Comment field.
 void editComment(Editor& ed, int arg);
+// A new name for the cel and its file on disk.
 void renameCel(Editor& ed, int arg);
+// The deleted mark set or cleared.
 void deleteCel(Editor& ed, int arg);
 void undeleteCel(Editor& ed, int arg);
+// An object number shared with another cel.
 void splitCel(Editor& ed, int arg);
+// An object number of the cel's own.
 void unsplitCel(Editor& ed, int arg);
+// The fix value, 0 for none.
 void editFixValue(Editor& ed, int arg);
 // Toggles set `arg` (0-9) in the cursor cel's set combination.
 void toggleSet(Editor& ed, int arg);

@@ -47,6 +47,7 @@ void movePage(Editor& ed, int direction) {
     afterMove(ed);
 }
 
+// Also when the column already was the active one.
 void activate(Editor& ed, int column) {
     ed.state.setActiveColumn(column);
     ed.screen.separators.draw();

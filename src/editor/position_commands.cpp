@@ -16,6 +16,7 @@ namespace {
 constexpr int kX = 36, kY = 24, kWidth = 7;
 constexpr std::uint8_t kEsc = 27;
 
+// The prompt that asks for the set to edit.
 void showChoosePrompt(Editor& ed) {
     ed.show(edMsg(EdMsg::chooseSetPrompt), PromptKind::NoWait);
 }
