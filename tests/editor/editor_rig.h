@@ -146,13 +146,13 @@ struct EditorRig {
                             screen,  palette,  renderer, writer};
     std::vector<CelEntry*> cels;
 
-    explicit EditorRig(const std::vector<Cel>& specs, bool withKcf = true) {
+    explicit EditorRig(const std::vector<Cel>& rows, bool withKcf = true) {
         console.setInputSource(&feed);
         graphics.open();
         set.cnfOutputName = "KISS.CNF";
         set.kcfName = "COL.KCF";
         if (withKcf) dir.write("COL.KCF", kcfFile());
-        for (const Cel& c : specs) {
+        for (const Cel& c : rows) {
             CelEntry* e = set.newCelEntry();
             e->name = c.name;
             e->objectNo = c.objectNo;

@@ -8,17 +8,17 @@
 namespace quillon {
 namespace {
 
-struct Spec {
+struct CelRow {
     const char* name;
     std::uint16_t objectNo;
     std::uint8_t flags = 0;
     int head = -1;  // index of the group head
 };
 
-// A left column from the specs; object o has the position "o,s" in set s.
-std::vector<CelEntry*> build(SetModel& set, const std::vector<Spec>& specs) {
+// A left column from the rows; object o has the position "o,s" in set s.
+std::vector<CelEntry*> build(SetModel& set, const std::vector<CelRow>& rows) {
     std::vector<CelEntry*> cels;
-    for (const Spec& s : specs) {
+    for (const CelRow& s : rows) {
         CelEntry* e = set.newCelEntry();
         e->name = s.name;
         e->objectNo = s.objectNo;
@@ -26,8 +26,8 @@ std::vector<CelEntry*> build(SetModel& set, const std::vector<Spec>& specs) {
         set.appendCel(0, e);
         cels.push_back(e);
     }
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        if (specs[i].head >= 0) cels[i]->groupHead = cels[static_cast<std::size_t>(specs[i].head)];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].head >= 0) cels[i]->groupHead = cels[static_cast<std::size_t>(rows[i].head)];
     }
     for (int o = 0; o < PositionTable::objects; ++o) {
         for (int s = 0; s < PositionTable::sets; ++s) {
@@ -86,8 +86,8 @@ TEST(Renumbering, SplitMembersDeletedHeadsAndNumbersOutsideTheTable) {
 
 TEST(Renumbering, PlacesBeyondTheTableGetTheirNumberButNoRow) {
     SetModel set;
-    std::vector<Spec> specs(130, Spec{"X", 1});
-    const auto cels = build(set, specs);
+    std::vector<CelRow> rows(130, CelRow{"X", 1});
+    const auto cels = build(set, rows);
     renumberObjects(set);
     EXPECT_EQ(cels[127]->objectNo, 127);
     EXPECT_EQ(cels[129]->objectNo, 129);
