@@ -2,7 +2,7 @@
 # Builds Quillon and runs every test: a normal build, an ASan+UBSan build, and the fuzzers briefly.
 #
 #   tools/test.sh            everything
-#   QUILLON_FUZZ_SECONDS=N   time for the fuzzers (default 60 in all)
+#   QUILLON_FUZZ_SECONDS=N   time for each fuzzer (default 20: about a minute for all)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
@@ -24,13 +24,20 @@ ctest --test-dir "$top/build" -j"$jobs" --output-on-failure
 
 echo "== sanitizer build (ASan + UBSan)"
 build "$top/build-sanitize" -DQUILLON_SANITIZE=ON -DQUILLON_BENCHMARKS=OFF
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$top/build-sanitize" -j"$jobs" --output-on-failure
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# SDL's video drivers (X11, D-Bus) leave allocations behind in libraries that
+# are unloaded before the leak check runs, so those leaks cannot even be
+# attributed; the tests that open a window run with every check but that one.
+window_tests='WindowFrontEnd|e2e_window'
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$top/build-sanitize" -j"$jobs" \
+  --output-on-failure -E "$window_tests"
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$top/build-sanitize" -j"$jobs" \
+  --output-on-failure -R "$window_tests"
 
-if [ -x fuzz/run_fuzzers.sh ] || [ -f fuzz/run_fuzzers.sh ]; then
+if [ -f fuzz/run_fuzzers.sh ]; then
   echo "== fuzzers"
   build "$top/build-fuzz" -DQUILLON_FUZZ=ON -DQUILLON_BENCHMARKS=OFF \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-  bash fuzz/run_fuzzers.sh "$top/build-fuzz" "${QUILLON_FUZZ_SECONDS:-60}"
+  bash fuzz/run_fuzzers.sh "$top/build-fuzz" "${QUILLON_FUZZ_SECONDS:-20}"
 fi
 echo "== all tests passed"

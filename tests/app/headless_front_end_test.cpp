@@ -1,0 +1,130 @@
+// The headless front end: one keystroke per wait, dumps at markers and at the end, used-up scripts.
+#include "platform/headless_front_end.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/program.h"
+#include "app_test_support.h"
+#include "platform/console_port.h"
+#include "platform/graphics_port.h"
+#include "platform/run_control.h"
+
+namespace quillon {
+namespace {
+
+using testing::TempDir;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A console driven by a headless front end over a script.
+struct Headless {
+    RunControl run;
+    ConsolePort console{run};
+    GraphicsPort graphics;
+    std::ostringstream out, err;
+    HeadlessFrontEnd frontEnd;
+
+    Headless(std::string script, DumpRequests dumps = {})
+        : frontEnd(run, console.screen(), graphics, nullptr, std::move(dumps), std::move(script),
+                   out, err) {
+        console.setInputSource(&frontEnd);
+    }
+};
+
+TEST(HeadlessFrontEnd, HandsOverOneKeystrokePerWaitSoNothingIsTypedAhead) {
+    Headless h("ab人<F1>");
+    ASSERT_TRUE(h.frontEnd.start()) << h.frontEnd.error();
+    EXPECT_FALSE(h.console.keyWaiting());
+    EXPECT_EQ(h.console.nextKey(), 'a');
+    EXPECT_FALSE(h.console.keyWaiting()) << "the rest of the script must not be queued";
+    EXPECT_EQ(h.console.nextKey(), 'b');
+    // A double-byte character is one keystroke: both bytes wait together.
+    EXPECT_EQ(h.console.nextKey(), 0x90);
+    EXPECT_TRUE(h.console.keyWaiting());
+    EXPECT_EQ(h.console.nextKey(), 0x6C);
+    EXPECT_FALSE(h.console.keyWaiting());
+    EXPECT_EQ(h.console.nextKey(), 0);
+    EXPECT_EQ(h.console.nextKey(), 0x62);
+    EXPECT_EQ(h.frontEnd.keysLeft(), 0u);
+    EXPECT_FALSE(h.run.ended());
+    // Used up while the program waits: exit code 3, and ESC from then on.
+    EXPECT_EQ(h.console.nextKey(), 27);
+    EXPECT_TRUE(h.run.ended());
+    EXPECT_EQ(h.run.exitCode(), 3);
+}
+
+TEST(HeadlessFrontEnd, APollThatFindsTheScriptUsedUpEndsTheRun) {
+    Headless h("x");
+    ASSERT_TRUE(h.frontEnd.start());
+    std::uint8_t b = 0;
+    ASSERT_TRUE(h.console.pollInputByte(b));
+    EXPECT_EQ(b, 'x');
+    EXPECT_FALSE(h.console.pollInputByte(b));
+    EXPECT_EQ(h.run.exitCode(), 3);
+}
+
+TEST(HeadlessFrontEnd, ABadKeyNameIsReportedWithItsPosition) {
+    Headless h("ab\n  <NOPE>");
+    EXPECT_FALSE(h.frontEnd.start());
+    EXPECT_NE(h.frontEnd.error().find("line 2, column 3"), std::string::npos)
+        << h.frontEnd.error();
+}
+
+TEST(HeadlessFrontEnd, DumpMarkersWriteNumberedFilesAndTheEndWritesTheNamedOne) {
+    TempDir dir;
+    const std::string path = dir.path() + "/screen.txt";
+    Headless h("<dump>A<dump>", DumpRequests{path, {}, {}});
+    ASSERT_TRUE(h.frontEnd.start());
+    h.console.write("one");
+    EXPECT_EQ(h.console.nextKey(), 'A');
+    h.console.write(" two");
+    h.console.nextKey();  // the second marker, then the script is used up
+    h.console.write(" three");
+    h.frontEnd.finish();
+    EXPECT_EQ(readFile(dir.path() + "/screen-1.txt").substr(0, 4), "one\n");
+    EXPECT_EQ(readFile(dir.path() + "/screen-2.txt").substr(0, 8), "one two\n");
+    EXPECT_EQ(readFile(path).substr(0, 14), "one two three\n");
+    EXPECT_EQ(h.out.str(), "") << "with a screen dump, nothing goes to standard output";
+}
+
+TEST(HeadlessFrontEnd, WithoutAScreenDumpTheScreenTextGoesToStandardOutput) {
+    Headless h("");
+    ASSERT_TRUE(h.frontEnd.start());
+    h.console.write("first\n\nthird");
+    h.frontEnd.finish();
+    // Rows down to the last one that shows anything, blank rows between kept.
+    EXPECT_EQ(h.out.str(), "first\n\nthird\n");
+}
+
+TEST(HeadlessFrontEnd, AWholeProgramRunsOnAScript) {
+    TempDir dir;
+    Program program(dir.path());
+    std::ostringstream out, err;
+    HeadlessFrontEnd frontEnd(program.runControl(), program.console().screen(), program.graphics(),
+                              nullptr, {}, "", out, err);
+    ASSERT_TRUE(frontEnd.start());
+    program.setInputSource(&frontEnd);
+    EXPECT_EQ(program.run({"-h"}), 1);
+    frontEnd.finish();
+    EXPECT_EQ(out.str().rfind("**********  Quillon  ver.0.01   **********\n", 0), 0u);
+    EXPECT_NE(out.str().find("QLON.EXE {- or /}[mode]"), std::string::npos);
+}
+
+TEST(NumberedDumpPath, PutsTheNumberBeforeTheExtension) {
+    EXPECT_EQ(numberedDumpPath("out.png", 1), "out-1.png");
+    EXPECT_EQ(numberedDumpPath("/tmp/a.b/screen", 2), "/tmp/a.b/screen-2");
+    EXPECT_EQ(numberedDumpPath("dir/.hidden", 3), "dir/.hidden-3");
+    EXPECT_EQ(numberedDumpPath("x.tar.txt", 4), "x.tar-4.txt");
+}
+
+}  // namespace
+}  // namespace quillon
