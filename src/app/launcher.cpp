@@ -100,6 +100,10 @@ int launch(const std::vector<std::string>& args) {
         const bool asked = options.frontEnd == FrontEndRequest::window;
         fontLoaded = loadFont(options, font, false);
         std::string why = font.error();
+        // Without a choice of the user's, a window is only a real one: SDL would
+        // otherwise fall back to its off-screen driver and wait for keys no one
+        // can type.
+        setenv("SDL_VIDEODRIVER", "x11,wayland", 0);
         if (fontLoaded) {
             frontEnd = makeWindowFrontEnd(run, text, program.graphics(), font, options.scale);
             if (frontEnd && !frontEnd->start()) {
