@@ -162,6 +162,12 @@ int launch(const std::vector<std::string>& args) {
     program.setInputSource(frontEnd.get());
     const int code = program.run(split.systemWords);
     frontEnd->finish();
+    // The window leaves the text standing where the program was started, as
+    // the terminal does (the headless front end has written its own).
+    if (kind == FrontEndKind::window) {
+        std::cout << screenTextRows(text, rowsUpToCursor(text));
+        std::cout.flush();
+    }
     if (kind != FrontEndKind::headless && dumps.any()) {
         if (dumps.frame && !fontLoaded) fontLoaded = loadFont(options, font, false);
         std::string error;

@@ -72,30 +72,34 @@ SplitCommandLine splitCommandLine(const std::vector<std::string>& words) {
 
 std::string_view platformOptionsHelp() {
     return "Platform options (taken out before the program reads its own parameters):\n"
-           "  --window              show the emulated monitor in a window (needs a display)\n"
-           "  --terminal            show the text screen in this terminal\n"
-           "  --keys=FILE           run headless, typing the key script FILE\n"
-           "                        (a standard input that is not a terminal is read as one)\n"
-           "  --screen-dump=FILE    headless: write the text screen dump to FILE\n"
-           "  --frame-dump=FILE.png headless: write the monitor picture as PNG\n"
-           "  --graphics-dump=FILE.png headless: write the graphics screen alone as PNG\n"
-           "  --scale=N             window: integer zoom factor (default 2)\n"
-           "  --font=FILE           Unifont .hex font for the window and the frame dump\n"
-           "  --help                this text\n"
-           "  --version             the program's version\n"
-           "  --                    every later word goes to the program unchanged\n"
-           "Exit codes: 0 quit, 1 fatal exit or help mode, 2 front end cannot start,\n"
-           "bad option or bad key script, 3 key script used up, 130 STOP key.\n";
+           "  --window                  show the emulated monitor in a window\n"
+           "  --terminal                show the text screen in this terminal\n"
+           "  --keys=FILE               run headless, typing the key script FILE (a standard\n"
+           "                            input that is not a terminal is read as one too)\n"
+           "  --screen-dump=FILE        headless: write the text screen dump to FILE\n"
+           "  --frame-dump=FILE.png     headless: write the monitor picture as PNG\n"
+           "  --graphics-dump=FILE.png  headless: write the graphics screen alone as PNG\n"
+           "  --scale=N                 window: integer zoom factor 1-16 (default 2)\n"
+           "  --font=FILE               Unifont .hex font of the window and the frame dump\n"
+           "  --help                    this text\n"
+           "  --version                 the program's version\n"
+           "  --                        every later word goes to the program unchanged\n"
+           "Exit codes: 0 quit, 1 fatal exit or help mode, 2 front end cannot start, bad\n"
+           "option or bad key script, 3 key script used up, 130 STOP key.\n";
 }
 
 std::string_view keyMappingHelp() {
     return "Keys (window and terminal):\n"
-           "  F1-F10, Shift+F1-F10  the function keys    arrows     the cursor keys\n"
-           "  PageDown  ROLL UP      PageUp  ROLL DOWN    Insert  INS     Delete  DEL\n"
-           "  Home  HOME/CLR         Shift+Home  SHIFT+HOME/CLR            End  HELP\n"
-           "  Enter  RETURN (13)     Tab (9)    Backspace (8)    Esc (27)\n"
-           "  Ctrl+A .. Ctrl+Z  1-26          typed text  its CP932 bytes\n"
-           "  Ctrl+\\  STOP: ends the run at once (exit code 130)\n";
+           "  F1-F10, Shift+F1-F10   F1-F10, SHIFT+F1-F10\n"
+           "  arrow keys             the cursor keys\n"
+           "  PageDown / PageUp      ROLL UP / ROLL DOWN\n"
+           "  Insert / Delete        INS / DEL\n"
+           "  Home / Shift+Home      HOME/CLR / SHIFT+HOME/CLR\n"
+           "  End                    HELP\n"
+           "  Enter/Tab/Bksp/Esc    RETURN (13), TAB (9), BS (8), ESC (27)\n"
+           "  Ctrl+A to Ctrl+Z       1 to 26 (Ctrl+C, Ctrl+Q, Ctrl+S, Ctrl+Z included)\n"
+           "  typed text             its CP932 bytes\n"
+           "  Ctrl+\\                 STOP: ends the run at once (exit code 130)\n";
 }
 
 }  // namespace quillon
