@@ -96,7 +96,7 @@ std::string_view keyMappingHelp() {
            "  Insert / Delete        INS / DEL\n"
            "  Home / Shift+Home      HOME/CLR / SHIFT+HOME/CLR\n"
            "  End                    HELP\n"
-           "  Enter/Tab/Bksp/Esc    RETURN (13), TAB (9), BS (8), ESC (27)\n"
+           "  Enter/Tab/Bksp/Esc     RETURN (13), TAB (9), BS (8), ESC (27)\n"
            "  Ctrl+A to Ctrl+Z       1 to 26 (Ctrl+C, Ctrl+Q, Ctrl+S, Ctrl+Z included)\n"
            "  typed text             its CP932 bytes\n"
            "  Ctrl+\\                 STOP: ends the run at once (exit code 130)\n";
