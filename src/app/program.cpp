@@ -52,7 +52,6 @@ bool Program::prepare() {
         return false;
     }
     showBanner(console_);
-    options_ = StartOptions{};
     return true;
 }
 
