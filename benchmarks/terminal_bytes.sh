@@ -45,8 +45,12 @@ print(n)
 PY
 )
 
+# The program starts in a pane whose output is already recorded, so the
+# bytes of the first whole screen are counted too.
 LANG=C.UTF-8 tmux -u -L "$socket" -f /dev/null new-session -d -x 80 -y 25 \
-  "env LANG=C.UTF-8 TERM=screen $binary --terminal"
+  "exec sleep 600"
+tmux -L "$socket" pipe-pane -o "cat > $work/first"
+tmux -L "$socket" respawn-pane -k "env LANG=C.UTF-8 TERM=screen $binary --terminal"
 wait_for() {
   for _ in $(seq 50); do
     tmux -L "$socket" capture-pane -p | grep -qF -- "$1" && return 0
@@ -57,6 +61,8 @@ wait_for() {
 }
 wait_for "CELfile: BODY.CEL"
 sleep 0.3
+tmux -L "$socket" pipe-pane
+sleep 0.2
 tmux -L "$socket" pipe-pane -o "cat > $work/bytes"
 sleep 0.2
 tmux -L "$socket" send-keys C-x
@@ -66,4 +72,4 @@ tmux -L "$socket" pipe-pane
 sleep 0.2
 bytes=$(wc -c <"$work/bytes")
 echo "one CTRL+X on the demo set: $changed cells changed, $bytes bytes written to the terminal"
-echo "(a full redraw of 80 x 25 cells is at least 2000 bytes)"
+echo "the first whole screen (with the terminal's set-up): $(wc -c <"$work/first") bytes"
