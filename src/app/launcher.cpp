@@ -37,15 +37,70 @@ std::string readAll(std::istream& in) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Loads the font of the frame; false with a message on standard error.
-bool loadFont(const PlatformOptions& options, Font& font, bool quiet) {
-    const std::string path = options.fontFile.value_or(QUILLON_DEFAULT_FONT);
-    if (font.load(path)) return true;
-    if (!quiet) {
-        std::cerr << kName << "cannot load the font " << path << ": " << font.error()
-                  << " (install the unifont package or give --font=FILE)\n";
+// The font of the window and the frame dump (an empty font until loaded).
+class FrameFont {
+  public:
+    explicit FrameFont(const PlatformOptions& options)
+        : path_(options.fontFile.value_or(QUILLON_DEFAULT_FONT)) {}
+    // Loads the font once; false with why() set when it cannot.
+    bool load() {
+        if (!tried_) {
+            tried_ = true;
+            loaded_ = font_.load(path_);
+        }
+        return loaded_;
     }
-    return false;
+    const Font* get() const { return loaded_ ? &font_ : nullptr; }
+    const Font& font() const { return font_; }
+    std::string why() const {
+        return "cannot load the font " + path_ + ": " + font_.error() +
+               " (install the unifont package or give --font=FILE)";
+    }
+
+  private:
+    std::string path_;
+    Font font_;
+    bool tried_ = false;
+    bool loaded_ = false;
+};
+
+// Opens the window; null with the reason when it cannot.
+std::unique_ptr<FrontEnd> startWindow(Program& program, const PlatformOptions& options,
+                                      FrameFont& font, std::string& why) {
+    if (!font.load()) {
+        why = font.why();
+        return nullptr;
+    }
+    // Unless the user chose a video driver, only a real display will do: SDL
+    // would otherwise fall back to its off-screen driver and wait for keys
+    // that no one can type.
+    setenv("SDL_VIDEODRIVER", "x11,wayland", 0);
+    std::unique_ptr<FrontEnd> window =
+        makeWindowFrontEnd(program.runControl(), program.console().screen(), program.graphics(),
+                           font.font(), options.scale);
+    if (!window) {
+        why = "this build has no window front end";
+        return nullptr;
+    }
+    if (!window->start()) {
+        why = window->error();
+        return nullptr;
+    }
+    return window;
+}
+
+// The key script of a headless run: the --keys file, standard input, or none.
+bool readScript(const PlatformOptions& options, bool fromStdin, std::string& script,
+                std::string& source) {
+    source = options.keysFile.value_or("standard input");
+    if (options.keysFile) {
+        std::ifstream in(*options.keysFile, std::ios::binary);
+        if (!in) return false;
+        script = readAll(in);
+    } else if (fromStdin) {
+        script = readAll(std::cin);
+    }
+    return true;
 }
 
 }  // namespace
@@ -89,30 +144,15 @@ int launch(const std::vector<std::string>& args) {
     const DumpRequests dumps{options.screenDump, options.frameDump, options.graphicsDump};
 
     Program program(".");
-    RunControl& run = program.runControl();
-    const TextScreen& text = program.console().screen();
-    Font font;
-    bool fontLoaded = false;
+    FrameFont font(options);
     std::unique_ptr<FrontEnd> frontEnd;
     bool windowRefused = false;  // --window asked for a window that cannot open
 
     if (kind == FrontEndKind::window) {
-        const bool asked = options.frontEnd == FrontEndRequest::window;
-        fontLoaded = loadFont(options, font, false);
-        std::string why = font.error();
-        // Without a choice of the user's, a window is only a real one: SDL would
-        // otherwise fall back to its off-screen driver and wait for keys no one
-        // can type.
-        setenv("SDL_VIDEODRIVER", "x11,wayland", 0);
-        if (fontLoaded) {
-            frontEnd = makeWindowFrontEnd(run, text, program.graphics(), font, options.scale);
-            if (frontEnd && !frontEnd->start()) {
-                why = frontEnd->error();
-                frontEnd.reset();
-            }
-        }
+        std::string why;
+        frontEnd = startWindow(program, options, font, why);
         if (!frontEnd) {
-            if (asked) {
+            if (options.frontEnd == FrontEndRequest::window) {
                 std::cerr << kName << "cannot open the window: " << why << "\n";
                 program.graphics().setOpenFails(true);
                 windowRefused = true;
@@ -123,7 +163,8 @@ int launch(const std::vector<std::string>& args) {
         }
     }
     if (kind == FrontEndKind::terminal) {
-        frontEnd = std::make_unique<TerminalFrontEnd>(run, text, std::cout);
+        frontEnd = std::make_unique<TerminalFrontEnd>(program.runControl(),
+                                                      program.console().screen(), std::cout);
         if (!frontEnd->start()) {
             if (!windowRefused) {
                 std::cerr << kName << frontEnd->error() << "\n";
@@ -133,26 +174,18 @@ int launch(const std::vector<std::string>& args) {
         }
     }
     if (kind == FrontEndKind::headless) {
-        std::string script;
-        std::string source = "standard input";
-        if (options.keysFile) {
-            source = *options.keysFile;
-            std::ifstream in(*options.keysFile, std::ios::binary);
-            if (!in) {
-                std::cerr << kName << "cannot read the key script " << source << "\n";
-                return exit_code::frontEndFailed;
-            }
-            script = readAll(in);
-        } else if (!windowRefused) {
-            script = readAll(std::cin);
+        std::string script, source;
+        if (!readScript(options, !windowRefused, script, source)) {
+            std::cerr << kName << "cannot read the key script " << source << "\n";
+            return exit_code::frontEndFailed;
         }
-        if (dumps.frame && !fontLoaded) {
-            fontLoaded = loadFont(options, font, false);
-            if (!fontLoaded) return exit_code::frontEndFailed;
+        if (dumps.frame && !font.load()) {
+            std::cerr << kName << font.why() << "\n";
+            return exit_code::frontEndFailed;
         }
-        frontEnd = std::make_unique<HeadlessFrontEnd>(run, text, program.graphics(),
-                                                      fontLoaded ? &font : nullptr, dumps,
-                                                      std::move(script), std::cout, std::cerr);
+        frontEnd = std::make_unique<HeadlessFrontEnd>(
+            program.runControl(), program.console().screen(), program.graphics(), font.get(), dumps,
+            std::move(script), std::cout, std::cerr);
         if (!frontEnd->start()) {
             std::cerr << kName << source << ": " << frontEnd->error() << "\n";
             return exit_code::frontEndFailed;
@@ -162,6 +195,7 @@ int launch(const std::vector<std::string>& args) {
     program.setInputSource(frontEnd.get());
     const int code = program.run(split.systemWords);
     frontEnd->finish();
+    const TextScreen& text = program.console().screen();
     // The window leaves the text standing where the program was started, as
     // the terminal does (the headless front end has written its own).
     if (kind == FrontEndKind::window) {
@@ -169,9 +203,9 @@ int launch(const std::vector<std::string>& args) {
         std::cout.flush();
     }
     if (kind != FrontEndKind::headless && dumps.any()) {
-        if (dumps.frame && !fontLoaded) fontLoaded = loadFont(options, font, false);
+        if (dumps.frame) font.load();
         std::string error;
-        if (!writeDumps(dumps, text, program.graphics(), fontLoaded ? &font : nullptr, error)) {
+        if (!writeDumps(dumps, text, program.graphics(), font.get(), error)) {
             std::cerr << kName << error;
         }
     }
