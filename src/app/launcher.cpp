@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 
 #include "app/app_texts.h"
@@ -32,9 +31,18 @@ bool envSet(const char* name) {
     return v != nullptr && *v != '\0';
 }
 
-// Reads a whole stream.
-std::string readAll(std::istream& in) {
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The longest key script read: far more than any edit needs, and an end for
+// a standard input that never stops (such as /dev/zero).
+constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
+
+// Reads a whole stream; false when it is longer than a key script may be.
+bool readAll(std::istream& in, std::string& out) {
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        out.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (out.size() > kMaxScriptBytes) return false;
+    }
+    return true;
 }
 
 // The font of the window and the frame dump (an empty font until loaded).
@@ -89,18 +97,16 @@ std::unique_ptr<FrontEnd> startWindow(Program& program, const PlatformOptions& o
     return window;
 }
 
-// The key script of a headless run: the --keys file, standard input, or none.
+// The key script of a headless run: the --keys file, standard input, or none;
+// false when it cannot be read or is too long.
 bool readScript(const PlatformOptions& options, bool fromStdin, std::string& script,
                 std::string& source) {
     source = options.keysFile.value_or("standard input");
     if (options.keysFile) {
         std::ifstream in(*options.keysFile, std::ios::binary);
-        if (!in) return false;
-        script = readAll(in);
-    } else if (fromStdin) {
-        script = readAll(std::cin);
+        return in && readAll(in, script);
     }
-    return true;
+    return !fromStdin || readAll(std::cin, script);
 }
 
 }  // namespace
@@ -176,7 +182,8 @@ int launch(const std::vector<std::string>& args) {
     if (kind == FrontEndKind::headless) {
         std::string script, source;
         if (!readScript(options, !windowRefused, script, source)) {
-            std::cerr << kName << "cannot read the key script " << source << "\n";
+            std::cerr << kName << "cannot read the key script " << source
+                      << " (missing, or over 64 MiB)\n";
             return exit_code::frontEndFailed;
         }
         if (dumps.frame && !font.load()) {
