@@ -13,6 +13,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -135,22 +136,12 @@ bool TerminalFrontEnd::start() {
     chooseUtf8Locale();
 
     // Our handlers go in before ncurses starts, so that it keeps them.
-    caughtSignal = 0;
-    struct sigaction action {};
-    action.sa_handler = onTerminatingSignal;
-    sigemptyset(&action.sa_mask);
-    std::size_t slot = 0;
-    for (int sig : kTerminatingSignals) sigaction(sig, &action, &previousActions_[slot++]);
-    action.sa_handler = onFatalSignal;
-    action.sa_flags = SA_RESETHAND;
-    for (int sig : kFatalSignals) sigaction(sig, &action, &previousActions_[slot++]);
+    installSignalHandlers();
 
     SCREEN* screen = newterm(term, tty_, tty_);
     if (screen == nullptr) {
         error_ = std::string("ncurses cannot start on the terminal type '") + term + "'";
-        slot = 0;
-        for (int sig : kTerminatingSignals) sigaction(sig, &previousActions_[slot++], nullptr);
-        for (int sig : kFatalSignals) sigaction(sig, &previousActions_[slot++], nullptr);
+        restoreSignalHandlers();
         std::fclose(tty_);
         tty_ = nullptr;
         return false;
@@ -184,11 +175,27 @@ void TerminalFrontEnd::finish() {
     screen_ = nullptr;
     std::fclose(tty_);
     tty_ = nullptr;
+    restoreSignalHandlers();
+    textOut_ << screenTextRows(text_, rowsUpToCursor(text_));
+    textOut_.flush();
+}
+
+void TerminalFrontEnd::installSignalHandlers() {
+    caughtSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = onTerminatingSignal;
+    sigemptyset(&action.sa_mask);
+    std::size_t slot = 0;
+    for (int sig : kTerminatingSignals) sigaction(sig, &action, &previousActions_[slot++]);
+    action.sa_handler = onFatalSignal;
+    action.sa_flags = SA_RESETHAND;
+    for (int sig : kFatalSignals) sigaction(sig, &action, &previousActions_[slot++]);
+}
+
+void TerminalFrontEnd::restoreSignalHandlers() {
     std::size_t slot = 0;
     for (int sig : kTerminatingSignals) sigaction(sig, &previousActions_[slot++], nullptr);
     for (int sig : kFatalSignals) sigaction(sig, &previousActions_[slot++], nullptr);
-    textOut_ << screenTextRows(text_, rowsUpToCursor(text_));
-    textOut_.flush();
 }
 
 bool TerminalFrontEnd::signalled() {

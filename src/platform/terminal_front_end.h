@@ -52,6 +52,9 @@ class TerminalFrontEnd : public FrontEnd {
     bool tooSmall() const;
     // Checks the signal flag; ends the run when a signal arrived.
     bool signalled();
+    // Our handlers for the terminating and the fatal signals, and the ones they replaced.
+    void installSignalHandlers();
+    void restoreSignalHandlers();
 
     RunControl& run_;
     const TextScreen& text_;
@@ -68,7 +71,7 @@ class TerminalFrontEnd : public FrontEnd {
     int presentedCursorX_ = -1, presentedCursorY_ = -1;
     bool presentedCursorShown_ = false;
     std::array<TextCell, TextScreen::columns * TextScreen::rows> shown_{};
-    std::array<struct sigaction, 8> previousActions_{};
+    std::array<struct sigaction, 8> previousActions_{};  // terminating, then fatal
 };
 
 }  // namespace quillon
