@@ -6,7 +6,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -27,6 +29,33 @@ constexpr Uint32 pollWaitMs = 15;
 // How long one wait for a key sleeps before it looks again (ms).
 constexpr Uint32 waitSliceMs = 250;
 
+// True for SDL's video drivers that show nothing on any screen.
+bool showsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// True when the video driver list the user gave SDL (SDL_VIDEODRIVER, or the
+// hint of that name) names this driver; the list is separated by commas and
+// its names match without regard to case.
+bool driverAskedFor(std::string_view driver) {
+    const char* list = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (list == nullptr) return false;
+    std::string_view rest(list);
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view name = rest.substr(0, comma);
+        if (name.size() == driver.size() &&
+            std::equal(name.begin(), name.end(), driver.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            }))
+            return true;
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return false;
+}
+
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(RunControl& run, const TextScreen& text,
@@ -44,6 +73,17 @@ bool WindowFrontEnd::start() {
         return false;
     }
     videoStarted_ = true;
+    // Without a display SDL falls back to a driver that shows nothing; the
+    // run would then wait for keys no one can type. Such a driver serves
+    // only when the user named it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view used = driver != nullptr ? driver : "";
+    if (showsNothing(used) && !driverAskedFor(used)) {
+        error_ = "cannot open a window: no display (SDL found only its " + std::string(used) +
+                 " video driver)";
+        finish();
+        return false;
+    }
     window_ = SDL_CreateWindow("Quillon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                Frame::width * scale_, Frame::height * scale_, SDL_WINDOW_RESIZABLE);
     if (window_ != nullptr) {

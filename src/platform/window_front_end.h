@@ -46,6 +46,8 @@ class WindowFrontEnd : public FrontEnd {
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
     // Opens the window; false with error() set when no display can be opened.
+    // SDL's video drivers that show nothing (offscreen, dummy, evdev) count as
+    // no display unless SDL_VIDEODRIVER names them.
     bool start() override;
     // Closes the window.
     void finish() override;

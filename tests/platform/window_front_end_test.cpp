@@ -12,7 +12,9 @@
 #ifdef QUILLON_HAVE_SDL2
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/window_key_map.h"
@@ -290,30 +292,78 @@ TEST_F(WindowFrontEndTest, ShowsTheFrameWithTheCursor) {
     }
 }
 
+// Sets an environment variable for the life of the object (null: unset), then
+// puts back what was there.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        had_ = old != nullptr;
+        if (had_) old_ = old;
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (had_) {
+            ::setenv(name_, old_.c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
+};
+
+// With DISPLAY naming a display that does not exist, the window does not open:
+// neither on the driver asked for nor on a video driver SDL falls back to
+// that shows nothing (the run would then wait for keys no one can type).
 TEST(WindowFrontEndStartTest, FailsCleanlyWithoutADisplay) {
     if (!QUILLON_SDL_VIDEO_TESTS) GTEST_SKIP() << "SDL video under AddressSanitizer";
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    const char* display = std::getenv("DISPLAY");
-    const std::string saved = display ? display : "";
-    ::setenv("DISPLAY", ":31999", 1);
-    RunControl run;
-    TextScreen text;
-    GraphicsPort graphics;
-    Font font;
-    auto window = makeWindowFrontEnd(run, text, graphics, font, 2);
-    ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(window->start());
-    EXPECT_FALSE(window->error().empty());
-    Keyboard keyboard;
-    EXPECT_FALSE(window->waitForKey(keyboard, true));
-    window->finish();
-    if (display) {
-        ::setenv("DISPLAY", saved.c_str(), 1);
-    } else {
-        ::unsetenv("DISPLAY");
+    struct Case {
+        const char* what;
+        const char* driver;  // SDL_VIDEODRIVER as the user set it, or null
+    };
+    const Case cases[] = {
+        {"x11 asked for", "x11"},
+        {"no driver named", nullptr},
+        {"an empty driver list", ""},
+    };
+    ScopedEnv display("DISPLAY", ":31999");
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    for (const Case& c : cases) {
+        ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        RunControl run;
+        TextScreen text;
+        GraphicsPort graphics;
+        Font font;
+        auto window = makeWindowFrontEnd(run, text, graphics, font, 2);
+        ASSERT_NE(window, nullptr);
+        if (window->start()) {
+            // Only a driver that drives a real screen may have opened it (a
+            // console display through KMSDRM, say).
+            const char* used = SDL_GetCurrentVideoDriver();
+            const std::string name = used != nullptr ? used : "";
+            EXPECT_NE(name, "offscreen") << c.what;
+            EXPECT_NE(name, "dummy") << c.what;
+            EXPECT_NE(name, "evdev") << c.what;
+            window->finish();
+            continue;
+        }
+        EXPECT_FALSE(window->error().empty()) << c.what;
+        Keyboard keyboard;
+        EXPECT_FALSE(window->waitForKey(keyboard, true)) << c.what;
+        window->finish();
+        EXPECT_FALSE(run.ended()) << c.what;
     }
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    EXPECT_FALSE(run.ended());
 }
 
 #endif  // QUILLON_HAVE_SDL2
