@@ -24,6 +24,9 @@ void fatalExit(ConsolePort& console, std::string_view message) {
 void quitProgram(QuitServices& s) {
     s.graphics.close();
     s.console.setWindow(1, 1, 80, 25);
+    // The editor turned line wrap off; the question and the writer's messages
+    // after it run past the right edge, and must go on on the next row.
+    s.console.setLineWrap(true);
     s.console.clearWindow();
     showBanner(s.console);
     s.console.newLine();
