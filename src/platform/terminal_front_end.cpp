@@ -153,6 +153,11 @@ bool TerminalFrontEnd::start() {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
+    // The key sequences of the common terminals that this terminal's
+    // description leaves unbound, so that they arrive as their keys.
+    for (const KeySequence& k : commonKeySequences()) {
+        if (key_defined(k.bytes) == 0) define_key(k.bytes, k.curses);
+    }
     meta(stdscr, TRUE);
     set_escdelay(25);
     if (has_colors()) {

@@ -88,7 +88,78 @@ std::string utf8Of(std::uint32_t cp) {
     return s;
 }
 
+// Shift+Fn as terminfo numbers it: F13-F22.
+constexpr int shiftF(int n) {
+    return KEY_F(12 + n);
+}
+
+constexpr KeySequence kCommonSequences[] = {
+    // F1-F10: xterm, vt220/rxvt, the Linux console.
+    {"\033OP", KEY_F(1)},
+    {"\033OQ", KEY_F(2)},
+    {"\033OR", KEY_F(3)},
+    {"\033OS", KEY_F(4)},
+    {"\033[11~", KEY_F(1)},
+    {"\033[12~", KEY_F(2)},
+    {"\033[13~", KEY_F(3)},
+    {"\033[14~", KEY_F(4)},
+    {"\033[15~", KEY_F(5)},
+    {"\033[[A", KEY_F(1)},
+    {"\033[[B", KEY_F(2)},
+    {"\033[[C", KEY_F(3)},
+    {"\033[[D", KEY_F(4)},
+    {"\033[[E", KEY_F(5)},
+    {"\033[17~", KEY_F(6)},
+    {"\033[18~", KEY_F(7)},
+    {"\033[19~", KEY_F(8)},
+    {"\033[20~", KEY_F(9)},
+    {"\033[21~", KEY_F(10)},
+    // Shift+F1-F10 with the xterm modifier parameter 2.
+    {"\033[1;2P", shiftF(1)},
+    {"\033[1;2Q", shiftF(2)},
+    {"\033[1;2R", shiftF(3)},
+    {"\033[1;2S", shiftF(4)},
+    {"\033O2P", shiftF(1)},
+    {"\033O2Q", shiftF(2)},
+    {"\033O2R", shiftF(3)},
+    {"\033O2S", shiftF(4)},
+    {"\033[15;2~", shiftF(5)},
+    {"\033[17;2~", shiftF(6)},
+    {"\033[18;2~", shiftF(7)},
+    {"\033[19;2~", shiftF(8)},
+    {"\033[20;2~", shiftF(9)},
+    {"\033[21;2~", shiftF(10)},
+    // Cursor keys, normal and application mode.
+    {"\033[A", KEY_UP},
+    {"\033[B", KEY_DOWN},
+    {"\033[C", KEY_RIGHT},
+    {"\033[D", KEY_LEFT},
+    {"\033OA", KEY_UP},
+    {"\033OB", KEY_DOWN},
+    {"\033OC", KEY_RIGHT},
+    {"\033OD", KEY_LEFT},
+    // The editing keys.
+    {"\033[2~", KEY_IC},
+    {"\033[3~", KEY_DC},
+    {"\033[5~", KEY_PPAGE},
+    {"\033[6~", KEY_NPAGE},
+    {"\033[1~", KEY_HOME},
+    {"\033[7~", KEY_HOME},
+    {"\033[H", KEY_HOME},
+    {"\033OH", KEY_HOME},
+    {"\033[1;2H", KEY_SHOME},
+    {"\033[7$", KEY_SHOME},
+    {"\033[4~", KEY_END},
+    {"\033[8~", KEY_END},
+    {"\033[F", KEY_END},
+    {"\033OF", KEY_END},
+};
+
 }  // namespace
+
+std::span<const KeySequence> commonKeySequences() {
+    return kCommonSequences;
+}
 
 TerminalKey translateTerminalKey(bool isKeyCode, std::uint32_t code, cp932::Encoder& encoder) {
     if (isKeyCode) return translateKeyCode(static_cast<int>(code));

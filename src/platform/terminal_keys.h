@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/key_code.h"
@@ -23,6 +24,21 @@ struct TerminalKey {
     Kind kind = Kind::ignored;
     std::vector<KeyEvent> events;
 };
+
+// An escape sequence a terminal may send for a key, and the ncurses KEY_* code
+// it stands for.
+struct KeySequence {
+    const char* bytes;
+    int curses;
+};
+
+// The sequences of the common terminal families (xterm, vt220, rxvt, the Linux
+// console) for the keys of the PC-98 mapping. A terminal description often
+// lacks some that its terminal sends all the same (Shift+F1 under TERM=screen
+// inside tmux, Home and End as ESC [ 1 ~ and ESC [ 4 ~): unknown, such a
+// sequence would reach the program as ESC and a row of typed characters.
+// The front end teaches ncurses those its terminal description does not bind.
+std::span<const KeySequence> commonKeySequences();
 
 // Translates what wget_wch gave: `isKeyCode` for a KEY_* code (KEY_CODE_YES),
 // otherwise `code` is a typed character (a control byte or a Unicode code point).
