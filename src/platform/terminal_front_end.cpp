@@ -56,7 +56,8 @@ extern "C" void onFatalSignal(int sig) {
 }
 
 constexpr std::array<int, 3> kTerminatingSignals = {SIGTERM, SIGHUP, SIGINT};
-constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// The signals of a crash, and SIGQUIT, which like them ends the process with a core dump.
+constexpr std::array<int, 6> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 
 // The ncurses colour for a PC-98 text colour: bits 0, 1, 2 are blue, green,
 // red; 8-15 look like 0-7.
@@ -186,6 +187,7 @@ void TerminalFrontEnd::finish() {
 }
 
 void TerminalFrontEnd::installSignalHandlers() {
+    static_assert(kTerminatingSignals.size() + kFatalSignals.size() == handledSignals);
     caughtSignal = 0;
     struct sigaction action {};
     action.sa_handler = onTerminatingSignal;

@@ -21,8 +21,8 @@ class RunControl;
 // Ctrl+C, Ctrl+Q, Ctrl+S and Ctrl+Z reach the program; Ctrl+\ is STOP.
 // The screen is presented only when the program waits, and only rows that
 // changed since the last presentation are sent. The terminal is restored on
-// every way out: the end of the run, SIGTERM, SIGHUP, SIGINT, and the fatal
-// signals of a crash. When the run ends the rows up to the cursor are left
+// every way out: the end of the run, SIGTERM, SIGHUP, SIGINT, SIGQUIT and the
+// fatal signals of a crash. When the run ends the rows up to the cursor are left
 // on the normal screen, as DOS left its text standing.
 class TerminalFrontEnd : public FrontEnd {
   public:
@@ -71,7 +71,8 @@ class TerminalFrontEnd : public FrontEnd {
     int presentedCursorX_ = -1, presentedCursorY_ = -1;
     bool presentedCursorShown_ = false;
     std::array<TextCell, TextScreen::columns * TextScreen::rows> shown_{};
-    std::array<struct sigaction, 8> previousActions_{};  // terminating, then fatal
+    static constexpr std::size_t handledSignals = 9;
+    std::array<struct sigaction, handledSignals> previousActions_{};  // terminating, then fatal
 };
 
 }  // namespace quillon

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every way out of a terminal run gives the terminal back in line mode with echo: the STOP
-# key (Ctrl+\), SIGTERM, SIGHUP and SIGINT, each with its exit code.
+# key (Ctrl+\), SIGTERM, SIGHUP and SIGINT, each with its exit code, and the signals that
+# end a process with a core dump (SIGQUIT, and those of a crash), which it still dies of.
 #
 #   tests/e2e/terminal_signals.sh QUILLON_BINARY      (exit 77 = skipped: no tmux)
 set -u
@@ -24,6 +25,7 @@ while read -r way code; do
   rm -f "$work/exit" "$work/stty" "$work/pid"
   cat >"$work/run.sh" <<EOS
 cd "$work"
+ulimit -c 0
 echo \$\$ >"$work/pid"
 exec "$binary" --terminal -n
 EOS
@@ -59,6 +61,9 @@ key 130
 TERM 143
 HUP 129
 INT 130
+QUIT 131
+SEGV 139
+ABRT 134
 WAYS
 
 [ "$fail" = 0 ] && echo "terminal ways out: ok"
