@@ -92,7 +92,7 @@ bool EditSession::run() {
             b = static_cast<std::uint8_t>(carried);
             carried = -1;
         } else if (!readByte(b)) {
-            console_.showCursor(false);
+            // The run has ended: the field stays as it stood during the wait.
             return false;
         }
         act(b, carried);

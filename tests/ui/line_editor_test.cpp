@@ -163,8 +163,9 @@ TEST(InputHistory, PushKeepsTenNewestFirst) {
     EXPECT_EQ(h.entry(1).size(), 255u);
 }
 
-// The wait for a byte ends with the run: the edit returns false and adds
-// nothing to the history.
+// The wait for a byte ends with the run: the edit returns false, adds
+// nothing to the history and leaves the field as it stood during the wait,
+// the cursor shown behind the text.
 TEST(LineEditor, EndOfRunEndsTheEdit) {
     Console con;
     con.input.add("abc");
@@ -175,6 +176,9 @@ TEST(LineEditor, EndOfRunEndsTheEdit) {
     EXPECT_TRUE(con.run.ended());
     EXPECT_EQ(text, "abc");
     EXPECT_EQ(history.entry(1), "");
+    EXPECT_TRUE(con.port.screen().cursorShown());
+    EXPECT_EQ(con.port.screen().cursorColumn(), fieldX + 3);
+    EXPECT_EQ(con.port.screen().cursorRow(), fieldY);
 }
 
 }  // namespace
