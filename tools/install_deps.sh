@@ -5,7 +5,7 @@ set -euo pipefail
 
 quillon_packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
   libbenchmark-dev libncurses-dev libpng-dev libsdl2-dev unifont clang
-  "libclang-rt-dev|libclang-rt-14-dev" tmux xvfb xauth imagemagick hyperfine time)
+  "libclang-rt-dev|libclang-rt-14-dev" tmux xvfb xauth xdotool imagemagick hyperfine time)
 
 # True when the package is installed.
 quillon_installed() {
