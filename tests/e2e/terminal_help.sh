@@ -4,33 +4,14 @@
 #
 #   tests/e2e/terminal_help.sh QUILLON_BINARY      (exit 77 = skipped: no tmux)
 set -u
-binary=$(realpath "$1")
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
-
-work=$(mktemp -d)
-socket="quillon-e2e-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_pane.sh" "$1"
 
 # The shell in the pane runs the program, then records its exit code and the
 # terminal's modes once the program has given the terminal back.
-cat >"$work/run.sh" <<EOS
-cd "$work"
-"$binary" --terminal -h
-echo "EXIT=\$?" >"$work/exit"
-stty -a >"$work/stty"
-EOS
-LANG=C.UTF-8 tmux -u -L "$socket" -f /dev/null new-session -d -x 100 -y 40 \
-  "env LANG=C.UTF-8 TERM=screen bash --norc --noprofile -c 'bash $work/run.sh; exec sleep 60'"
-
-for _ in $(seq 100); do
-  [ -s "$work/stty" ] && break
-  sleep 0.1
-done
-screen=$(tmux -L "$socket" capture-pane -p -J)
+write_run_script --terminal -h
+start_pane 100 40
+wait_until 100 test -s "$work/stty"
+screen=$(screen -J)
 fail=0
 expect() {
   if ! grep -qF -- "$1" <<<"$screen"; then
@@ -45,16 +26,8 @@ expect "   [mode] : 無指定 ; Defult   ｶﾚﾝﾄﾃﾞｨﾚｸﾄﾘ内に
 expect "            @ ; ignor hidden  hidden属性のセルを無視する"
 expect "                  mode=n ;    無効なパラメータ"
 
-if [ "$(cat "$work/exit" 2>/dev/null)" != "EXIT=1" ]; then
-  echo "exit code: $(cat "$work/exit" 2>/dev/null || echo none), expected EXIT=1"
-  fail=1
-fi
-for mode in icanon echo isig icrnl opost; do
-  if ! grep -qw -- "$mode" "$work/stty" || grep -qw -- "-$mode" "$work/stty"; then
-    echo "terminal not restored: $mode is off"
-    fail=1
-  fi
-done
+exit_code_is "-h" "EXIT=1" || fail=1
+modes_on "-h" "$work/stty" icanon echo isig icrnl opost || fail=1
 if [ "$fail" != 0 ]; then
   echo "--- screen:"
   echo "$screen"

@@ -6,16 +6,7 @@
 #
 #   tests/e2e/terminal_keys.sh QUILLON_BINARY      (exit 77 = skipped: no tmux)
 set -u
-binary=$(realpath "$1")
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
-
-work=$(mktemp -d)
-socket="quillon-e2e-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_pane.sh" "$1"
 
 # Two cels used in every set, a palette, and the CNF naming them.
 cd "$work"
@@ -26,21 +17,7 @@ printf '(640,400)\r\n%%SET.KCF\r\n[0\r\n#0\tHEAD.CEL     : 0 1 2 3 4 5 6 7 8 9 ;
 printf '#1\tBODY.CEL     : 0 1 2 3 4 5 6 7 8 9 ;\r\n' >>KISS.CNF
 cp KISS.CNF original.cnf
 
-screen() { tmux -L "$socket" capture-pane -p; }
-keys() { tmux -L "$socket" send-keys "$@"; }
 fail=0
-# Waits until the screen shows the text; false (with the screen) after 5 seconds.
-wait_for() { # what text
-  for _ in $(seq 50); do
-    screen | grep -qF -- "$2" && return 0
-    sleep 0.1
-  done
-  echo "$1: timed out waiting for: $2"
-  echo "--- screen:"
-  screen
-  fail=1
-  return 1
-}
 # The status line of the cel's sets and of the set memory.
 sets() { # cel memory
   printf 'SetCombination: %s     [%s ]' "$1" "$2"
@@ -54,13 +31,8 @@ for term in screen xterm-256color tmux-256color; do
     continue
   fi
   rm -f "$work/exit"
-  cat >"$work/run.sh" <<EOS
-cd "$work"
-"$binary" --terminal
-echo "EXIT=\$?" >"$work/exit"
-EOS
-  LANG=C.UTF-8 tmux -u -L "$socket" -f /dev/null new-session -d -x 100 -y 30 \
-    "env LANG=C.UTF-8 TERM=$term bash --norc --noprofile -c 'bash $work/run.sh; exec sleep 60'"
+  write_run_script --terminal
+  start_pane 100 30 "$term"
   (
     wait_for "$term" "CELfile: HEAD.CEL" || exit 1
     keys 1
@@ -85,17 +57,10 @@ EOS
     keys Y
     wait_for "$term, quit" "編集データをセーブしますか？[Y/N]" || exit 1
     keys N
-    for _ in $(seq 50); do
-      [ -s "$work/exit" ] && break
-      sleep 0.1
-    done
-    if [ "$(cat "$work/exit" 2>/dev/null)" != "EXIT=0" ]; then
-      echo "$term: exit code $(cat "$work/exit" 2>/dev/null || echo none), expected EXIT=0"
-      exit 1
-    fi
-    exit "$fail"
+    wait_until 50 test -s "$work/exit"
+    exit_code_is "$term" "EXIT=0" || exit 1
   ) || fail=1
-  tmux -L "$socket" kill-server 2>/dev/null
+  stop_pane
   if ! cmp -s KISS.CNF original.cnf; then
     echo "$term: KISS.CNF was written although the answer was N"
     cp original.cnf KISS.CNF

@@ -5,17 +5,8 @@
 #
 #   tests/e2e/terminal_session.sh QUILLON_BINARY      (exit 77 = skipped: no tmux)
 set -u
-binary=$(realpath "$1")
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
+. "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_pane.sh" "$1"
 command -v iconv >/dev/null 2>&1 || { echo "iconv is not installed: skipped"; exit 77; }
-
-work=$(mktemp -d)
-socket="quillon-e2e-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 # The set: three cels, a palette, and a CNF as the program writes it.
 cd "$work"
@@ -55,61 +46,33 @@ cnf "" >KISS.CNF
 cp KISS.CNF original.cnf
 cnf "$(printf '人形の頭' | iconv -f UTF-8 -t CP932)" >expected.cnf
 
-cat >"$work/run.sh" <<EOS
-cd "$work"
-"$binary" --terminal
-echo "EXIT=\$?" >"$work/exit"
-EOS
-LANG=C.UTF-8 tmux -u -L "$socket" -f /dev/null new-session -d -x 100 -y 30 \
-  "env LANG=C.UTF-8 TERM=screen bash --norc --noprofile -c 'bash $work/run.sh; exec sleep 60'"
+write_run_script --terminal
+start_pane 100 30
 
-screen() { tmux -L "$socket" capture-pane -p; }
-# Waits until the screen shows the text; fails the test after 5 seconds.
-wait_for() {
-  for _ in $(seq 50); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  echo "timed out waiting for: $1"
-  echo "--- screen:"
-  screen
-  exit 1
-}
-keys() { tmux -L "$socket" send-keys "$@"; }
-
-wait_for "CELfile: HEAD.CEL"
+wait_for "start" "CELfile: HEAD.CEL" || exit 1
 keys C
-wait_for "コメント"
+wait_for "C" "コメント" || exit 1
 keys -l "人形の頭"
 keys Enter
-wait_for "Comment: 人形の頭"
+wait_for "comment typed" "Comment: 人形の頭" || exit 1
 # BODY.CEL to the right column and back behind HEAD.CEL.
 keys C-x
-wait_for "CELfile: BODY.CEL"
+wait_for "Ctrl+X" "CELfile: BODY.CEL" || exit 1
 keys Tab M
-wait_for "> #2              LEGS.CEL"
+wait_for "moved right" "> #2              LEGS.CEL" || exit 1
 keys C-a C-e
-wait_for "CELfile: HEAD.CEL"
+wait_for "Ctrl+A Ctrl+E" "CELfile: HEAD.CEL" || exit 1
 keys C-f Tab M
-wait_for "> #0              HEAD.CEL"
+wait_for "moved back" "> #0              HEAD.CEL" || exit 1
 keys F2
-for _ in $(seq 50); do
-  cmp -s KISS.BAK original.cnf 2>/dev/null && break
-  sleep 0.1
-done
+wait_until 50 cmp -s KISS.BAK original.cnf
 keys F1 Y
-wait_for "編集データをセーブしますか？[Y/N]"
+wait_for "F1 Y" "編集データをセーブしますか？[Y/N]" || exit 1
 keys Y
-for _ in $(seq 50); do
-  [ -s "$work/exit" ] && break
-  sleep 0.1
-done
+wait_until 50 test -s "$work/exit"
 
 fail=0
-if [ "$(cat "$work/exit" 2>/dev/null)" != "EXIT=0" ]; then
-  echo "exit code: $(cat "$work/exit" 2>/dev/null || echo none), expected EXIT=0"
-  fail=1
-fi
+exit_code_is "session" "EXIT=0" || fail=1
 if ! cmp KISS.CNF expected.cnf; then
   echo "KISS.CNF differs from the expected bytes:"
   diff <(od -c expected.cnf) <(od -c KISS.CNF) | head -20

@@ -5,16 +5,7 @@
 #
 #   tests/e2e/terminal_signals.sh QUILLON_BINARY      (exit 77 = skipped: no tmux)
 set -u
-binary=$(realpath "$1")
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
-
-work=$(mktemp -d)
-socket="quillon-e2e-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_pane.sh" "$1"
 # A small set, so the editor starts and waits for keys.
 printf '\x02\x00\x01\x00\x12' >"$work/ONE.CEL"
 head -c 320 /dev/zero >"$work/ONE.KCF"
@@ -29,33 +20,17 @@ ulimit -c 0
 echo \$\$ >"$work/pid"
 exec "$binary" --terminal -n
 EOS
-  LANG=C.UTF-8 tmux -u -L "$socket" -f /dev/null new-session -d -x 100 -y 30 \
-    "env LANG=C.UTF-8 TERM=screen bash --norc --noprofile -c 'bash $work/run.sh; echo \$? >$work/exit; stty -a >$work/stty; exec sleep 60'"
-  for _ in $(seq 50); do
-    tmux -L "$socket" capture-pane -p | grep -qF "CELfile: ONE.CEL" && break
-    sleep 0.1
-  done
+  start_pane 100 30 screen "bash $work/run.sh; echo \$? >$work/exit; stty -a >$work/stty"
+  wait_until 50 screen_shows "CELfile: ONE.CEL"
   if [ "$way" = key ]; then
-    tmux -L "$socket" send-keys 'C-\'
+    keys 'C-\'
   else
     kill -s "$way" "$(cat "$work/pid")"
   fi
-  for _ in $(seq 50); do
-    [ -s "$work/stty" ] && break
-    sleep 0.1
-  done
-  got=$(cat "$work/exit" 2>/dev/null || echo none)
-  if [ "$got" != "$code" ]; then
-    echo "$way: exit code $got, expected $code"
-    fail=1
-  fi
-  for mode in icanon echo isig; do
-    if ! grep -qw -- "$mode" "$work/stty" 2>/dev/null || grep -qw -- "-$mode" "$work/stty"; then
-      echo "$way: terminal not restored ($mode off)"
-      fail=1
-    fi
-  done
-  tmux -L "$socket" kill-server 2>/dev/null
+  wait_until 50 test -s "$work/stty"
+  exit_code_is "$way" "$code" || fail=1
+  modes_on "$way" "$work/stty" icanon echo isig || fail=1
+  stop_pane
 done <<'WAYS'
 key 130
 TERM 143

@@ -5,16 +5,7 @@
 #
 #   tests/e2e/terminal_start.sh QUILLON_BINARY      (exit 77 = skipped: no tmux)
 set -u
-binary=$(realpath "$1")
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
-
-work=$(mktemp -d)
-socket="quillon-e2e-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_pane.sh" "$1"
 cd "$work"
 fail=0
 
@@ -67,12 +58,8 @@ env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:99999 SDL_VIDEODRIVER= timeou
 echo \$? >auto.code
 stty -a >stty
 EOS
-LANG=C.UTF-8 tmux -u -L "$socket" -f /dev/null new-session -d -x 100 -y 30 \
-  "env LANG=C.UTF-8 TERM=screen bash --norc --noprofile -c 'bash $work/run.sh; exec sleep 60'"
-for _ in $(seq 150); do
-  [ -s "$work/stty" ] && break
-  sleep 0.1
-done
+start_pane 100 30
+wait_until 150 test -s "$work/stty"
 expect "TERM=no-such-terminal" "$(cat term.code 2>/dev/null)" 2 term.err "no-such-terminal"
 expect "no controlling terminal" "$(cat setsid.code 2>/dev/null)" 2 setsid.err "/dev/tty"
 # Left to choose, with a display that does not exist: the terminal shows the run.
