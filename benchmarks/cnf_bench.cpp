@@ -32,18 +32,23 @@ std::string largeCnf(int n) {
     return s;
 }
 
+// A reader with its set and ports, reading from the current directory.
+struct CnfStage {
+    RunControl run;
+    ConsolePort console{run};
+    DosFiles files{"."};
+    SetModel set;
+    CnfReader reader{set, console, files};
+};
+
 // The whole read: line loop, parsers, n(n-1)/2 comparisons each with its ','.
 void BM_ReadCnf(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const std::string bytes = largeCnf(n);
     for (auto _ : state) {
-        RunControl run;
-        ConsolePort console(run);
-        DosFiles files(".");
-        SetModel set;
-        CnfReader reader(set, console, files);
-        reader.readBytes(bytes);
-        benchmark::DoNotOptimize(set.columns[0].last);
+        CnfStage stage;
+        stage.reader.readBytes(bytes);
+        benchmark::DoNotOptimize(stage.set.columns[0].last);
     }
     state.counters["comparisons"] = static_cast<double>(n) * (n - 1) / 2;
 }
@@ -54,16 +59,12 @@ BENCHMARK(BM_ReadCnf)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)
 // The split-group pass alone, on a set already read.
 void BM_LinkSplitGroups(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    RunControl run;
-    ConsolePort console(run);
-    DosFiles files(".");
-    SetModel set;
-    CnfReader reader(set, console, files);
+    CnfStage stage;
     for (int i = 0; i < n; ++i) {
-        reader.parseCelLine("#" + std::to_string(i) + " C.CEL", 1);
+        stage.reader.parseCelLine("#" + std::to_string(i) + " C.CEL", 1);
     }
     for (auto _ : state) {
-        reader.linkSplitGroups();  // distinct numbers: nothing joins, every run is the same
+        stage.reader.linkSplitGroups();  // distinct numbers: nothing joins, every run is the same
     }
 }
 BENCHMARK(BM_LinkSplitGroups)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -85,14 +86,10 @@ BENCHMARK(BM_CommasOneByOne)->Arg(2000)->Unit(benchmark::kMillisecond);
 // The writer's layout of the set read back.
 void BM_WriteCnf(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    RunControl run;
-    ConsolePort console(run);
-    DosFiles files(".");
-    SetModel set;
-    CnfReader reader(set, console, files);
-    reader.readBytes(largeCnf(n));
+    CnfStage stage;
+    stage.reader.readBytes(largeCnf(n));
     for (auto _ : state) {
-        std::string text = cnf_layout::fileText(set, "KISS.CNF");
+        std::string text = cnf_layout::fileText(stage.set, "KISS.CNF");
         benchmark::DoNotOptimize(text.data());
     }
 }

@@ -61,6 +61,32 @@ void fillText(TextScreen& text) {
     text.setReverse(false);
 }
 
+// The ports a cel is read and drawn through, on the directory of the bench cel.
+struct CelStage {
+    CelDirectory cel;
+    RunControl run;
+    ConsolePort console{run};
+    GraphicsPort graphics;
+    DosFiles files{cel.dir.string()};
+    CelRenderer renderer{graphics, console, files};
+    CelStage() { graphics.open(); }
+};
+
+// Reports the bytes each iteration produced.
+void countBytes(benchmark::State& state, std::size_t bytesPerIteration) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytesPerIteration));
+}
+
+// The floor for a path producing that many bytes: copying them with memcpy.
+void memcpyFloor(benchmark::State& state, std::size_t bytes) {
+    std::vector<std::uint8_t> from(bytes, 7), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::ClobberMemory();
+    }
+    countBytes(state, bytes);
+}
+
 const Font& benchFont() {
     static const Font font = [] {
         Font f;
@@ -72,72 +98,49 @@ const Font& benchFont() {
 
 // A cel read from its file and drawn into the four planes.
 void BM_DrawCel320x400(benchmark::State& state) {
-    CelDirectory cel;
-    RunControl run;
-    ConsolePort console(run);
-    GraphicsPort graphics;
-    graphics.open();
-    DosFiles files(cel.dir.string());
-    CelRenderer renderer(graphics, console, files);
+    CelStage stage;
     for (auto _ : state) {
-        console.moveCursor(1, 1);
-        benchmark::DoNotOptimize(renderer.draw("BENCH.CEL", DisplayCorner::lowerRight));
+        stage.console.moveCursor(1, 1);
+        benchmark::DoNotOptimize(stage.renderer.draw("BENCH.CEL", DisplayCorner::lowerRight));
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * planeBytesDrawn));
+    countBytes(state, planeBytesDrawn);
 }
 BENCHMARK(BM_DrawCel320x400);
 
 // A 320 x 400 cel moved to the next corner by copying plane memory.
 void BM_MoveCel320x400(benchmark::State& state) {
-    CelDirectory cel;
-    RunControl run;
-    ConsolePort console(run);
-    GraphicsPort graphics;
-    graphics.open();
-    DosFiles files(cel.dir.string());
-    CelRenderer renderer(graphics, console, files);
-    renderer.draw("BENCH.CEL", DisplayCorner::lowerRight);
+    CelStage stage;
+    stage.renderer.draw("BENCH.CEL", DisplayCorner::lowerRight);
     int corner = DisplayCorner::lowerRight;
     for (auto _ : state) {
-        console.moveCursor(1, 1);
+        stage.console.moveCursor(1, 1);
         corner = DisplayCorner::next(corner);
-        benchmark::DoNotOptimize(renderer.moveTo(corner));
+        benchmark::DoNotOptimize(stage.renderer.moveTo(corner));
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * planeBytesDrawn));
+    countBytes(state, planeBytesDrawn);
 }
 BENCHMARK(BM_MoveCel320x400);
 
 // The floor for drawing: copying as many bytes as the planes receive.
 void BM_MemcpyPlaneBytes(benchmark::State& state) {
-    std::vector<std::uint8_t> from(planeBytesDrawn, 7), to(planeBytesDrawn);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), planeBytesDrawn);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * planeBytesDrawn));
+    memcpyFloor(state, planeBytesDrawn);
 }
 BENCHMARK(BM_MemcpyPlaneBytes);
 
 // The whole frame: graphics beneath a full text screen.
 void BM_ComposeFrame(benchmark::State& state) {
-    CelDirectory cel;
-    RunControl run;
-    ConsolePort console(run);
-    GraphicsPort graphics;
-    graphics.open();
-    DosFiles files(cel.dir.string());
-    CelRenderer renderer(graphics, console, files);
-    renderer.draw("BENCH.CEL", DisplayCorner::lowerRight);
+    CelStage stage;
+    stage.renderer.draw("BENCH.CEL", DisplayCorner::lowerRight);
     TextScreen text;
     fillText(text);
     Frame frame;
     for (auto _ : state) {
-        composeFrame(text, graphics, benchFont(), frame);
+        composeFrame(text, stage.graphics, benchFont(), frame);
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frameBytes));
+    countBytes(state, frameBytes);
 }
 BENCHMARK(BM_ComposeFrame);
 
@@ -152,18 +155,13 @@ void BM_ComposeGraphics(benchmark::State& state) {
         composeGraphics(graphics, frame);
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frameBytes));
+    countBytes(state, frameBytes);
 }
 BENCHMARK(BM_ComposeGraphics);
 
 // The floor for composing: copying as many bytes as the frame holds.
 void BM_MemcpyFrameBytes(benchmark::State& state) {
-    std::vector<std::uint8_t> from(frameBytes, 7), to(frameBytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), frameBytes);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frameBytes));
+    memcpyFloor(state, frameBytes);
 }
 BENCHMARK(BM_MemcpyFrameBytes);
 
