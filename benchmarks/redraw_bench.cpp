@@ -48,11 +48,7 @@ void BM_FullRedraw(benchmark::State& st) {
     for (auto _ : st) {
         console.setWindow(1, 1, 80, 25);
         console.clearWindow();
-        screen.status.draw();
-        screen.bar.draw(Menu::main);
-        screen.separators.draw();
-        screen.list.drawColumn(1);
-        screen.list.drawColumn(0);
+        screen.drawEditing();
         benchmark::DoNotOptimize(console.screen().cell(40, 8));
     }
 }

@@ -17,14 +17,6 @@ namespace {
 // Cels wider than this cannot be moved in graphics memory; they are drawn again.
 constexpr int kMovableWidth = 320;
 
-// The text screen redrawn over what it shows, in the order of a full redraw.
-void redrawTextScreen(Editor& ed) {
-    ed.screen.status.draw();
-    ed.screen.bar.draw(Menu::main);
-    ed.screen.separators.draw();
-    ed.screen.list.drawBoth();
-}
-
 }  // namespace
 
 // The renderer's results are not looked at: a cel that cannot be read shows
@@ -72,13 +64,13 @@ void toggleBrightness(Editor& ed, int) {
 void nextTextColor(Editor& ed, int) {
     ed.state.textColor = ed.state.textColor <= 0 ? 15 : ed.state.textColor - 1;
     ed.console.setTextColor(ed.state.textColor);
-    redrawTextScreen(ed);
+    ed.screen.drawEditing();
 }
 
 void resetScreen(Editor& ed, int) {
     ed.graphics.clear();
     ed.console.setWindow(1, 1, 80, 25);
-    redrawTextScreen(ed);
+    ed.screen.drawEditing();
     ed.state.celChanged = true;
 }
 

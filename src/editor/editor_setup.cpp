@@ -67,15 +67,12 @@ void loadStartPalette(Editor& ed) {
     ed.palette.apply(0, ed.state.brightnessDivisor);
 }
 
-// The whole screen in the order of the first drawing.
+// The whole screen on a cleared text screen; the left column is the active
+// one, so it is drawn after the right.
 void drawFirstScreen(Editor& ed) {
     ed.console.setWindow(1, 1, 80, 25);
     ed.console.clearWindow();
-    ed.screen.status.draw();
-    ed.screen.bar.draw(Menu::main);
-    ed.screen.separators.draw();
-    ed.screen.list.drawColumn(1);
-    ed.screen.list.drawColumn(0);
+    ed.screen.drawEditing();
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ class Screen {
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
+    // Draws the editing screen over what the text screen shows: the status
+    // panel, the main key bar, the separators, then both columns.
+    void drawEditing();
+
     StatusPanel status;
     FunctionKeyBar bar;
     ColumnSeparators separators;
