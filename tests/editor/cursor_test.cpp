@@ -77,15 +77,25 @@ TEST(CursorMoves, EmptyColumn) {
     EXPECT_EQ(trimmed(rig.row(15)), std::string(46, ' ') + std::string(30, '='));
 }
 
+// A key script and where it leaves the left column's cursor and block count.
+struct CursorCase {
+    const char* what;
+    const char* keys;
+    const char* cursor;
+    std::int32_t blockCount;
+};
+
+// Types the case's keys into the rig and checks the left column's cursor cel
+// and block count.
+void expectCursorAfter(EditorRig& rig, const CursorCase& c) {
+    rig.runKeys(c.keys);
+    EXPECT_EQ(rig.cursorName(0), c.cursor);
+    EXPECT_EQ(rig.state.blockCount[0], c.blockCount);
+}
+
 // Marks: stored per column by CTRL+K and F5, jumped to by CTRL+Q and in F6 mode.
 TEST(Marks, RememberAndJump) {
-    struct Case {
-        const char* what;
-        const char* keys;
-        const char* cursor;
-        std::int32_t blockCount;
-    };
-    const Case cases[] = {
+    const CursorCase cases[] = {
         {"CTRL+K then CTRL+Q", "<C-x><C-x><C-k>1<C-w><C-q>1", "C02.CEL", 0},
         {"a mark never set", "<C-x><C-q>4", "C01.CEL", 0},
         {"CTRL+K 6 stores nothing", "<C-x><C-k>6<C-w><C-q>6", "C00.CEL", 0},
@@ -102,12 +112,10 @@ TEST(Marks, RememberAndJump) {
         {"a mark whose cel left the column", "<C-x><C-k>2<TAB>m<C-a><C-q>2", "C02.CEL", 0},
         {"a mark whose cel left, in block mode", "<C-x><C-k>2<TAB>m<C-a><TAB><C-q>2", "C02.CEL", 0},
     };
-    for (const Case& c : cases) {
+    for (const CursorCase& c : cases) {
         SCOPED_TRACE(c.what);
         EditorRig rig(plainCels(6));
-        rig.runKeys(c.keys);
-        EXPECT_EQ(rig.cursorName(0), c.cursor);
-        EXPECT_EQ(rig.state.blockCount[0], c.blockCount);
+        expectCursorAfter(rig, c);
         EXPECT_EQ(trimmed(rig.row(24)), "");
         EXPECT_EQ(rig.row(25).rfind("RL   終了", 0), 0u) << "menu 0 again";
     }
@@ -130,13 +138,7 @@ std::vector<Cel> searchCels() {
 }
 
 TEST(Search, ByNumberAndByNameFromTheCursorWithoutWrap) {
-    struct Case {
-        const char* what;
-        const char* keys;
-        const char* cursor;
-        std::int32_t blockCount;
-    };
-    const Case cases[] = {
+    const CursorCase cases[] = {
         {"number downward", "<F6><F10>12<RET><F9><ESC>", "HAT.CEL", 0},
         {"the cursor cel itself is skipped", "<C-x><F6><F10>12<RET><F9><ESC>", "hat.cel", 0},
         {"cursor down searches too", "<F6><F10>12<RET><DOWN><DOWN><ESC>", "hat.cel", 0},
@@ -151,12 +153,10 @@ TEST(Search, ByNumberAndByNameFromTheCursorWithoutWrap) {
         {"an empty keyword does nothing", "<F6><F9><ESC>", "C00.CEL", 0},
         {"ESC in the input keeps the keyword", "<F6><F10>5<RET><F10>7<ESC><F9><ESC>", "C02.CEL", 0},
     };
-    for (const Case& c : cases) {
+    for (const CursorCase& c : cases) {
         SCOPED_TRACE(c.what);
         EditorRig rig(searchCels());
-        rig.runKeys(c.keys);
-        EXPECT_EQ(rig.cursorName(0), c.cursor);
-        EXPECT_EQ(rig.state.blockCount[0], c.blockCount);
+        expectCursorAfter(rig, c);
     }
 }
 
