@@ -14,16 +14,8 @@ constexpr std::uint8_t kEsc = 27;
 
 }  // namespace
 
-Editor::Editor(EditorServices& s)
-    : console(s.console),
-      graphics(s.graphics),
-      files(s.files),
-      set(s.set),
-      state(s.state),
-      screen(s.screen),
-      palette(s.palette),
-      renderer(s.renderer),
-      writer(s.writer) {}
+// Works on the run's services themselves: the references are copied, not what they name.
+Editor::Editor(EditorServices& s) : EditorServices(s) {}
 
 bool Editor::ended() const {
     return console.run().ended();

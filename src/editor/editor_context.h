@@ -13,23 +13,14 @@ namespace quillon {
 struct CelEntry;
 class InputHistory;
 
-// The editor's working context for one run of runEditor. Commands take it by
-// reference; it holds no state of its own beyond the quit request.
-class Editor {
+// The editor's working context for one run of runEditor: the services of the
+// run (ed.console, ed.set, ...) and the steps commands share. Commands take it
+// by reference; it holds no state of its own beyond the quit request.
+class Editor : public EditorServices {
   public:
     explicit Editor(EditorServices& services);
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
-
-    ConsolePort& console;
-    GraphicsPort& graphics;
-    DosFiles& files;
-    SetModel& set;
-    EditorState& state;
-    Screen& screen;
-    PaletteBank& palette;
-    CelRenderer& renderer;
-    CnfWriter& writer;
 
     // Set by the quit command once the user confirmed; the loop then returns.
     bool quitConfirmed = false;
