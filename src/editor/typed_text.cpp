@@ -41,12 +41,19 @@ std::string decimalText(unsigned value) {
     return std::to_string(value);
 }
 
-// Byte-wise: only the 26 ASCII small letters change, and a second byte of a
-// double-byte character that lies in that range changes as well.
+// Only the 26 ASCII small letters change. A lead byte (0x80-0x9F, 0xE0-0xEF,
+// as the line editor pairs them) takes the byte after it along unchanged: a
+// second byte that looks like a small letter belongs to its character, and
+// capitalising it would name another character (子 would become 参).
 std::string upperCased(std::string_view text) {
     std::string s(text);
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if ((b >= 0x80 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF)) {
+            ++i;
+        } else if (b >= 'a' && b <= 'z') {
+            s[i] = static_cast<char>(b - 'a' + 'A');
+        }
     }
     return s;
 }

@@ -21,7 +21,8 @@ std::uint16_t typedNumber(std::string_view text);
 // The unsigned decimal text offered when a 16-bit field is edited.
 std::string decimalText(unsigned value);
 
-// Every byte "a" to "z" becomes its capital; every other byte stays.
+// Every ASCII "a" to "z" becomes its capital; every other byte stays, the
+// second byte of a double-byte character included.
 std::string upperCased(std::string_view text);
 
 }  // namespace quillon

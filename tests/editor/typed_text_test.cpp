@@ -40,6 +40,17 @@ TEST(UpperCased, OnlySmallAsciiLettersChange) {
     EXPECT_EQ(upperCased("\xB1\xB2z"), "\xB1\xB2Z");
 }
 
+TEST(UpperCased, SecondBytesOfDoubleByteCharactersStay) {
+    // "帽子.cel": the second byte of 子 (8E 71) is "q"; turned into "Q" it
+    // would name another character (参, 8E 51) and another file.
+    EXPECT_EQ(upperCased("\x96\x58\x8E\x71.cel"), "\x96\x58\x8E\x71.CEL");
+    // 0x80 and 0xE0-0xEF lead bytes as the line editor takes them.
+    const std::string typed = {'\x80', 'a', 'a', '\xE0', 'z'};
+    EXPECT_EQ(upperCased(typed), std::string({'\x80', 'a', 'A', '\xE0', 'z'}));
+    // A lead byte at the end has no second byte; the letter before it changes.
+    EXPECT_EQ(upperCased("a\x8E"), "A\x8E");
+}
+
 TEST(EditorMessages, EveryTextConvertsWithoutLoss) {
     const auto utf8 = edMsgUtf8();
     ASSERT_EQ(utf8.size(), static_cast<std::size_t>(EdMsg::count));
