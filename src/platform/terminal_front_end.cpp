@@ -159,6 +159,9 @@ bool TerminalFrontEnd::start() {
     for (const KeySequence& k : commonKeySequences()) {
         if (key_defined(k.bytes) == 0) define_key(k.bytes, k.curses);
     }
+    // The keypad gives the characters printed on it, whatever the
+    // description binds its sequences to.
+    for (const KeySequence& k : keypadKeySequences()) define_key(k.bytes, k.curses);
     meta(stdscr, TRUE);
     set_escdelay(25);
     if (has_colors()) {

@@ -32,6 +32,13 @@ constexpr std::array<SpecialKeyEntry, 11> kSpecialKeys = {{
     {KEY_END, KeyCode::help},
 }};
 
+// The codes of the keypad's characters: far above KEY_MAX and above the codes
+// ncurses gives the extended keys of a terminal description.
+constexpr int kKeypadBase = KEY_MAX + 0x1000;
+constexpr int keypadCode(char c) {
+    return kKeypadBase + c;
+}
+
 // The control byte for the STOP key (Ctrl+\).
 constexpr std::uint32_t kStopByte = 28;
 
@@ -53,6 +60,9 @@ TerminalKey translateKeyCode(int code) {
     }
     for (const SpecialKeyEntry& e : kSpecialKeys) {
         if (e.curses == code) return special(e.code);
+    }
+    if (code > kKeypadBase && code < kKeypadBase + 128) {
+        return byte(static_cast<std::uint8_t>(code - kKeypadBase));
     }
     switch (code) {
         case KEY_ENTER:
@@ -155,10 +165,23 @@ constexpr KeySequence kCommonSequences[] = {
     {"\033OF", KEY_END},
 };
 
+constexpr KeySequence kKeypadSequences[] = {
+    {"\033Op", keypadCode('0')}, {"\033Oq", keypadCode('1')}, {"\033Or", keypadCode('2')},
+    {"\033Os", keypadCode('3')}, {"\033Ot", keypadCode('4')}, {"\033Ou", keypadCode('5')},
+    {"\033Ov", keypadCode('6')}, {"\033Ow", keypadCode('7')}, {"\033Ox", keypadCode('8')},
+    {"\033Oy", keypadCode('9')}, {"\033Oj", keypadCode('*')}, {"\033Ok", keypadCode('+')},
+    {"\033Ol", keypadCode(',')}, {"\033Om", keypadCode('-')}, {"\033On", keypadCode('.')},
+    {"\033Oo", keypadCode('/')}, {"\033OX", keypadCode('=')}, {"\033OM", KEY_ENTER},
+};
+
 }  // namespace
 
 std::span<const KeySequence> commonKeySequences() {
     return kCommonSequences;
+}
+
+std::span<const KeySequence> keypadKeySequences() {
+    return kKeypadSequences;
 }
 
 TerminalKey translateTerminalKey(bool isKeyCode, std::uint32_t code, cp932::Encoder& encoder) {

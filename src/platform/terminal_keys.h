@@ -40,6 +40,15 @@ struct KeySequence {
 // The front end teaches ncurses those its terminal description does not bind.
 std::span<const KeySequence> commonKeySequences();
 
+// The keypad's sequences in application keypad mode (ESC O and a letter, as
+// xterm, vt220 and rxvt send them once ncurses has switched the keypad to
+// that mode), each bound to a code that translateTerminalKey turns into the
+// character printed on the key. The front end binds them over whatever the
+// terminal description says: it leaves some unbound (the keypad "-" would
+// reach the program as ESC, "O" and "m") and gives others codes of no PC-98
+// key (KEY_A1 for the 7).
+std::span<const KeySequence> keypadKeySequences();
+
 // Translates what wget_wch gave: `isKeyCode` for a KEY_* code (KEY_CODE_YES),
 // otherwise `code` is a typed character (a control byte or a Unicode code point).
 TerminalKey translateTerminalKey(bool isKeyCode, std::uint32_t code, cp932::Encoder& encoder);

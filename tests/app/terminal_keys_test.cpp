@@ -4,6 +4,9 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "app_test_support.h"
 #include "platform/cp932.h"
 
@@ -81,6 +84,29 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"no CP932 form is dropped", false, 0x1F600, K::ignored, {}},
         KeyCase{"a surrogate is dropped", false, 0xD800, K::ignored, {}}),
     testing::caseName<KeyCase>);
+
+// In application keypad mode the keypad sends ESC O and a letter; each such
+// sequence arrives as the key printed on the keypad, Enter as RETURN.
+TEST(TerminalKeypad, EverySequenceGivesThePrintedKey) {
+    const std::map<std::string, std::uint8_t> printed = {
+        {"\033Op", '0'}, {"\033Oq", '1'}, {"\033Or", '2'}, {"\033Os", '3'}, {"\033Ot", '4'},
+        {"\033Ou", '5'}, {"\033Ov", '6'}, {"\033Ow", '7'}, {"\033Ox", '8'}, {"\033Oy", '9'},
+        {"\033Oj", '*'}, {"\033Ok", '+'}, {"\033Ol", ','}, {"\033Om", '-'}, {"\033On", '.'},
+        {"\033Oo", '/'}, {"\033OX", '='}, {"\033OM", 13}};
+    cp932::Encoder encoder;
+    std::size_t seen = 0;
+    for (const KeySequence& k : keypadKeySequences()) {
+        SCOPED_TRACE(k.bytes + 1);
+        const auto it = printed.find(k.bytes);
+        ASSERT_NE(it, printed.end());
+        const TerminalKey key =
+            translateTerminalKey(true, static_cast<std::uint32_t>(k.curses), encoder);
+        EXPECT_EQ(key.kind, K::keys);
+        EXPECT_EQ(key.events, std::vector<KeyEvent>{by(it->second)});
+        ++seen;
+    }
+    EXPECT_EQ(seen, printed.size());
+}
 
 }  // namespace
 }  // namespace quillon

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # In a real terminal (tmux), under the terminal types people run in it (screen, xterm-256color,
-# tmux-256color), Shift+F keys, Shift+Home, Home and End arrive as their PC-98 keys whatever the
-# terminal description knows of them: none of them types the characters of its escape sequence
-# (which would toggle the digits' sets of the cel under the cursor).
+# tmux-256color), Shift+F keys, Shift+Home, Home, End and the keypad arrive as their PC-98 keys
+# whatever the terminal description knows of them: none of them types the characters of its escape
+# sequence (which would toggle the digits' sets of the cel under the cursor).
 #
 #   tests/e2e/terminal_keys.sh QUILLON_BINARY      (exit 77 = skipped: no tmux)
 set -u
@@ -52,6 +52,15 @@ for term in screen xterm-256color tmux-256color; do
     wait_for "$term, End is HELP" "参照するヘルプをファンクションキーで指定して下さい。" || exit 1
     keys Escape
     wait_for "$term, back from help" "CELfile: HEAD.CEL" || exit 1
+    # The keypad gives the keys printed on it, also when the terminal is in
+    # its application keypad mode: "-" deletes the cel, "+" takes it back, a
+    # digit in P mode shows that palette group.
+    keys KP-
+    wait_for "$term, keypad -" ">(#0" || exit 1
+    keys KP+
+    wait_for "$term, keypad +" "> #0" || exit 1
+    keys KP3
+    wait_for "$term, keypad 3" "CurrentColorSet: 3" || exit 1
     keys F1
     wait_for "$term, F1" "本当に終了しますか？ [Y/N]" || exit 1
     keys Y
