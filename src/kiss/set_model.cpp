@@ -14,6 +14,7 @@ void SetModel::reset() {
     for (auto& g : paletteGroups) g = "0";
     screenSize = "";
     kcfName = "";
+    paletteFiles.clear();
     outerColor = "";
     cnfInputName = "";
     cnfOutputName = "";

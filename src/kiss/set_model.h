@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "kiss/bounded_text.h"
 
@@ -28,6 +30,9 @@ struct CelEntry {
     std::uint16_t fixValue = 0;
     BoundedText<20> setFlags{allSets};
     BoundedText<60> comment;
+    // The n of the cel line's "*n": the set's n-th '%' palette file
+    // (paletteFiles[n]) colours this cel; 0 without one.
+    std::uint16_t paletteFile = 0;
     CelEntry* prev = nullptr;
     CelEntry* next = nullptr;
     std::uint8_t flags = 0;
@@ -76,6 +81,8 @@ class SetModel {
     std::array<BoundedText<2>, 10> paletteGroups{};
     BoundedText<7> screenSize;
     BoundedText<12> kcfName;
+    // Every '%' palette file name in file order; the first is kcfName's file.
+    std::vector<std::string> paletteFiles;
     BoundedText<2> outerColor;
     BoundedText<79> cnfInputName;
     BoundedText<79> cnfOutputName;
