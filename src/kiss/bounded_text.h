@@ -7,6 +7,9 @@
 
 namespace quillon {
 
+// The longest value a field of the set model holds: a whole CNF line.
+inline constexpr std::size_t lineBytes = 255;
+
 // Storing into a field cuts at its maximum length, byte-wise (the cut may
 // fall between the two bytes of a double-byte character). This is the one
 // place where that rule is applied.

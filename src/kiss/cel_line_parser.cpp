@@ -1,4 +1,6 @@
 // The '#' line: object number, fix value, cel name, set list and comment of one cel.
+#include <algorithm>
+
 #include "kiss/cnf_reader.h"
 #include "kiss/cnf_syntax.h"
 #include "kiss/kiss_messages.h"
@@ -21,6 +23,25 @@ BoundedText<20> flagsOfSetList(std::string_view list) {
         }
     }
     return flags;
+}
+
+// The palette file choice "*n" among the tokens between the name and the set
+// list: true with n for the first token that is '*' and digits.
+bool paletteMarker(std::string_view between, std::uint16_t& file) {
+    std::size_t i = 0;
+    while (i < between.size()) {
+        while (i < between.size() && isBlankOrTab(between[i])) ++i;
+        std::size_t end = i;
+        while (end < between.size() && !isBlankOrTab(between[end])) ++end;
+        const std::string_view token = between.substr(i, end - i);
+        if (token.size() >= 2 && token[0] == '*' &&
+            cnf_syntax::digitRun(token, 1) == token.size() - 1) {
+            file = cnf_syntax::decimalValue(token.substr(1));
+            return true;
+        }
+        i = end;
+    }
+    return false;
 }
 
 }  // namespace
@@ -72,6 +93,8 @@ void CnfReader::parseCelLine(std::string_view line, std::uint32_t lineNumber) {
     // Set list and comment.
     const std::size_t colon = rest.find(':');
     const std::size_t semicolon = rest.find(';');
+    cel->paletteMarked =
+        paletteMarker(rest.substr(0, std::min(colon, semicolon)), cel->paletteFile);
     if (semicolon == std::string_view::npos) {
         if (colon != std::string_view::npos) cel->setFlags = rest.substr(colon + 1);
     } else {

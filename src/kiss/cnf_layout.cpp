@@ -52,6 +52,10 @@ std::string celLine(const CelEntry& cel) {
     s += '\t';
     s += cel.name.str();
     if (cel.name.size() < 12) s.append(12 - cel.name.size(), ' ');
+    if (cel.paletteMarked || cel.paletteFile != 0) {
+        s += " *";
+        s += std::to_string(cel.paletteFile);
+    }
     s += " : ";
     s += cel.setFlags.str();
     s += ';';
@@ -95,6 +99,9 @@ std::string fileText(const SetModel& set, std::string_view outputName) {
     addLine(out, "");
     addLine(out, "(" + set.screenSize.str() + ")");
     addLine(out, "%" + set.kcfName.str());
+    // The further palette files, in their order: the cels' "*n" count them.
+    for (std::size_t i = 1; i < set.paletteFiles.size(); ++i)
+        addLine(out, "%" + set.paletteFiles[i]);
     addLine(out, "[" + set.outerColor.str());
     addLine(out, "");
     addLine(out, "");

@@ -21,8 +21,8 @@ inline constexpr std::size_t lineLimit = 80;
 std::string fileText(const SetModel& set, std::string_view outputName);
 
 // One cel line (without its line end): ";" for a deleted cel, "#", number,
-// "." and fix value when not 0, TAB, name filled to 12, " : ", set flags,
-// ";" and comment.
+// "." and fix value when not 0, TAB, name filled to 12, the palette file
+// choice " *n" when the cel has one, " : ", set flags, ";" and comment.
 std::string celLine(const CelEntry& cel);
 
 // One set record with its line ends.

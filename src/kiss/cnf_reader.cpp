@@ -110,12 +110,17 @@ void CnfReader::parseScreenSize(std::string_view line, std::uint32_t lineNumber)
     set_.screenSize = line.substr(1, close - 1);
 }
 
-// "%name.ext": the bytes after '%' up to three bytes past the first dot, or
-// two bytes when there is no dot.
+// "%name": the palette file name is the bytes after '%' up to the first
+// blank, control byte or ';'. Every '%' line with a name names the next
+// palette file of the set (the cels' "*n" count them from 0); the first is
+// the set's KCF. A '%' line without a name names none.
 void CnfReader::parseKcfName(std::string_view line) {
-    const std::size_t dot = line.find('.');
-    const std::size_t count = dot == std::string_view::npos ? 2 : dot + 3;
-    set_.kcfName = line.substr(1, count);
+    std::size_t end = 1;
+    while (end < line.size() && static_cast<unsigned char>(line[end]) > 32 && line[end] != ';')
+        ++end;
+    const std::string_view name = line.substr(1, end - 1);
+    if (set_.paletteFiles.empty()) set_.kcfName = name;
+    if (!name.empty()) set_.paletteFiles.emplace_back(name);
 }
 
 // "[c": the byte after '[', and the next one when it is a digit.

@@ -33,6 +33,8 @@ struct CelEntry {
     // The n of the cel line's "*n": the set's n-th '%' palette file
     // (paletteFiles[n]) colours this cel; 0 without one.
     std::uint16_t paletteFile = 0;
+    // The line carried a "*n" (so that an explicit "*0" is written back too).
+    bool paletteMarked = false;
     CelEntry* prev = nullptr;
     CelEntry* next = nullptr;
     std::uint8_t flags = 0;
@@ -80,7 +82,7 @@ class SetModel {
     PositionTable positions;
     std::array<BoundedText<2>, 10> paletteGroups{};
     BoundedText<7> screenSize;
-    BoundedText<12> kcfName;
+    BoundedText<lineBytes> kcfName;
     // Every '%' palette file name in file order; the first is kcfName's file.
     std::vector<std::string> paletteFiles;
     BoundedText<2> outerColor;

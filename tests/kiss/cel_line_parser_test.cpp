@@ -36,7 +36,7 @@ std::vector<CelLineCase> celLineCases() {
         {"name followed by ';' takes it", "#1 hat.cel;comment here", true, 1, 0, "hat.cel;comm",
          kAll, "", ""},
         {"number glued to the name loses a byte", "#3hat.cel", true, 3, 0, "at.cel", kAll, "", ""},
-        {"palette marker dropped", "#4 hat.cel *1 : 0 1 ;x", true, 4, 0, "hat.cel",
+        {"palette marker before the set list", "#4 hat.cel *1 : 0 1 ;x", true, 4, 0, "hat.cel",
          "0 1                 ", "x", ""},
         {"':' inside the comment", "#2 a.cel ;note: here", true, 2, 0, "a.cel", kAll, "note: here",
          ""},
@@ -102,6 +102,36 @@ TEST(CelLineParser, StoresTheFieldsAndReportsTheErrors) {
             EXPECT_EQ(e.groupHead, nullptr);
         }
         EXPECT_EQ(consoleText(rig.console), c.console);
+    }
+}
+
+// The palette file choice: the first token of '*' and digits between the name
+// and the set list (or the comment).
+TEST(CelLineParser, PaletteFileChoice) {
+    struct Case {
+        std::string line;
+        bool marked;
+        std::uint16_t file;
+    };
+    const std::vector<Case> cases = {
+        {"#4 hat.cel *1 : 0 1 ;x", true, 1},
+        {"#4\that.cel\t*11:0", true, 11},
+        {"#4 hat.cel *0 ;c", true, 0},
+        {"#4 hat.cel other *2 :0", true, 2},
+        {"#4 hat.cel", false, 0},
+        {"#4 hat.cel : *3 ;", false, 0},
+        {"#4 hat.cel ;*3", false, 0},
+        {"#4 hat.cel *x :0", false, 0},
+        {"#4 hat.cel * :0", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        KissRig rig;
+        CnfReader reader(rig.set, rig.console, rig.files);
+        reader.parseCelLine(c.line, 1);
+        ASSERT_EQ(leftCels(rig.set).size(), 1u);
+        EXPECT_EQ(leftCels(rig.set)[0]->paletteMarked, c.marked);
+        EXPECT_EQ(leftCels(rig.set)[0]->paletteFile, c.file);
     }
 }
 

@@ -41,8 +41,10 @@ TEST(CnfReader, HeaderLines) {
         {"()", "", "", "0", ".\n"},
         {"(640,400", "", "", "0", ".1行目に文法エラーあり\n画面サイズ指定の()が閉じていません\n\n"},
         {"%pal.kcf ;comment", "640,400", "pal.kcf", "0", ".\n"},
-        {"%palette01.kcf", "640,400", "palette01.kc", "0", ".\n"},
-        {"%abc", "640,400", "ab", "0", ".\n"},
+        {"%palette01.kcf", "640,400", "palette01.kcf", "0", ".\n"},
+        {"%abc", "640,400", "abc", "0", ".\n"},
+        {"%pal.kcf;x", "640,400", "pal.kcf", "0", ".\n"},
+        {"%a.kcf\t; TAB", "640,400", "a.kcf", "0", ".\n"},
         {"%a", "640,400", "a", "0", ".\n"},
         {"%", "640,400", "", "0", ".\n"},
         {"%.k", "640,400", ".k", "0", ".\n"},
@@ -60,6 +62,25 @@ TEST(CnfReader, HeaderLines) {
         EXPECT_EQ(r.set.outerColor.str(), c.outerColor);
         EXPECT_EQ(r.text(), c.console);
     }
+}
+
+// Every '%' line names the next palette file (the cels' "*n" count them
+// from 0); the first one is the set's KCF. A '%' alone names none.
+TEST(CnfReader, EveryPaletteLineNamesTheNextPaletteFile) {
+    ReadRig r(
+        "%body.kcf      ;palette 0\r\n%black.kcf\r\n%\r\n%longname01.kcf\r\n"
+        "#1 a.cel *3 :0 ;\r\n#2 b.cel :0;\r\n#3 c.cel *0:1\r\n");
+    EXPECT_EQ(r.set.kcfName.str(), "body.kcf");
+    const std::vector<std::string> files = {"body.kcf", "black.kcf", "longname01.kcf"};
+    EXPECT_EQ(r.set.paletteFiles, files);
+    const auto cels = leftCels(r.set);
+    ASSERT_EQ(cels.size(), 3u);
+    EXPECT_EQ(cels[0]->paletteFile, 3);
+    EXPECT_TRUE(cels[0]->paletteMarked);
+    EXPECT_EQ(cels[1]->paletteFile, 0);
+    EXPECT_FALSE(cels[1]->paletteMarked);
+    EXPECT_EQ(cels[2]->paletteFile, 0);
+    EXPECT_TRUE(cels[2]->paletteMarked) << "an explicit *0 is kept";
 }
 
 TEST(CnfReader, LineKindsAndTheirMessages) {

@@ -40,6 +40,7 @@ int indexOf(const std::vector<const CelEntry*>& cels, const CelEntry* e) {
 void expectSameSet(const SetModel& first, const SetModel& second) {
     EXPECT_EQ(second.screenSize, first.screenSize);
     EXPECT_EQ(second.kcfName, first.kcfName);
+    EXPECT_EQ(second.paletteFiles, first.paletteFiles);
     EXPECT_EQ(second.outerColor, first.outerColor);
     EXPECT_EQ(second.paletteGroups, first.paletteGroups);
     for (int s = 0; s < PositionTable::sets; ++s) {
@@ -56,6 +57,8 @@ void expectSameSet(const SetModel& first, const SetModel& second) {
         SCOPED_TRACE("cel " + std::to_string(i) + " " + a[i]->name.str());
         EXPECT_EQ(b[i]->objectNo, a[i]->objectNo);
         EXPECT_EQ(b[i]->fixValue, a[i]->fixValue);
+        EXPECT_EQ(b[i]->paletteFile, a[i]->paletteFile);
+        EXPECT_EQ(b[i]->paletteMarked, a[i]->paletteMarked);
         EXPECT_EQ(b[i]->flags, a[i]->flags);
         EXPECT_EQ(indexOf(b, b[i]->groupHead), indexOf(a, a[i]->groupHead));
         if (a[i]->name.empty()) continue;

@@ -123,6 +123,50 @@ TEST(CnfWriter, FieldsOfCelLinesAndHeaders) {
         << "no cels: the two empty lines after the header and the two before the records";
 }
 
+// Every palette file is written as its '%' line in order (the KCF first), and
+// each cel's palette file choice stands between its name and the set list.
+TEST(CnfWriter, PaletteFilesAndEachCelsChoice) {
+    KissRig rig;
+    rig.set.screenSize = "640,400";
+    rig.set.kcfName = "BODY.KCF";
+    rig.set.paletteFiles = {"BODY.KCF", "black.kcf", "longname01.kcf"};
+    struct Cel {
+        std::uint16_t file;
+        bool marked;
+        const char* line;
+    };
+    const std::vector<Cel> cels = {
+        {2, true, "#0\tA.CEL        *2 : 0 1 2 3 4 5 6 7 8 9 ;"},
+        {0, true, "#0\tA.CEL        *0 : 0 1 2 3 4 5 6 7 8 9 ;"},
+        {0, false, "#0\tA.CEL        : 0 1 2 3 4 5 6 7 8 9 ;"},
+    };
+    for (const Cel& c : cels) {
+        CelEntry* e = rig.set.newCelEntry();
+        e->name = "A.CEL";
+        e->objectNo = 0;
+        e->paletteFile = c.file;
+        e->paletteMarked = c.marked;
+        rig.set.appendCel(0, e);
+    }
+    const std::string text = cnf_layout::fileText(rig.set, "KISS.CNF");
+    EXPECT_NE(text.find("\r\n(640,400)\r\n%BODY.KCF\r\n%black.kcf\r\n%longname01.kcf\r\n[\r\n"),
+              std::string::npos);
+    for (const Cel& c : cels)
+        EXPECT_NE(text.find(std::string("\r\n") + c.line + "\r\n"), std::string::npos) << c.line;
+
+    // Read back, the set has the same palette files and choices.
+    KissRig back;
+    CnfReader reader(back.set, back.console, back.files);
+    reader.readBytes(text);
+    EXPECT_EQ(back.set.paletteFiles, rig.set.paletteFiles);
+    const auto read = leftCels(back.set);
+    ASSERT_EQ(read.size(), cels.size());
+    for (std::size_t i = 0; i < cels.size(); ++i) {
+        EXPECT_EQ(read[i]->paletteFile, cels[i].file);
+        EXPECT_EQ(read[i]->paletteMarked, cels[i].marked);
+    }
+}
+
 // Checks how a record is broken and returns its positions as read back.
 void checkRecordLines(const std::string& record) {
     std::vector<std::string> lines;
