@@ -28,36 +28,80 @@ namespace quillon {
 
 namespace {
 
-// The one process-wide variable: the number of the last terminating signal
-// caught (SIGTERM, SIGHUP, SIGINT), read at the next wait for a key.
-volatile sig_atomic_t caughtSignal = 0;
+// What the signal handlers need, in the one place a handler can reach: the
+// number of the last terminating signal caught (SIGTERM, SIGHUP, SIGINT),
+// read at the next wait for a key, and the terminal as it was found at start
+// with the bytes that take it out of the full-screen mode. Everything but
+// the signal number is written before the handlers go in and only read by
+// them.
+struct SignalRescue {
+    volatile sig_atomic_t caught = 0;
+    int ttyFd = -1;
+    bool haveModes = false;
+    struct termios modes {};
+    std::array<char, 160> reset{};
+    std::size_t resetLength = 0;
+};
+SignalRescue rescue;
 
 extern "C" void onTerminatingSignal(int sig) {
-    caughtSignal = sig;
+    rescue.caught = sig;
 }
 
-// A crash: put the terminal back into a usable state with async-signal-safe
-// calls only (standard input is the terminal), then die of the same signal.
-extern "C" void onFatalSignal(int sig) {
-    struct termios t;
-    if (tcgetattr(STDIN_FILENO, &t) == 0) {
-        t.c_lflag |= ICANON | ECHO | ECHOE | ISIG | IEXTEN;
-        t.c_iflag |= ICRNL | IXON;
-        t.c_oflag |= OPOST | ONLCR;
-        tcsetattr(STDIN_FILENO, TCSANOW, &t);
-    }
-    const int fd = open("/dev/tty", O_WRONLY | O_NOCTTY);
-    if (fd >= 0) {
-        static const char reset[] = "\033[0m\033[?25h\033[?1049l\r\n";
-        [[maybe_unused]] const ssize_t n = write(fd, reset, sizeof reset - 1);
-        close(fd);
-    }
+// Puts the terminal back as it was found, with async-signal-safe calls only.
+void restoreTerminalNow() {
+    if (rescue.ttyFd < 0) return;
+    [[maybe_unused]] const ssize_t n = write(rescue.ttyFd, rescue.reset.data(), rescue.resetLength);
+    if (rescue.haveModes) tcsetattr(rescue.ttyFd, TCSANOW, &rescue.modes);
+}
+
+// A signal that ends the process at once (a crash, SIGQUIT, or any other
+// whose default action ends the process): restore the terminal, then die of
+// the same signal.
+extern "C" void onEndingSignal(int sig) {
+    const int savedErrno = errno;
+    restoreTerminalNow();
+    errno = savedErrno;
     raise(sig);  // the handler was installed with SA_RESETHAND
 }
 
 constexpr std::array<int, 3> kTerminatingSignals = {SIGTERM, SIGHUP, SIGINT};
-// The signals of a crash, and SIGQUIT, which like them ends the process with a core dump.
-constexpr std::array<int, 6> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+// Every other catchable signal whose default action ends the process (the
+// real-time signals are added when the handlers go in: their numbers are not
+// constants).
+constexpr int kEndingSignals[] = {
+    SIGQUIT,   SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT, SIGTRAP,   SIGSYS,
+    SIGUSR1,   SIGUSR2, SIGPIPE, SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+#ifdef SIGIO
+    SIGIO,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+#ifdef SIGLOST
+    SIGLOST,
+#endif
+};
+
+// Appends bytes to the reset bytes while they fit.
+void appendBytes(const char* bytes) {
+    const std::size_t length = std::strlen(bytes);
+    if (rescue.resetLength + length > rescue.reset.size()) return;
+    std::memcpy(rescue.reset.data() + rescue.resetLength, bytes, length);
+    rescue.resetLength += length;
+}
+
+// Appends a terminfo string capability to the reset bytes when the terminal has it.
+void appendCapability(const char* name) {
+    const char* value = tigetstr(name);
+    if (value != nullptr && value != reinterpret_cast<const char*>(-1)) appendBytes(value);
+}
 
 // The ncurses colour for a PC-98 text colour: bits 0, 1, 2 are blue, green,
 // red; 8-15 look like 0-7.
@@ -133,10 +177,19 @@ bool TerminalFrontEnd::start() {
         tty_ = nullptr;
         return false;
     }
+    // The bytes that leave the full-screen mode, for a signal that ends the
+    // run at once: plain attributes, the cursor shown, the keypad back in
+    // its normal mode, the normal screen, then a fresh line.
+    rescue.resetLength = 0;
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(name);
+    appendBytes("\r\n");
     del_curterm(cur_term);
     chooseUtf8Locale();
 
-    // Our handlers go in before ncurses starts, so that it keeps them.
+    // The modes found at start, which every way out gives back; our handlers
+    // go in before ncurses starts, so that it keeps them.
+    rescue.ttyFd = fileno(tty_);
+    rescue.haveModes = tcgetattr(rescue.ttyFd, &rescue.modes) == 0;
     installSignalHandlers();
 
     SCREEN* screen = newterm(term, tty_, tty_);
@@ -180,38 +233,50 @@ void TerminalFrontEnd::finish() {
     if (!started_) return;
     started_ = false;
     endwin();
+    // The terminal is back as it was: from here a signal does what it did before the run.
+    restoreSignalHandlers();
     delscreen(static_cast<SCREEN*>(screen_));
     screen_ = nullptr;
     std::fclose(tty_);
     tty_ = nullptr;
-    restoreSignalHandlers();
+    rescue.ttyFd = -1;
     textOut_ << screenTextRows(text_, rowsUpToCursor(text_));
     textOut_.flush();
 }
 
 void TerminalFrontEnd::installSignalHandlers() {
-    static_assert(kTerminatingSignals.size() + kFatalSignals.size() == handledSignals);
-    caughtSignal = 0;
-    struct sigaction action {};
-    action.sa_handler = onTerminatingSignal;
-    sigemptyset(&action.sa_mask);
-    std::size_t slot = 0;
-    for (int sig : kTerminatingSignals) sigaction(sig, &action, &previousActions_[slot++]);
-    action.sa_handler = onFatalSignal;
-    action.sa_flags = SA_RESETHAND;
-    for (int sig : kFatalSignals) sigaction(sig, &action, &previousActions_[slot++]);
+    rescue.caught = 0;
+    replaced_.fill(false);
+    // A signal ignored at start does not end the process, and stays ignored.
+    const auto install = [this](int sig, void (*handler)(int), int flags) {
+        // A number given twice (one signal under two names) keeps the first action saved.
+        if (sig <= 0 || sig >= static_cast<int>(replaced_.size()) || replaced_[sig]) return;
+        struct sigaction action {};
+        if (sigaction(sig, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return;
+        action = {};
+        action.sa_handler = handler;
+        action.sa_flags = flags;
+        sigfillset(&action.sa_mask);
+        replaced_[sig] = sigaction(sig, &action, &previousActions_[sig]) == 0;
+    };
+    for (int sig : kTerminatingSignals) install(sig, onTerminatingSignal, 0);
+    for (int sig : kEndingSignals) install(sig, onEndingSignal, SA_RESETHAND);
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) install(sig, onEndingSignal, SA_RESETHAND);
+#endif
 }
 
 void TerminalFrontEnd::restoreSignalHandlers() {
-    std::size_t slot = 0;
-    for (int sig : kTerminatingSignals) sigaction(sig, &previousActions_[slot++], nullptr);
-    for (int sig : kFatalSignals) sigaction(sig, &previousActions_[slot++], nullptr);
+    for (std::size_t sig = 0; sig < replaced_.size(); ++sig) {
+        if (replaced_[sig]) sigaction(static_cast<int>(sig), &previousActions_[sig], nullptr);
+        replaced_[sig] = false;
+    }
 }
 
 bool TerminalFrontEnd::signalled() {
-    const int sig = caughtSignal;
+    const int sig = rescue.caught;
     if (sig == 0) return false;
-    caughtSignal = 0;
+    rescue.caught = 0;
     run_.end(128 + sig);
     return true;
 }

@@ -20,10 +20,12 @@ class RunControl;
 // terminal the program was started from. Keys arrive in raw mode, so
 // Ctrl+C, Ctrl+Q, Ctrl+S and Ctrl+Z reach the program; Ctrl+\ is STOP.
 // The screen is presented only when the program waits, and only rows that
-// changed since the last presentation are sent. The terminal is restored on
-// every way out: the end of the run, SIGTERM, SIGHUP, SIGINT, SIGQUIT and the
-// fatal signals of a crash. When the run ends the rows up to the cursor are left
-// on the normal screen, as DOS left its text standing.
+// changed since the last presentation are sent. The terminal gets back exactly the
+// modes it had at start on every way out: the end of the run, SIGTERM, SIGHUP
+// and SIGINT (which end the run at its next wait for a key), and every other
+// catchable signal that ends the process (a crash, SIGQUIT, SIGPIPE, SIGUSR1,
+// SIGALRM, ...), which the process still dies of. When the run ends the rows up to the cursor are
+// left on the normal screen, as DOS left its text standing.
 class TerminalFrontEnd : public FrontEnd {
   public:
     // `textOut` receives the last screen's rows after the terminal is restored.
@@ -52,7 +54,8 @@ class TerminalFrontEnd : public FrontEnd {
     bool tooSmall() const;
     // Checks the signal flag; ends the run when a signal arrived.
     bool signalled();
-    // Our handlers for the terminating and the fatal signals, and the ones they replaced.
+    // Our handlers for the terminating signals and those that end the process
+    // at once, and the actions they replaced.
     void installSignalHandlers();
     void restoreSignalHandlers();
 
@@ -71,8 +74,9 @@ class TerminalFrontEnd : public FrontEnd {
     int presentedCursorX_ = -1, presentedCursorY_ = -1;
     bool presentedCursorShown_ = false;
     std::array<TextCell, TextScreen::columns * TextScreen::rows> shown_{};
-    static constexpr std::size_t handledSignals = 9;
-    std::array<struct sigaction, handledSignals> previousActions_{};  // terminating, then fatal
+    // The actions our handlers replaced, by signal number.
+    std::array<struct sigaction, NSIG> previousActions_{};
+    std::array<bool, NSIG> replaced_{};
 };
 
 }  // namespace quillon

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # In a real terminal (tmux), "quillon -h" leaves the banner and the usage text standing in
-# readable Japanese, ends with exit code 1 and gives the terminal back in line mode with echo.
+# readable Japanese, ends with exit code 1 and gives the terminal back in line mode with echo,
+# every mode as it was found.
 #
 #   tests/e2e/terminal_help.sh QUILLON_BINARY      (exit 77 = skipped: no tmux)
 set -u
@@ -28,6 +29,7 @@ expect "                  mode=n ;    無効なパラメータ"
 
 exit_code_is "-h" "EXIT=1" || fail=1
 modes_on "-h" "$work/stty" icanon echo isig icrnl opost || fail=1
+modes_unchanged "-h" "$work/stty-before" "$work/stty" || fail=1
 if [ "$fail" != 0 ]; then
   echo "--- screen:"
   echo "$screen"

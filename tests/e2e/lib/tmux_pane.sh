@@ -1,37 +1,60 @@
 # Set-up shared by the terminal end-to-end scripts: the program under test, a scratch
-# directory and a private tmux server (both gone on exit), and the pane helpers.
+# directory and private tmux servers (all gone on exit), and the pane helpers.
 #
 # Sourced by a script run as "SCRIPT QUILLON_BINARY":
 #   . "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_pane.sh" "$1"
 # It sets binary, work and socket; without tmux the script ends as skipped (77).
+# Every pane gets a server of its own under a socket name never used before, so no
+# server can still be ending under the name of the next one, whatever else runs at
+# the same time; on exit the script waits until all its servers are gone.
 binary=$(realpath "$1")
 command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
 
 work=$(mktemp -d)
-socket="quillon-e2e-$$"
+panes_started=0
+socket="quillon-e2e-$$-$panes_started"
+servers=()
 cleanup() {
   stop_pane
+  local pid
+  for pid in "${servers[@]}"; do
+    for _ in $(seq 50); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Starts the tmux server with one pane of the size given, in which a shell under the
-# terminal type given runs the command, then stays (so the screen can still be read).
+# Starts a tmux server of its own with one pane of the size given, in which a shell
+# under the terminal type given runs the command, then stays (so the screen can
+# still be read).
 start_pane() { # width height [term] [command]
   local term=${3:-screen} command=${4:-"bash $work/run.sh"}
+  stop_pane
+  panes_started=$((panes_started + 1))
+  socket="quillon-e2e-$$-$panes_started"
   LANG=C.UTF-8 tmux -u -L "$socket" -f /dev/null new-session -d -x "$1" -y "$2" \
     "env LANG=C.UTF-8 TERM=$term bash --norc --noprofile -c '$command; exec sleep 60'"
 }
 
-# Ends the tmux server and the pane with it.
-stop_pane() { tmux -L "$socket" kill-server 2>/dev/null; }
+# Ends the pane's tmux server (it takes a moment to go; cleanup waits for it).
+stop_pane() {
+  local pid
+  pid=$(tmux -L "$socket" display-message -p '#{pid}' 2>/dev/null) || return 0
+  tmux -L "$socket" kill-server 2>/dev/null
+  [ -n "$pid" ] && servers+=("$pid")
+  return 0
+}
 
-# Writes run.sh, the pane's script: runs the program with the arguments given, then
-# records its exit code ("EXIT=n" in exit) and the terminal's modes (stty) once the
-# program has given the terminal back.
+# Writes run.sh, the pane's script: records the terminal's modes (stty-before), runs
+# the program with the arguments given, then records its exit code ("EXIT=n" in exit)
+# and the terminal's modes (stty) once the program has given the terminal back.
 write_run_script() { # program arguments...
   {
     printf 'cd %q\n' "$work"
+    printf 'stty -a >%q\n' "$work/stty-before"
     printf '%q' "$binary"
     printf ' %q' "$@"
     printf '\necho "EXIT=$?" >%q\n' "$work/exit"
@@ -87,4 +110,12 @@ modes_on() { # what file mode...
     fi
   done
   return "$ok"
+}
+
+# True when the two stty -a outputs are the same, else shows how they differ.
+modes_unchanged() { # what before after
+  if [ -s "$2" ] && [ -s "$3" ] && cmp -s "$2" "$3"; then return 0; fi
+  echo "$1: the terminal's modes differ from those found at start:"
+  diff "$2" "$3" 2>&1 | head -n 20
+  return 1
 }
