@@ -8,6 +8,7 @@
 #include "editor/editor_state.h"
 #include "editor/typed_text.h"
 #include "platform/dos_files.h"
+#include "platform/dos_name.h"
 #include "ui/screen.h"
 
 namespace quillon {
@@ -34,11 +35,12 @@ bool askNumber(Editor& ed, EdMsg prompt, const Field& f, std::string offer, std:
     return true;
 }
 
-// A new name the file system may take for a cel: a plain name of the current
-// directory (no separator, drive or ".."), not empty and short enough to be
-// stored whole, so that the entry and the file on disk always agree.
+// A new name for a cel file: one DOS accepts (8.3, its characters, no
+// device), so that the entry, the CNF line read back and the file on disk
+// always agree. Such a name is a plain name of the current directory and
+// fits the entry's 12 bytes.
 bool acceptableCelName(std::string_view name) {
-    return !name.empty() && name.size() <= CelEntry{}.name.maxLength && DosFiles::isLocalName(name);
+    return dos_name::isValidFileName(name) && name.size() <= CelEntry{}.name.maxLength;
 }
 
 // The first entry of the left column with the object number, or none.

@@ -1,32 +1,58 @@
 // Renumbering of all objects by their place in the left column, positions following.
 #include "editor/renumbering.h"
 
+#include <map>
+
 #include "kiss/set_model.h"
 
 namespace quillon {
+
+namespace {
+
+// The number of a place in the column, held at 65535.
+std::uint16_t placeNumber(std::uint32_t place) {
+    return static_cast<std::uint16_t>(place > 65535 ? 65535 : place);
+}
+
+// Copies the positions of the old object into the new one, when both have a row.
+void takePositions(PositionTable& fresh, const PositionTable& old, int oldNo, int newNo) {
+    if (!PositionTable::valid(oldNo, 0) || !PositionTable::valid(newNo, 0)) return;
+    for (int s = 0; s < PositionTable::sets; ++s) fresh.at(newNo, s) = old.at(oldNo, s);
+}
+
+}  // namespace
 
 // The position table holds objects 0-127 only. A cel at place 128 or later
 // still gets its place as number (held at 65535), but has no row to take
 // positions into; a cel whose old number lies outside 0-127 has no row to
 // take them from. In both cases its new row keeps "*" in every set. A split
 // member without a group head keeps the number it has.
+//
+// A split member whose head got no new number (the head is deleted, or a
+// split member itself) would keep the head's old number, which another cel
+// may just have received: two objects would merge. Such a member takes its
+// own place as number instead (no other cel gets that place), with its old
+// object's positions; further members of the same head share that number.
 void renumberObjects(SetModel& set) {
     PositionTable fresh;
     std::uint32_t place = 0;
     for (CelEntry* e = set.columns[0].first; e != nullptr; e = e->next, ++place) {
         if (e->flags != 0) continue;
-        const auto newNo = static_cast<std::uint16_t>(place > 65535 ? 65535 : place);
-        const int oldNo = e->objectNo;
-        if (PositionTable::valid(oldNo, 0) && PositionTable::valid(newNo, 0)) {
-            for (int s = 0; s < PositionTable::sets; ++s)
-                fresh.at(newNo, s) = set.positions.at(oldNo, s);
-        }
+        const std::uint16_t newNo = placeNumber(place);
+        takePositions(fresh, set.positions, e->objectNo, newNo);
         e->objectNo = newNo;
     }
-    for (CelEntry* e = set.columns[0].first; e != nullptr; e = e->next) {
-        if (e->flags == CelFlag::splitMember && e->groupHead != nullptr) {
+    std::map<const CelEntry*, std::uint16_t> skippedHeads;
+    place = 0;
+    for (CelEntry* e = set.columns[0].first; e != nullptr; e = e->next, ++place) {
+        if (e->flags != CelFlag::splitMember || e->groupHead == nullptr) continue;
+        if (e->groupHead->flags == 0) {
             e->objectNo = e->groupHead->objectNo;
+            continue;
         }
+        const auto [it, first] = skippedHeads.try_emplace(e->groupHead, placeNumber(place));
+        if (first) takePositions(fresh, set.positions, e->objectNo, it->second);
+        e->objectNo = it->second;
     }
     for (CelEntry* e = set.columns[0].first; e != nullptr; e = e->next) {
         if (e->isDeleted()) e->objectNo = noObject;

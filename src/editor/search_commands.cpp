@@ -9,20 +9,23 @@
 #include "editor/editor_messages.h"
 #include "editor/editor_state.h"
 #include "editor/typed_text.h"
+#include "platform/dos_name.h"
 #include "ui/screen.h"
 
 namespace quillon {
 
 namespace {
 
-// What a keyword asks for: an object number, or a file name when it has a ".".
+// What a keyword asks for: an object number, or a file name when it has a
+// "."; names compare as DOS compares them, without regard to the case of
+// ASCII letters (a CNF may hold its cel names in small letters).
 struct Match {
     bool byName = false;
     std::int32_t number = 0;
     std::string name;
 
     bool operator()(const CelEntry& e) const {
-        return byName ? e.name == name : e.objectNo == number;
+        return byName ? dos_name::sameIgnoringCase(e.name.str(), name) : e.objectNo == number;
     }
 };
 

@@ -1,6 +1,8 @@
 // How the editor reads what the user typed: decimal numbers into 16-bit fields, names in capitals.
 #include "editor/typed_text.h"
 
+#include "ui/typed_characters.h"
+
 namespace quillon {
 
 namespace {
@@ -41,19 +43,13 @@ std::string decimalText(unsigned value) {
     return std::to_string(value);
 }
 
-// Only the 26 ASCII small letters change. A lead byte (0x80-0x9F, 0xE0-0xEF,
-// as the line editor pairs them) takes the byte after it along unchanged: a
-// second byte that looks like a small letter belongs to its character, and
-// capitalising it would name another character (子 would become 参).
+// Only the 26 ASCII small letters change; a double-byte character is taken
+// whole, so that a second byte that looks like a small letter stays
+// (capitalising it would name another character: 子 would become 参).
 std::string upperCased(std::string_view text) {
     std::string s(text);
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if ((b >= 0x80 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF)) {
-            ++i;
-        } else if (b >= 'a' && b <= 'z') {
-            s[i] = static_cast<char>(b - 'a' + 'A');
-        }
+    for (std::size_t i = 0; i < s.size(); i += characterLength(s, i)) {
+        if (s[i] >= 'a' && s[i] <= 'z') s[i] = static_cast<char>(s[i] - 'a' + 'A');
     }
     return s;
 }

@@ -10,6 +10,7 @@
 #include "kiss/progress_marks.h"
 #include "kiss/set_model.h"
 #include "platform/console_port.h"
+#include "platform/cp932.h"
 #include "platform/dos_files.h"
 #include "platform/run_control.h"
 
@@ -26,6 +27,14 @@ constexpr std::size_t kCelLimit = 128;
 // The name without its extension.
 std::string baseName(std::string_view fileName) {
     return DosFiles::splitPath(fileName).name;
+}
+
+// True when the last character of the base is "_": a double-byte character
+// whose second byte is 0x5F (雲, ダ) does not count.
+bool endsWithUnderscore(std::string_view base) {
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < base.size(); i += cp932::charLength(base, i)) last = i;
+    return !base.empty() && last == base.size() - 1 && base.back() == '_';
 }
 
 }  // namespace
@@ -46,7 +55,7 @@ StepResult CelScanner::scan() {
         const std::string base = baseName(found[i].name);
         CelEntry* cel = set_.newCelEntry();
         cel->name = found[i].name;
-        if (options_.splitUnderscoreCels && !base.empty() && base.back() == '_') {
+        if (options_.splitUnderscoreCels && endsWithUnderscore(base)) {
             cel->flags = CelFlag::splitMember;
             split.push_back(cel);
         } else {

@@ -1,6 +1,7 @@
-// DOS names in CP932: case folding, pattern matching, and their forms on a POSIX disk.
+// DOS names in CP932: validity, case folding, pattern matching, and their forms on a POSIX disk.
 #include "platform/dos_name.h"
 
+#include <array>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -71,7 +72,50 @@ void splitAtDot(std::string_view text, std::string_view& base, std::string_view&
     }
 }
 
+// A one-byte character DOS allows in a file name.
+bool allowedSingle(unsigned char b) {
+    constexpr std::string_view punctuation = "!#$%&'()-@^_`{}~";
+    if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9')) return true;
+    if (b >= 0xA1 && b <= 0xDF) return true;  // half-width katakana
+    return punctuation.find(static_cast<char>(b)) != std::string_view::npos;
+}
+
+// True when every character of a base or extension is one DOS allows.
+bool allowedPart(std::string_view part) {
+    for (std::size_t i = 0; i < part.size();) {
+        const std::size_t n = cp932::charLength(part, i);
+        if (n == 1 && !allowedSingle(static_cast<unsigned char>(part[i]))) return false;
+        i += n;
+    }
+    return true;
+}
+
+// True for a base that names a device, whatever the case of its letters.
+bool isDeviceName(std::string_view base) {
+    constexpr std::array<std::string_view, 5> devices = {"CON", "PRN", "AUX", "NUL", "CLOCK$"};
+    const std::string b = folded(base);
+    for (std::string_view d : devices) {
+        if (b == d) return true;
+    }
+    return b.size() == 4 && (b.starts_with("COM") || b.starts_with("LPT")) && b[3] >= '1' &&
+           b[3] <= '9';
+}
+
 }  // namespace
+
+// A "." that is not the one separator (a second one, or one inside a
+// double-byte character's place) makes the name invalid: a trail byte is
+// never ".", so the search for it can work on bytes.
+bool isValidFileName(std::string_view name) {
+    const std::size_t dot = name.find('.');
+    const std::string_view base = name.substr(0, dot);
+    const std::string_view ext =
+        dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1);
+    if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
+    if (dot != std::string_view::npos && ext.empty()) return false;
+    if (ext.find('.') != std::string_view::npos) return false;
+    return allowedPart(base) && allowedPart(ext) && !isDeviceName(base);
+}
 
 std::string folded(std::string_view name) {
     std::string out(name);

@@ -1,4 +1,4 @@
-// DOS names in CP932: case folding, pattern matching, and their forms on a POSIX disk.
+// DOS names in CP932: validity, case folding, pattern matching, and their forms on a POSIX disk.
 #pragma once
 
 #include <string>
@@ -12,6 +12,13 @@ std::string folded(std::string_view name);
 
 // True when the names are equal without regard to the case of ASCII letters.
 bool sameIgnoringCase(std::string_view a, std::string_view b);
+
+// True for a name DOS accepts for a file: a base of 1-8 bytes and, after one
+// ".", an extension of 1-3 bytes; only the characters DOS allows (letters,
+// digits, ! # $ % & ' ( ) - @ ^ _ ` { } ~, half-width katakana and whole
+// double-byte characters); and no device name (CON, PRN, AUX, NUL, CLOCK$,
+// COM1-COM9, LPT1-LPT9), with or without an extension.
+bool isValidFileName(std::string_view name);
 
 // True when the DOS pattern matches the name (see DosFiles::find).
 bool matches(std::string_view pattern, std::string_view name);

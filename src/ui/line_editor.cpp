@@ -8,6 +8,7 @@
 #include "platform/key_code.h"
 #include "platform/run_control.h"
 #include "ui/input_history.h"
+#include "ui/typed_characters.h"
 
 namespace quillon {
 
@@ -25,16 +26,6 @@ constexpr std::uint8_t ctrlY = 25;
 constexpr std::uint8_t esc = 27;
 constexpr std::uint8_t special = 0xFF;  // pollInputByte's prefix of a special key
 }  // namespace Byte
-
-// The first byte of a double-byte character, as the editor tells them apart.
-bool isLead(std::uint8_t b) {
-    return (b >= 0x80 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF);
-}
-
-// A byte that can stand second in a double-byte character.
-bool isTrail(std::uint8_t b) {
-    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
-}
 
 // One call of the editor: the field, the text and the working state.
 class EditSession {
@@ -60,7 +51,6 @@ class EditSession {
     void cut();
     void insert(std::string_view s);
     void recall(bool up);
-    std::uint8_t byteAt(std::size_t p) const { return static_cast<std::uint8_t>(text_[p - 1]); }
     std::size_t len() const { return text_.size(); }
     std::size_t previousBoundary() const;
     std::size_t nextBoundary() const;
@@ -145,13 +135,13 @@ void EditSession::act(std::uint8_t b, int& carried) {
         // other control bytes are ignored
     } else if (b <= 127 || (b >= 0xA0 && b <= 0xDF)) {
         insert(std::string(1, static_cast<char>(b)));
-    } else if (isLead(b)) {
+    } else if (isEditorLeadByte(b)) {
         // The keyboard delivers both bytes of a double-byte character
         // together. When no second byte is there, or the next byte cannot be
         // one, the lead byte is dropped and that next byte is acted on alone.
         std::uint8_t trail = 0;
         if (!takeWaiting(trail)) return;
-        if (!isTrail(trail)) {
+        if (!isTrailByte(trail)) {
             carried = trail;
             return;
         }
@@ -168,7 +158,7 @@ void EditSession::act(std::uint8_t b, int& carried) {
 void EditSession::actSpecial(std::uint8_t code) {
     switch (code) {
         case KeyCode::del:
-            if (pos_ <= len()) text_.erase(pos_ - 1, isLead(byteAt(pos_)) ? 2 : 1);
+            if (pos_ <= len()) text_.erase(pos_ - 1, characterLength(text_, pos_ - 1));
             if (pos_ > len()) pos_ = len() + 1;
             modified_ = true;
             redraw();
@@ -220,36 +210,34 @@ void EditSession::redraw() {
     console_.moveCursor(static_cast<int>(pos_), 1);
 }
 
-// Cuts the text to maxLen bytes, and once more when the byte now last is
-// above 0x80, taken for the first half of a double-byte character.
+// Cuts the text to at most maxLen bytes of whole characters.
 void EditSession::cut() {
-    text_.resize(maxLen_);
-    if (byteAt(maxLen_) > 0x80) text_.resize(maxLen_ - 1);
+    text_.resize(cutToWholeCharacters(text_, maxLen_).size());
 }
 
 // Inserts one character (one byte or a pair) in front of the cursor. At a
-// full field the cursor ends on the last character.
+// full field the cursor ends on the start of the last character, so that the
+// next character typed goes in front of it, never between its two bytes.
 void EditSession::insert(std::string_view s) {
     text_.insert(std::min(pos_ - 1, len()), s);
-    if (len() > maxText) text_.resize(maxText);
+    if (len() > maxText) text_.resize(cutToWholeCharacters(text_, maxText).size());
     pos_ += s.size();
     if (len() > maxLen_) cut();
-    if (pos_ > maxLen_) pos_ = std::max<std::size_t>(len(), 1);
+    if (pos_ > maxLen_) pos_ = len() == 0 ? 1 : characterStart(text_, len() - 1) + 1;
     modified_ = true;
     redraw();
 }
 
-// Start of the character before the cursor.
+// Start of the character before the cursor, found from the start of the text.
 std::size_t EditSession::previousBoundary() const {
-    if (pos_ < 3) return 1;
-    return pos_ - 2 <= len() && isLead(byteAt(pos_ - 2)) ? pos_ - 2 : pos_ - 1;
+    if (pos_ <= 1) return 1;
+    return characterStart(text_, std::min(pos_, len() + 1) - 2) + 1;
 }
 
 // Start of the character after the cursor.
 std::size_t EditSession::nextBoundary() const {
     if (pos_ > len()) return pos_;
-    if (pos_ == len()) return len() + 1;
-    return isLead(byteAt(pos_)) ? pos_ + 2 : pos_ + 1;
+    return pos_ + characterLength(text_, pos_ - 1);
 }
 
 }  // namespace

@@ -36,6 +36,16 @@ TEST(RenameCel, SuccessFailureAndRefusedNames) {
         {"a drive", "r<C-y>A:X.CEL<RET>x", "C00.CEL", true},
         {"dot dot alone", "r<C-y>..<RET>x", "C00.CEL", true},
         {"an empty name", "r<C-y><RET>x", "C00.CEL", true},
+        // Names DOS refuses: the disk is left alone.
+        {"a blank", "r<C-y>a b.cel<RET>x", "C00.CEL", true},
+        {"a star", "r<C-y>a*.cel<RET>x", "C00.CEL", true},
+        {"a question mark", "r<C-y>a?.cel<RET>x", "C00.CEL", true},
+        {"two dots", "r<C-y>x.y.z<RET>x", "C00.CEL", true},
+        {"a base of ten", "r<C-y>abcdefghij.c<RET>x", "C00.CEL", true},
+        {"a device", "r<C-y>nul<RET>x", "C00.CEL", true},
+        {"a device with an extension", "r<C-y>con.cel<RET>x", "C00.CEL", true},
+        {"no base", "r<C-y>.cel<RET>x", "C00.CEL", true},
+        {"eight and three", "r<C-y>abcdefgh.cel<RET>", "ABCDEFGH.CEL", false},
         {"ESC", "r<C-y>y.cel<ESC>", "C00.CEL", false},
     };
     for (const Case& c : cases) {

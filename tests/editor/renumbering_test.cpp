@@ -69,7 +69,7 @@ TEST(Renumbering, NumbersByPlaceAndMovesThePositions) {
     }
 }
 
-// Split members take their head's number before deleted cels get 128; the
+// Split members whose head got no new number take one of their own; the
 // cases the table cannot hold leave "*" and touch no other row.
 TEST(Renumbering, SplitMembersDeletedHeadsAndNumbersOutsideTheTable) {
     SetModel set;
@@ -79,8 +79,8 @@ TEST(Renumbering, SplitMembersDeletedHeadsAndNumbersOutsideTheTable) {
                                   {"LONE", 6, CelFlag::splitMember},
                                   {"FAR", 300}});
     renumberObjects(set);
-    // HEAD keeps 4 until the deleted cels are numbered, so M1 takes 4.
-    EXPECT_EQ(numbers(cels), (std::vector<int>{128, 4, 128, 6, 4}));
+    // HEAD got no new number: M1 takes its own place 1, never FAR's new 4.
+    EXPECT_EQ(numbers(cels), (std::vector<int>{128, 1, 128, 6, 4}));
     EXPECT_EQ(set.positions.at(4, 0), "*") << "FAR had no old row to bring along";
 }
 

@@ -200,5 +200,17 @@ TEST(CelScanner, RunEndingAtTheQuestionWritesNothing) {
     EXPECT_FALSE(rig.files.exists("NEW.CNF"));
 }
 
+// Only a "_" that is the last character makes a split cel: 雲 and ダ end in
+// the byte 0x5F as their second byte and stay cels of their own.
+TEST(CelScanner, SplitCelsByTheirLastCharacter) {
+    TempDir dir;
+    touch(dir, {"雲.CEL", "ダ.CEL", "雲_.CEL"});
+    ScanRig rig(dir);
+    ASSERT_TRUE(rig.scan().ok);
+    const std::string kumo = cp932::fromUtf8("雲");
+    EXPECT_EQ(describe(rig.set),
+              cp932::fromUtf8("ダ") + ".CEL:0 " + kumo + ".CEL:1 " + kumo + "_.CEL:1+");
+}
+
 }  // namespace
 }  // namespace quillon::test

@@ -1,4 +1,7 @@
 // The line editor: typing, cutting, Shift-JIS boundaries, the keys it ignores, the histories.
+#include <cstdio>
+#include <vector>
+
 #include "ui_test_support.h"
 
 namespace quillon::test {
@@ -15,7 +18,7 @@ struct EditCase {
     const char* name;
     std::string start;  // CP932
     int width;
-    std::string_view keys;
+    std::string keys;
     std::string text;  // CP932 after the edit
     bool accepted;
     int pos;  // cursor position in the field after the edit, 1-based
@@ -47,11 +50,12 @@ TEST(LineEditor, CutRuleOnTheStartingText) {
     const EditCase cases[] = {
         {"13 bytes to 12", "ABCDEFGHIJKLM", 12, "<RET>", "ABCDEFGHIJKL", true, 1},
         {"lead byte in 12th place", sj("ABCDEFGHIJKあ"), 12, "<RET>", "ABCDEFGHIJK", true, 1},
-        {"half-width katakana in 12th place", sj("ABCDEFGHIJKｱｲ"), 12, "<RET>", "ABCDEFGHIJK", true,
+        // The cut ends between two characters: a half-width katakana is a
+        // whole character, and a double-byte character that fits stays whole.
+        {"half-width katakana in 12th place", sj("ABCDEFGHIJKｱｲ"), 12, "<RET>", sj("ABCDEFGHIJKｱ"),
+         true, 1},
+        {"second byte in 12th place", sj("ABCDEFGHIJあい"), 12, "<RET>", sj("ABCDEFGHIJあ"), true,
          1},
-        // The rule looks at one byte: a complete character's second byte in
-        // 12th place is cut as well, leaving its first byte.
-        {"second byte in 12th place", sj("ABCDEFGHIJあい"), 12, "<RET>", "ABCDEFGHIJ\x82", true, 1},
         {"short text untouched", sj("あい"), 12, "<RET>", sj("あい"), true, 1},
     };
     for (const EditCase& k : cases) runCase(k, nullptr);
@@ -63,8 +67,10 @@ TEST(LineEditor, TypingAndMovingOverDoubleByteCharacters) {
          "ABCDEFGHIJKL", true, 12},
         {"a byte typed at a full field replaces the last", "", 12, "ABCDEFGHIJKLM<RET>",
          "ABCDEFGHIJKM", true, 12},
-        {"double-byte character fits the last two bytes", "", 12, "ABCDEFGHIJあ<RET>",
-         sj("ABCDEFGHIJあ"), true, 12},
+        {"double-byte character fits the last two bytes; the cursor on its first", "", 12,
+         "ABCDEFGHIJあ<RET>", sj("ABCDEFGHIJあ"), true, 11},
+        {"a byte typed at a full field goes in front of the last character", "", 12,
+         "ABCDEFGHIJあx<RET>", sj("ABCDEFGHIJx"), true, 12},
         {"double-byte character refused at the last byte", "", 12, "ABCDEFGHIJKあ<RET>",
          "ABCDEFGHIJK", true, 11},
         {"insert in the middle", "ACD", 12, "<RIGHT>B<RET>", "ABCD", true, 3},
@@ -96,6 +102,48 @@ TEST(LineEditor, TypingAndMovingOverDoubleByteCharacters) {
         {"lead byte before RETURN is dropped, RETURN acts", "a", 12, "<x820D>", "a", true, 1},
     };
     for (const EditCase& k : cases) runCase(k, nullptr);
+}
+
+// The bytes at the edges of the lead-byte rule, each as the second byte of a
+// double-byte character (0x83 first, as in モ, ン, ラ) and as a first byte:
+// every key and the cut leave whole characters, never one byte of a pair.
+TEST(LineEditor, LeadByteEdgesKeepWholeCharacters) {
+    const int edges[] = {0x80, 0x81, 0x9F, 0xA0, 0xDF, 0xE0, 0xEF, 0xF0, 0xFC};
+    for (const int b : edges) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02X", b);
+        const std::string pair = {'\x83', static_cast<char>(b)};  // one character
+        const std::string typedPair = std::string("<x83") + hex + ">";
+        // b as a first byte: with "@" after it one character when b is a lead byte.
+        const std::string first = {static_cast<char>(b), '@'};
+        const bool lead = (b >= 0x80 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF);
+        const std::string firstBs = lead ? "" : std::string(1, static_cast<char>(b));
+        const std::string firstDel = lead ? "" : "@";
+        const std::vector<EditCase> cases = {
+            {"BS after the character and a byte", pair + "a", 12, "<C-t><BS><BS><RET>", "", true,
+             1},
+            {"BS removes the byte only", pair + "a", 12, "<C-t><BS><RET>", pair, true, 3},
+            {"LEFT steps over the character", pair + "a", 12, "<C-t><LEFT><LEFT>x<RET>",
+             "x" + pair + "a", true, 2},
+            {"LEFT after the byte", pair + "a", 12, "<C-t><LEFT>x<RET>", pair + "xa", true, 4},
+            {"RIGHT over the character", pair + "a", 12, "<RIGHT>x<RET>", pair + "xa", true, 4},
+            {"DEL removes the character", pair + "a", 12, "<DEL><RET>", "a", true, 1},
+            {"typed at a full field", "a", 3, "<C-t>" + typedPair + "z<RET>", "az", true, 3},
+            {"typed into the last two bytes", "a", 3, "<C-t>" + typedPair + "<RET>", "a" + pair,
+             true, 2},
+            {"the cut leaves out a character it would split", "AA" + pair, 3, "<RET>", "AA", true,
+             1},
+            {"the cut keeps a character that fits", "A" + pair + "A", 3, "<RET>", "A" + pair, true,
+             1},
+            {"as a first byte, BS", first, 12, "<C-t><BS><RET>", firstBs, true,
+             static_cast<int>(firstBs.size()) + 1},
+            {"as a first byte, DEL", first, 12, "<DEL><RET>", firstDel, true, 1},
+        };
+        for (const EditCase& k : cases) {
+            SCOPED_TRACE(hex);
+            runCase(k, nullptr);
+        }
+    }
 }
 
 // Entries A (newest), B, C and the rest empty: the order of recall, and
