@@ -11,12 +11,12 @@
 #include "app/app_texts.h"
 #include "app/front_end_choice.h"
 #include "app/program.h"
+#include "app/window_loader.h"
 #include "platform/dumps.h"
 #include "platform/font.h"
 #include "platform/headless_front_end.h"
 #include "platform/platform_options.h"
 #include "platform/terminal_front_end.h"
-#include "platform/window_front_end.h"
 
 namespace quillon {
 
@@ -72,9 +72,10 @@ class FrameFont {
     bool loaded_ = false;
 };
 
-// Opens the window; null with the reason when it cannot.
+// Opens the window from the window module; null with the reason when it cannot.
 std::unique_ptr<FrontEnd> startWindow(Program& program, const PlatformOptions& options,
-                                      FrameFont& font, std::string& why) {
+                                      const std::string& module, FrameFont& font,
+                                      std::string& why) {
     if (!font.load()) {
         why = font.why();
         return nullptr;
@@ -84,12 +85,9 @@ std::unique_ptr<FrontEnd> startWindow(Program& program, const PlatformOptions& o
     // that no one can type.
     setenv("SDL_VIDEODRIVER", "x11,wayland", 0);
     std::unique_ptr<FrontEnd> window =
-        makeWindowFrontEnd(program.runControl(), program.console().screen(), program.graphics(),
-                           font.font(), options.scale);
-    if (!window) {
-        why = "this build has no window front end";
-        return nullptr;
-    }
+        loadWindowFrontEnd(module, program.runControl(), program.console().screen(),
+                           program.graphics(), font.font(), options.scale, why);
+    if (!window) return nullptr;
     if (!window->start()) {
         why = window->error();
         return nullptr;
@@ -140,9 +138,12 @@ int launch(const std::vector<std::string>& args) {
         return 0;
     }
 
+    // The window module is looked for only; it is loaded (and SDL with it)
+    // when the window is chosen.
+    const std::string windowModule = findWindowModule(executableDirectory());
     const FrontEndEnvironment env{isatty(STDIN_FILENO) != 0,
                                   envSet("DISPLAY") || envSet("WAYLAND_DISPLAY"),
-                                  windowFrontEndBuilt()};
+                                  !windowModule.empty()};
     FrontEndKind kind = chooseFrontEnd(options, env);
     if (options.frontEnd == FrontEndRequest::window && !env.windowBuilt) {
         std::cerr << kName << "this build has no window front end (SDL2); using the terminal\n";
@@ -156,7 +157,7 @@ int launch(const std::vector<std::string>& args) {
 
     if (kind == FrontEndKind::window) {
         std::string why;
-        frontEnd = startWindow(program, options, font, why);
+        frontEnd = startWindow(program, options, windowModule, font, why);
         if (!frontEnd) {
             if (options.frontEnd == FrontEndRequest::window) {
                 std::cerr << kName << "cannot open the window: " << why << "\n";
@@ -201,6 +202,11 @@ int launch(const std::vector<std::string>& args) {
 
     program.setInputSource(frontEnd.get());
     const int code = program.run(split.systemWords);
+    // A run that ends with a message (a fatal exit, a failure) leaves it in
+    // view; after the quit procedure or STOP the user is done with the screen.
+    if (code != exit_code::quit && code != exit_code::stopKey) {
+        frontEnd->holdLastScreen(options.finalWait);
+    }
     frontEnd->finish();
     const TextScreen& text = program.console().screen();
     // The window leaves the text standing where the program was started, as

@@ -8,7 +8,7 @@
 namespace quillon {
 
 class FrontEnd : public InputSource {
-public:
+  public:
     // Starts showing; false when it cannot (error() says why).
     virtual bool start() = 0;
     // The run has ended: restore the terminal or close the window, leaving
@@ -16,9 +16,13 @@ public:
     virtual void finish() = 0;
     // Writes the dumps a script asked for at this point (headless only).
     virtual void dumpNow() {}
+    // Keeps the screen the run ended with in view until the user has seen it:
+    // a key, a close request or `seconds` passing (the window only; the
+    // others leave the screen standing anyway, or show nothing).
+    virtual void holdLastScreen(int /*seconds*/) {}
     const std::string& error() const { return error_; }
 
-protected:
+  protected:
     std::string error_;
 };
 

@@ -17,6 +17,16 @@ bool valueOf(std::string_view word, std::string_view name, std::string& value) {
     return true;
 }
 
+// Reads a whole decimal number from `lo` to `hi` into `out`; false when the
+// value is anything else.
+bool wholeNumber(const std::string& value, int lo, int hi, int& out) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (ec != std::errc{} || end != value.data() + value.size() || n < lo || n > hi) return false;
+    out = n;
+    return true;
+}
+
 // One platform word into the options; false with a message when it is not one.
 bool applyWord(std::string_view word, PlatformOptions& o, std::string& error) {
     std::string value;
@@ -39,13 +49,16 @@ bool applyWord(std::string_view word, PlatformOptions& o, std::string& error) {
     } else if (valueOf(word, "--font", value)) {
         o.fontFile = value;
     } else if (valueOf(word, "--scale", value)) {
-        int n = 0;
-        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-        if (ec != std::errc{} || end != value.data() + value.size() || n < 1 || n > 16) {
+        if (!wholeNumber(value, 1, 16, o.scale)) {
             error = "--scale needs a whole number from 1 to 16: " + std::string(word);
             return false;
         }
-        o.scale = n;
+    } else if (valueOf(word, "--final-wait", value)) {
+        if (!wholeNumber(value, 0, 3600, o.finalWait)) {
+            error =
+                "--final-wait needs a whole number of seconds from 0 to 3600: " + std::string(word);
+            return false;
+        }
     } else {
         error = "unknown option " + std::string(word) + " (see --help)";
         return false;
@@ -79,7 +92,10 @@ std::string_view platformOptionsHelp() {
            "  --screen-dump=FILE        headless: write the text screen dump to FILE\n"
            "  --frame-dump=FILE.png     headless: write the monitor picture as PNG\n"
            "  --graphics-dump=FILE.png  headless: write the graphics screen alone as PNG\n"
-           "  --scale=N                 window: integer zoom factor 1-16 (default 2)\n"
+           "  --scale=N                 window: integer zoom factor 1-16 it opens at\n"
+           "                            (default: the largest that fits the display)\n"
+           "  --final-wait=SECONDS      window: how long a message the run ends with stays\n"
+           "                            up unless a key is pressed (default 60; 0: none)\n"
            "  --font=FILE               Unifont .hex font of the window and the frame dump\n"
            "  --help                    this text\n"
            "  --version                 the program's version\n"

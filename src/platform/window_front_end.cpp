@@ -17,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/run_control.h"
 #include "platform/text_screen.h"
+#include "platform/window_fit.h"
 #include "platform/window_key_map.h"
 
 namespace quillon {
@@ -56,11 +57,31 @@ bool driverAskedFor(std::string_view driver) {
     return false;
 }
 
+// True for an event that ends the showing of the last screen: a key press
+// (not a modifier alone, not a key's repeat) or a request to close.
+bool endsHold(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return true;
+        case SDL_WINDOWEVENT:
+            return event.window.event == SDL_WINDOWEVENT_CLOSE;
+        case SDL_KEYDOWN: {
+            if (event.key.repeat != 0) return false;
+            const SDL_Keycode k = event.key.keysym.sym;
+            return k != SDLK_LSHIFT && k != SDLK_RSHIFT && k != SDLK_LCTRL && k != SDLK_RCTRL &&
+                   k != SDLK_LALT && k != SDLK_RALT && k != SDLK_LGUI && k != SDLK_RGUI &&
+                   k != SDLK_MODE && k != SDLK_CAPSLOCK && k != SDLK_NUMLOCKCLEAR;
+        }
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(RunControl& run, const TextScreen& text,
                                const GraphicsPort& graphics, const Font& font, int scale)
-    : run_(run), text_(text), graphics_(graphics), font_(font), scale_(std::clamp(scale, 1, 16)) {}
+    : run_(run), text_(text), graphics_(graphics), font_(font), scale_(std::clamp(scale, 0, 16)) {}
 
 WindowFrontEnd::~WindowFrontEnd() {
     finish();
@@ -84,18 +105,25 @@ bool WindowFrontEnd::start() {
         finish();
         return false;
     }
+    // Without a scale asked for, the window opens as large as whole pixels
+    // allow on the display's usable area (without panels and docks).
+    SDL_Rect usable{0, 0, Frame::width, Frame::height};
+    if (scale_ == 0 && SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        usable = SDL_Rect{0, 0, Frame::width, Frame::height};
+    }
+    scale_ = startScale(scale_, usable.w, usable.h);
     window_ = SDL_CreateWindow("Quillon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                Frame::width * scale_, Frame::height * scale_, SDL_WINDOW_RESIZABLE);
     if (window_ != nullptr) {
+        SDL_SetWindowMinimumSize(window_, Frame::width / 8, Frame::height / 8);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (renderer_ == nullptr)
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer_ != nullptr) {
-        // Whole pixels only: each frame pixel becomes a square of scale x scale.
+        // Whole pixels: each frame pixel becomes a square of scale x scale
+        // (showTexture() smooths only a picture scaled down).
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-        SDL_RenderSetLogicalSize(renderer_, Frame::width, Frame::height);
-        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
                                      Frame::width, Frame::height);
     }
@@ -151,19 +179,40 @@ void WindowFrontEnd::present(bool force) {
         cursorShown_ = text_.cursorShown();
         cursorColumn_ = text_.cursorColumn();
         cursorRow_ = text_.cursorRow();
-        // An input method shows its composition next to the cursor.
-        SDL_Rect at{(cursorColumn_ - 1) * 8 * scale_, (cursorRow_ - 1) * 16 * scale_, 8 * scale_,
-                    16 * scale_};
-        SDL_SetTextInputRect(&at);
     }
     showTexture();
+    if (changed) {
+        // An input method shows its composition next to the cursor.
+        SDL_Rect at{shownAt_.x + (cursorColumn_ - 1) * 8 * shownAt_.width / Frame::width,
+                    shownAt_.y + (cursorRow_ - 1) * 16 * shownAt_.height / Frame::height,
+                    8 * shownAt_.width / Frame::width, 16 * shownAt_.height / Frame::height};
+        SDL_SetTextInputRect(&at);
+    }
     ++framesPresented_;
 }
 
-void WindowFrontEnd::showTexture() {
+void WindowFrontEnd::drawPicture() {
+    int w = Frame::width, h = Frame::height;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        w = Frame::width;
+        h = Frame::height;
+    }
+    const PictureRect at = fitPicture(w, h);
+    if (at.width != shownAt_.width) {
+        // Whole pixels at a whole scale; a picture scaled down is smoothed so
+        // that thin lines of text do not drop out.
+        SDL_SetTextureScaleMode(
+            texture_, at.width < Frame::width ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    shownAt_ = at;
+    const SDL_Rect to{at.x, at.y, at.width, at.height};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+}
+
+void WindowFrontEnd::showTexture() {
+    drawPicture();
     SDL_RenderPresent(renderer_);
 }
 
@@ -236,27 +285,51 @@ void WindowFrontEnd::collectTypedAhead(Keyboard& keyboard) {
     }
 }
 
-bool WindowFrontEnd::readBack(Frame& out) {
+void WindowFrontEnd::holdLastScreen(int seconds) {
+    if (window_ == nullptr || seconds <= 0) return;
+    present(true);
+    // Keys pressed before the message appeared do not take it away.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+    const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(seconds) * 1000;
+    for (;;) {
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= until) return;
+        SDL_Event event;
+        const Uint64 wait = std::min<Uint64>(until - now, waitSliceMs);
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) == 0) continue;
+        if (endsHold(event)) return;
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            showTexture();
+        }
+    }
+}
+
+bool WindowFrontEnd::readWindow(std::vector<std::uint8_t>& rgb, int& width, int& height) {
     if (texture_ == nullptr) return false;
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+    drawPicture();
+    rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
     const bool read =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), w * 3) == 0;
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3) == 0;
     SDL_RenderPresent(renderer_);
-    if (!read) return false;
-    // The picture stands centred in the output, each frame pixel a square of
-    // the scale actually in force.
-    const int s = std::max(1, std::min(w / Frame::width, h / Frame::height));
-    const int left = (w - Frame::width * s) / 2, top = (h - Frame::height * s) / 2;
+    return read;
+}
+
+bool WindowFrontEnd::readBack(Frame& out) {
+    std::vector<std::uint8_t> pixels;
+    int w = 0, h = 0;
+    if (!readWindow(pixels, w, h)) return false;
+    // The picture stands where drawPicture() put it; each frame pixel is
+    // read at the top left of the area it covers.
+    const PictureRect at = shownAt_;
     out.rgb.resize(static_cast<std::size_t>(pitch * Frame::height));
     for (int y = 0; y < Frame::height; ++y) {
         for (int x = 0; x < Frame::width; ++x) {
-            const std::uint8_t* from =
-                &pixels[static_cast<std::size_t>(((top + y * s) * w + left + x * s) * 3)];
+            const int px = at.x + x * at.width / Frame::width;
+            const int py = at.y + y * at.height / Frame::height;
+            const std::uint8_t* from = &pixels[static_cast<std::size_t>((py * w + px) * 3)];
             std::copy(from, from + 3, &out.rgb[static_cast<std::size_t>(y * pitch + x * 3)]);
         }
     }

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/frame.h"
 #include "platform/front_end.h"
+#include "platform/window_fit.h"
 
 #ifdef QUILLON_HAVE_SDL2
 struct SDL_Window;
@@ -23,7 +25,8 @@ class RunControl;
 class TextScreen;
 
 // The window front end, or null when the build has no SDL2. `scale` is the
-// integer zoom factor of the 640 x 400 frame (clamped to 1-16).
+// integer zoom factor the window opens at (1-16), or 0 for the largest that
+// fits the display.
 std::unique_ptr<FrontEnd> makeWindowFrontEnd(RunControl& run, const TextScreen& text,
                                              const GraphicsPort& graphics, const Font& font,
                                              int scale);
@@ -33,10 +36,12 @@ bool windowFrontEndBuilt();
 
 #ifdef QUILLON_HAVE_SDL2
 
-// Shows the frame scaled by an integer factor and hands the program the keys
-// of the window's key mapping (window_key_map.h). It presents only when the
-// program waits for a key and only when the text screen, the graphics screen
-// or the cursor changed. Closing the window and Ctrl+\ are the STOP key.
+// Shows the frame at the largest integer scale that fits the window, centred
+// on black (scaled down when the window is smaller than the frame), and hands
+// the program the keys of the window's key mapping (window_key_map.h). It
+// presents only when the program waits for a key and only when the text
+// screen, the graphics screen or the cursor changed. Closing the window and
+// Ctrl+\ are the STOP key.
 class WindowFrontEnd : public FrontEnd {
   public:
     WindowFrontEnd(RunControl& run, const TextScreen& text, const GraphicsPort& graphics,
@@ -51,6 +56,9 @@ class WindowFrontEnd : public FrontEnd {
     bool start() override;
     // Closes the window.
     void finish() override;
+    // Shows the last screen until a key press, a close request or the
+    // time-out (seconds; 0 returns at once).
+    void holdLastScreen(int seconds) override;
 
     // Presents the screen if it changed, then waits for a key (poll: for a
     // moment only). False when the run has ended (window closed, STOP).
@@ -61,8 +69,14 @@ class WindowFrontEnd : public FrontEnd {
     // The picture last presented, read back from the renderer and reduced to
     // 640 x 400 (for tests and the timing benchmark); false when it cannot.
     bool readBack(Frame& out);
+    // The whole window as presented, RGB rows of `width` pixels; false when
+    // it cannot be read.
+    bool readWindow(std::vector<std::uint8_t>& rgb, int& width, int& height);
+    // The SDL window (null before start()), for tests that resize it.
+    SDL_Window* sdlWindow() const { return window_; }
     // How many frames were composed and presented so far.
     std::uint64_t framesPresented() const { return framesPresented_; }
+    // The scale the window opened at (after start()).
     int scale() const { return scale_; }
     // The name of the SDL renderer in use ("software", "opengl", ...); empty before start().
     std::string rendererName() const;
@@ -70,6 +84,8 @@ class WindowFrontEnd : public FrontEnd {
   private:
     // Composes and presents the frame when something changed (or when forced).
     void present(bool force);
+    // Draws the texture where it stands in the window's present size.
+    void drawPicture();
     // Shows the texture again (after the window was uncovered or resized).
     void showTexture();
     // Handles one event; false when it ended the run. Sets `gotKey` for a key.
@@ -81,7 +97,8 @@ class WindowFrontEnd : public FrontEnd {
     const TextScreen& text_;
     const GraphicsPort& graphics_;
     const Font& font_;
-    int scale_;
+    int scale_;  // 0 until start() chose one to fit the display
+    PictureRect shownAt_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

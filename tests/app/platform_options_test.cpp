@@ -13,9 +13,10 @@ namespace {
 using Words = std::vector<std::string>;
 
 TEST(PlatformOptions, TakesOutEveryPlatformWordAndKeepsTheRestInOrder) {
-    const SplitCommandLine s = splitCommandLine(
-        {"-e", "--keys=k.txt", "A.CNF", "--screen-dump=s.txt", "--frame-dump=f.png",
-         "--graphics-dump=g.png", "--scale=3", "--font=x.hex", "/@", "--terminal", "B.CNF"});
+    const SplitCommandLine s =
+        splitCommandLine({"-e", "--keys=k.txt", "A.CNF", "--screen-dump=s.txt",
+                          "--frame-dump=f.png", "--graphics-dump=g.png", "--scale=3",
+                          "--font=x.hex", "/@", "--terminal", "--final-wait=0", "B.CNF"});
     ASSERT_TRUE(s.error.empty()) << s.error;
     EXPECT_EQ(s.systemWords, (Words{"-e", "A.CNF", "/@", "B.CNF"}));
     EXPECT_EQ(s.options.keysFile, "k.txt");
@@ -25,6 +26,13 @@ TEST(PlatformOptions, TakesOutEveryPlatformWordAndKeepsTheRestInOrder) {
     EXPECT_EQ(s.options.scale, 3);
     EXPECT_EQ(s.options.fontFile, "x.hex");
     EXPECT_EQ(s.options.frontEnd, FrontEndRequest::terminal);
+    EXPECT_EQ(s.options.finalWait, 0);
+}
+
+TEST(PlatformOptions, WithoutScaleTheWindowFitsTheDisplayAndAMessageStaysAMinute) {
+    const SplitCommandLine s = splitCommandLine({"--window"});
+    EXPECT_EQ(s.options.scale, 0);
+    EXPECT_EQ(s.options.finalWait, 60);
 }
 
 TEST(PlatformOptions, DoubleDashEndsThePlatformWords) {
@@ -36,8 +44,10 @@ TEST(PlatformOptions, DoubleDashEndsThePlatformWords) {
 }
 
 TEST(PlatformOptions, RejectsUnknownAndMalformedWords) {
-    for (const Words& w : {Words{"--bogus"}, Words{"--keys"}, Words{"--keys="}, Words{"--scale=0"},
-                           Words{"--scale=17"}, Words{"--scale=2x"}, Words{"--windows"}}) {
+    for (const Words& w :
+         {Words{"--bogus"}, Words{"--keys"}, Words{"--keys="}, Words{"--scale=0"},
+          Words{"--scale=17"}, Words{"--scale=2x"}, Words{"--windows"}, Words{"--final-wait=-1"},
+          Words{"--final-wait=3601"}, Words{"--final-wait="}}) {
         EXPECT_FALSE(splitCommandLine(w).error.empty()) << w[0];
     }
 }
@@ -55,7 +65,9 @@ struct ChoiceCase {
 };
 
 // Cases print as their description.
-void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class FrontEndChoice : public ::testing::TestWithParam<ChoiceCase> {};
 

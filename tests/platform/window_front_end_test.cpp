@@ -12,6 +12,7 @@
 #ifdef QUILLON_HAVE_SDL2
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -290,6 +291,111 @@ TEST_F(WindowFrontEndTest, ShowsTheFrameWithTheCursor) {
         }
         w.finish();
     }
+}
+
+// A resized window shows the whole picture at the largest whole scale that
+// fits, centred on black; a window smaller than the picture shows all of it
+// scaled down, not its top left corner.
+TEST_F(WindowFrontEndTest, AResizedWindowShowsThePictureWholeCentredOnBlack) {
+    RunControl r;
+    WindowFrontEnd w(r, text, graphics, font, 1);
+    if (!w.start()) GTEST_SKIP() << w.error();
+    // The bottom right quarter of the picture is white, the rest black.
+    graphics.setPaletteEntry(1, 15, 15, 15);  // A800h holds bit 0 of the index
+    for (int line = 200; line < 400; ++line) {
+        std::fill(graphics.plane(Plane::A800) + line * 80 + 40,
+                  graphics.plane(Plane::A800) + line * 80 + 80, std::uint8_t{0xFF});
+    }
+    graphics.touch();
+    text.showCursor(false);
+    struct Case {
+        int width, height;
+        PictureRect at;
+    };
+    const Case cases[] = {
+        {1400, 900, {60, 50, 1280, 800}},
+        {700, 450, {30, 25, 640, 400}},
+        {400, 400, {0, 75, 400, 250}},
+        {320, 200, {0, 0, 320, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        SDL_SetWindowSize(w.sdlWindow(), c.width, c.height);
+        ASSERT_TRUE(w.waitForKey(keyboard, true));
+        std::vector<std::uint8_t> rgb;
+        int width = 0, height = 0;
+        ASSERT_TRUE(w.readWindow(rgb, width, height));
+        ASSERT_EQ(width, c.width);
+        ASSERT_EQ(height, c.height);
+        int wrong = 0;
+        for (int y = 0; y < height; y += 3) {
+            for (int x = 0; x < width; x += 3) {
+                const int fx = (x - c.at.x) * 640 / c.at.width;
+                const int fy = (y - c.at.y) * 400 / c.at.height;
+                const bool inside = x >= c.at.x && x < c.at.x + c.at.width && y >= c.at.y &&
+                                    y < c.at.y + c.at.height;
+                // Near the quarter's edges a picture scaled down is smoothed.
+                if (inside && (std::abs(fx - 320) < 4 || std::abs(fy - 200) < 4)) continue;
+                const int want = inside && fx >= 320 && fy >= 200 ? 255 : 0;
+                const std::uint8_t* p = &rgb[static_cast<std::size_t>((y * width + x) * 3)];
+                if (p[0] != want || p[1] != want || p[2] != want) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// Pushes an event from SDL's timer thread, so that it arrives while the
+// front end waits.
+Uint32 pushLater(Uint32 /*interval*/, void* event) {
+    SDL_PushEvent(static_cast<SDL_Event*>(event));
+    return 0;
+}
+
+// The screen a run ended with stays until a key press or a close request;
+// keys typed before it was shown do not take it away.
+TEST_F(WindowFrontEndTest, TheLastScreenStaysUntilAKeyOrACloseRequest) {
+    startOrSkip();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0) << SDL_GetError();
+    struct Case {
+        const char* what;
+        Uint32 type;
+        SDL_Keycode sym;
+        Uint8 windowEvent;
+    };
+    const Case cases[] = {
+        {"a key", SDL_KEYDOWN, SDLK_SPACE, 0},
+        {"the close button", SDL_WINDOWEVENT, SDLK_UNKNOWN, SDL_WINDOWEVENT_CLOSE},
+        {"a quit request", SDL_QUIT, SDLK_UNKNOWN, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pushKey(SDLK_RETURN);  // typed before the end: dropped
+        pushText("x");
+        SDL_Event later;
+        std::memset(&later, 0, sizeof later);
+        later.type = c.type;
+        later.key.keysym.sym = c.sym;
+        if (c.type == SDL_WINDOWEVENT) later.window.event = c.windowEvent;
+        const std::uint64_t before = window.framesPresented();
+        const SDL_TimerID timer = SDL_AddTimer(200, pushLater, &later);
+        ASSERT_NE(timer, 0);
+        window.holdLastScreen(3600);
+        EXPECT_EQ(window.framesPresented(), before + 1);  // shown first
+        // The hold ended on the event pushed later: once it has surely been
+        // pushed, nothing of it is left in the queue.
+        SDL_Delay(300);
+        SDL_PumpEvents();
+        EXPECT_EQ(SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, c.type, c.type), 0);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
+}
+
+TEST_F(WindowFrontEndTest, NoTimeToHoldReturnsAtOnce) {
+    startOrSkip();
+    window.holdLastScreen(0);
+    EXPECT_EQ(window.framesPresented(), 0u);
 }
 
 // Sets an environment variable for the life of the object (null: unset), then
