@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gfx/cel_renderer.h"
+#include "gfx/palette_bank.h"
 #include "platform/console_port.h"
 #include "platform/dos_files.h"
 #include "platform/font.h"
@@ -68,7 +69,8 @@ struct CelStage {
     ConsolePort console{run};
     GraphicsPort graphics;
     DosFiles files{cel.dir.string()};
-    CelRenderer renderer{graphics, console, files};
+    PaletteBank palette{graphics, files};
+    CelRenderer renderer{graphics, console, files, palette};
     CelStage() { graphics.open(); }
 };
 

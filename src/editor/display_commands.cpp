@@ -6,6 +6,7 @@
 #include "editor/editor_state.h"
 #include "gfx/cel_renderer.h"
 #include "gfx/palette_bank.h"
+#include "kiss/set_model.h"
 #include "platform/console_port.h"
 #include "platform/graphics_port.h"
 #include "ui/screen.h"
@@ -17,10 +18,25 @@ namespace {
 // Cels wider than this cannot be moved in graphics memory; they are drawn again.
 constexpr int kMovableWidth = 320;
 
+// The palette file that colours a cel: the set's n-th '%' file for the cel's
+// "*n", and the set's KCF file (the one the KCF command sets) for "*0" or for
+// an n beyond the '%' lines.
+std::string_view paletteFileOf(const SetModel& set, const CelEntry& cel) {
+    const std::size_t n = cel.paletteFile;
+    if (n > 0 && n < set.paletteFiles.size()) return set.paletteFiles[n];
+    return set.kcfName;
+}
+
+// The cel's colours in the palette group and brightness shown.
+CelColours coloursOf(const Editor& ed, const CelEntry& cel) {
+    return {paletteFileOf(ed.set, cel), ed.state.colorSet, ed.state.brightnessDivisor};
+}
+
 }  // namespace
 
-// The renderer's results are not looked at: a cel that cannot be read shows
-// nothing, and the next RET still counts it as the cel on screen.
+// A cel that cannot be drawn shows nothing and leaves celChanged set: the
+// cel on screen is still the one drawn before, so the next RET tries this cel
+// again instead of moving the other cel's picture.
 void showCursorCel(Editor& ed, int) {
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
@@ -28,12 +44,11 @@ void showCursorCel(Editor& ed, int) {
     ed.show(cel->name.str() + edMsg(EdMsg::showingSuffix), PromptKind::NoWait);
     if (st.celChanged) {
         st.shownCorner = st.displayCorner;
-        ed.renderer.draw(cel->name, st.shownCorner);
-        st.celChanged = false;
+        st.celChanged = ed.renderer.draw(cel->name, st.shownCorner, coloursOf(ed, *cel)) != 0;
     } else if (ed.renderer.width > kMovableWidth) {
         ed.renderer.clear();
         st.shownCorner = DisplayCorner::next(st.shownCorner);
-        ed.renderer.draw(cel->name, st.shownCorner);
+        st.celChanged = ed.renderer.draw(cel->name, st.shownCorner, coloursOf(ed, *cel)) != 0;
     } else {
         st.shownCorner = DisplayCorner::next(st.shownCorner);
         ed.renderer.moveTo(st.shownCorner);

@@ -1,12 +1,14 @@
-// Reads a KiSS cel image and draws it straight into the four graphics planes at a corner.
+// Reads a KiSS cel image and draws it on the graphics screen at a corner, moves it and clears it.
 #include "gfx/cel_renderer.h"
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "gfx/colour_quantiser.h"
+#include "gfx/palette_bank.h"
+#include "platform/byte_file.h"
 #include "platform/console_port.h"
 #include "platform/dos_files.h"
 #include "platform/graphics_port.h"
@@ -16,65 +18,76 @@ namespace quillon {
 namespace {
 
 constexpr std::size_t maxNameLength = 79;
-constexpr int headerBytes = 4;
 constexpr int widestMovable = 320;  // a wider cel is drawn again instead of moved
 constexpr int resultTooWide = 10;
 constexpr int screenColumns = GraphicsPort::bytesPerLine;  // 80
 constexpr int screenLines = GraphicsPort::height;          // 400
-
-// For one byte of pixel data (two pixels, the high nibble left), the two
-// bits each plane gets, packed one plane per byte of the result: byte 0 for
-// plane A800h (bit 0 of the colour), byte 1 for B800h (bit 1), byte 2 for
-// B000h (bit 2), byte 3 for E000h (bit 3). Each plane's two bits are
-// (left pixel's bit) << 1 | (right pixel's bit).
-constexpr std::array<std::uint32_t, 256> makeSpreadTable() {
-    std::array<std::uint32_t, 256> t{};
-    for (unsigned v = 0; v < 256; ++v) {
-        const unsigned left = v >> 4, right = v & 15;
-        std::uint32_t packed = 0;
-        for (unsigned bit = 0; bit < 4; ++bit) {
-            const unsigned two = (((left >> bit) & 1) << 1) | ((right >> bit) & 1);
-            packed |= two << (8 * bit);
-        }
-        t[v] = packed;
-    }
-    return t;
-}
-constexpr std::array<std::uint32_t, 256> spread = makeSpreadTable();
-
-// The plane that holds bit n of a pixel's colour, for n = 0 to 3.
-constexpr std::array<Plane, 4> planeOfBit = {Plane::A800, Plane::B800, Plane::B000, Plane::E000};
+constexpr int screenWidth = GraphicsPort::width;           // 640
 
 // The planes in the order the hardware reads them; moves and wipes go in this order.
 constexpr std::array<Plane, 4> planeOrder = {Plane::A800, Plane::B000, Plane::B800, Plane::E000};
 
-// The upper-left byte of a cel of the given size at a corner. A cel larger
-// than the screen keeps its upper-left corner on the screen; what lies
+bool isRightCorner(int corner) {
+    return corner == DisplayCorner::upperRight || corner == DisplayCorner::lowerRight;
+}
+bool isLowerCorner(int corner) {
+    return corner == DisplayCorner::lowerLeft || corner == DisplayCorner::lowerRight;
+}
+bool isCorner(int corner) {
+    return corner >= DisplayCorner::upperLeft && corner <= DisplayCorner::lowerRight;
+}
+
+// The upper-left byte of an old cel of the given size at a corner. A cel
+// larger than the screen keeps its upper-left corner on the screen; what lies
 // beyond the right or bottom edge is not drawn. False for a corner other than 1 to 4.
 bool cornerPosition(int corner, int rowBytes, int height, CelRenderer::BytePos& pos) {
+    if (!isCorner(corner)) return false;
     const int right = std::max(0, screenColumns - rowBytes);
     const int bottom = std::max(0, screenLines - height);
-    switch (corner) {
-        case DisplayCorner::upperLeft:
-            pos = {0, 0};
-            return true;
-        case DisplayCorner::upperRight:
-            pos = {static_cast<std::uint16_t>(right), 0};
-            return true;
-        case DisplayCorner::lowerLeft:
-            pos = {0, static_cast<std::uint16_t>(bottom)};
-            return true;
-        case DisplayCorner::lowerRight:
-            pos = {static_cast<std::uint16_t>(right), static_cast<std::uint16_t>(bottom)};
-            return true;
-        default:
-            return false;
-    }
+    pos = {static_cast<std::uint16_t>(isRightCorner(corner) ? right : 0),
+           static_cast<std::uint16_t>(isLowerCorner(corner) ? bottom : 0)};
+    return true;
+}
+
+// Where a headed cel stands at a corner, cut to the screen: its object's box
+// (the cel's size plus its offsets) at the corner, the cel at the box's
+// corner plus its offsets. A box larger than the screen keeps its upper-left
+// corner on the screen, so the part of the cel that shows is the same at
+// every corner. A corner other than 1 to 4 counts as the upper left.
+PixelRect placeAt(const CelHeader& h, int corner) {
+    const int boxWidth = h.xOffset + h.width;
+    const int boxHeight = h.yOffset + h.height;
+    const int boxX = isRightCorner(corner) ? std::max(0, screenWidth - boxWidth) : 0;
+    const int boxY = isLowerCorner(corner) ? std::max(0, screenLines - boxHeight) : 0;
+    PixelRect r;
+    r.x = std::min(boxX + h.xOffset, screenWidth);
+    r.y = std::min(boxY + h.yOffset, screenLines);
+    r.width = std::clamp(screenWidth - r.x, 0, static_cast<int>(h.width));
+    r.height = std::clamp(screenLines - r.y, 0, static_cast<int>(h.height));
+    return r;
 }
 
 // How many of `count` columns or lines from `start` lie on a screen of `limit`.
 int onScreen(int start, int count, int limit) {
     return std::clamp(limit - start, 0, count);
+}
+
+// The palette numbers of the rows read from a 4-bit or 8-bit cel; 4-bit rows
+// hold two pixels a byte, the high nibble left.
+std::vector<std::uint8_t> numbersOf(CelKind kind, const std::vector<std::uint8_t>& raw, int columns,
+                                    int rows) {
+    if (kind == CelKind::palette8) return raw;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(columns) * rows);
+    const std::size_t rawRow = static_cast<std::size_t>(columns + 1) / 2;
+    for (int r = 0; r < rows; ++r) {
+        const std::uint8_t* from = raw.data() + r * rawRow;
+        std::uint8_t* to = out.data() + static_cast<std::size_t>(r) * columns;
+        for (int i = 0; i < columns; ++i) {
+            const std::uint8_t b = from[i / 2];
+            to[i] = static_cast<std::uint8_t>((i & 1) != 0 ? (b & 15) : (b >> 4));
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -88,77 +101,132 @@ void CelRenderer::writeSizeText() {
     console_.write(" pixcel");
 }
 
+void CelRenderer::applyColours(const CelColours& colours) {
+    if (colours.paletteFile.empty() || colours.divisor <= 0) return;
+    // A palette file that cannot be read leaves the colours as they are.
+    if (palette_.select(colours.paletteFile) == IoResult::ok) {
+        palette_.apply(colours.group, colours.divisor);
+    }
+}
+
 // The cel file is only read, and a read-only file can be read as it stands,
 // so its attributes are left alone: it is read-only again afterwards because
-// it never stopped being read-only.
-int CelRenderer::draw(std::string_view fileName, int corner) {
+// it never stopped being read-only. Only the header and the rows that can
+// reach the screen are read, however large the file.
+int CelRenderer::draw(std::string_view fileName, int corner, const CelColours& colours) {
     const std::string_view name = fileName.substr(0, maxNameLength);
     if (name.empty()) return IoResult::fileNotFound;
-    std::string bytes;
-    const int opened = files_.readFile(name, bytes, PathScope::Local);
+    ByteFile file;
+    const int opened = files_.openForReading(name, file, PathScope::Local);
     if (opened != IoResult::ok) return opened;  // nothing read or drawn, state unchanged
+    CelHeader header;
+    const int checked = readCelHeader(file, header);
+    if (checked != IoResult::ok) return checked;
+    return header.hasKissHeader() ? drawKiss(file, header, corner, colours)
+                                  : drawOld(file, header, corner, colours);
+}
 
-    // Bytes past the end of a short file read as 0: the whole rectangle is
-    // still drawn, its missing pixels in colour 0, and the result says 100.
-    const std::size_t size = bytes.size();
-    auto byteAt = [&bytes, size](std::size_t i) -> std::uint8_t {
-        return i < size ? static_cast<std::uint8_t>(bytes[i]) : 0;
-    };
-
-    width = static_cast<std::uint16_t>(byteAt(0) | (byteAt(1) << 8));
-    height = static_cast<std::uint16_t>(byteAt(2) | (byteAt(3) << 8));
-    const int evenWidth = width + (width & 1);
+int CelRenderer::drawOld(ByteFile& file, const CelHeader& h, int corner,
+                         const CelColours& colours) {
+    const int evenWidth = h.width + (h.width & 1);
     const int fullGroups = evenWidth / 8;
     const int restPixels = evenWidth % 8;
     const int celRowBytes = fullGroups + (restPixels != 0 ? 1 : 0);
     // The byte columns the drawn cel covers: at most the screen's 80.
-    rowBytes = static_cast<std::uint8_t>(std::min(celRowBytes, screenColumns));
-    writeSizeText();
-    cornerPosition(corner, rowBytes, height, origin);
-
-    std::array<std::uint8_t*, 4> planes{};
-    for (int bit = 0; bit < 4; ++bit) planes[bit] = graphics_.plane(planeOfBit[bit]);
-    const int lines = onScreen(origin.line, height, screenLines);
-    const int columns = onScreen(origin.column, celRowBytes, screenColumns);
-    const std::size_t fileRowBytes = static_cast<std::size_t>(evenWidth / 2);
+    const auto coveredBytes = static_cast<std::uint8_t>(std::min(celRowBytes, screenColumns));
+    BytePos at = origin;
+    cornerPosition(corner, coveredBytes, h.height, at);
+    const int lines = onScreen(at.line, h.height, screenLines);
+    const int columns = onScreen(at.column, celRowBytes, screenColumns);
     // The bytes of one row that reach the screen, four per byte column; a
     // rest group reads only its own bytes, so the pixels beyond the row's
-    // even width are colour 0, and so are the bytes a short file lacks.
-    const std::size_t usedRowBytes = std::min(fileRowBytes, static_cast<std::size_t>(4 * columns));
-    std::array<std::uint8_t, 4 * screenColumns> row{};
-    for (int r = 0; r < lines; ++r) {
-        std::fill(row.begin(), row.end(), std::uint8_t{0});
-        const std::size_t from = headerBytes + static_cast<std::size_t>(r) * fileRowBytes;
-        if (from < size) {
-            const std::size_t n = std::min(usedRowBytes, size - from);
-            std::memcpy(row.data(), bytes.data() + from, n);
-        }
-        const std::size_t offset =
-            static_cast<std::size_t>((origin.line + r) * screenColumns + origin.column);
-        std::uint8_t* const bit0 = planes[0] + offset;
-        std::uint8_t* const bit1 = planes[1] + offset;
-        std::uint8_t* const bit2 = planes[2] + offset;
-        std::uint8_t* const bit3 = planes[3] + offset;
-        for (int c = 0; c < columns; ++c) {
-            // Eight pixels from four bytes, the first byte's high nibble leftmost.
-            const std::uint8_t* g = row.data() + 4 * c;
-            const std::uint32_t packed =
-                (spread[g[0]] << 6) | (spread[g[1]] << 4) | (spread[g[2]] << 2) | spread[g[3]];
-            bit0[c] = static_cast<std::uint8_t>(packed);
-            bit1[c] = static_cast<std::uint8_t>(packed >> 8);
-            bit2[c] = static_cast<std::uint8_t>(packed >> 16);
-            bit3[c] = static_cast<std::uint8_t>(packed >> 24);
-        }
-    }
-    graphics_.touch();
+    // even width are colour 0.
+    const std::uint32_t usedRowBytes = std::min<std::uint32_t>(h.rowBytes, 4u * columns);
+    std::vector<std::uint8_t> rows;
+    const int read = readCelRows(file, h, lines, usedRowBytes, rows);
+    if (read != IoResult::ok) return read;
 
-    const std::size_t needed = headerBytes + static_cast<std::size_t>(height) * fileRowBytes;
-    return size < needed ? IoResult::endOfFile : IoResult::ok;
+    headed_ = false;
+    width = h.width;
+    height = h.height;
+    rowBytes = coveredBytes;
+    origin = at;
+    graphics_.setMode(GraphicsMode::sixteenColours);
+    applyColours(colours);
+    writeSizeText();
+    writePackedRows(graphics_, origin.column, origin.line, columns, lines, rows.data(),
+                    usedRowBytes);
+    graphics_.touch();
+    return IoResult::ok;
+}
+
+int CelRenderer::drawKiss(ByteFile& file, const CelHeader& h, int corner,
+                          const CelColours& colours) {
+    const PixelRect place = placeAt(h, corner);
+    const std::uint32_t prefix = rowBytesOf(h.kind, static_cast<std::uint32_t>(place.width));
+    std::vector<std::uint8_t> raw;
+    const int read = readCelRows(file, h, place.height, prefix, raw);
+    if (read != IoResult::ok) return read;
+
+    std::vector<std::uint8_t> numbers;
+    if (h.kind == CelKind::rgba32) {
+        QuantisedPicture q;
+        if (!quantisePicture(raw.data(), place.width, place.height, q)) {
+            return invalidFormatResult;
+        }
+        graphics_.setMode(GraphicsMode::twoHundredFiftySixColours);
+        palette_.showOwn(q.palette);
+        palette_.apply(colours.divisor > 0 ? colours.group : 0,
+                       colours.divisor > 0 ? colours.divisor : 1);
+        quantisationError = q.meanSquareError;
+        numbers = std::move(q.numbers);
+    } else {
+        numbers = numbersOf(h.kind, raw, place.width, place.height);
+        graphics_.setMode(h.kind == CelKind::palette4 ? GraphicsMode::sixteenColours
+                                                      : GraphicsMode::twoHundredFiftySixColours);
+        applyColours(colours);
+    }
+
+    headed_ = true;
+    header_ = h;
+    picture_ = place;
+    numbers_ = std::move(numbers);
+    width = h.width;
+    height = h.height;
+    rowBytes = static_cast<std::uint8_t>(std::min(screenColumns, (place.width + 7) / 8));
+    origin = {static_cast<std::uint16_t>(place.x / 8), static_cast<std::uint16_t>(place.y)};
+    writeSizeText();
+    showPicture();
+    graphics_.touch();
+    return IoResult::ok;
+}
+
+void CelRenderer::showPicture() {
+    if (header_.kind == CelKind::palette4) {
+        writeNumbersToPlanes(graphics_, picture_, numbers_.data());
+    } else {
+        writeNumbersToPixels(graphics_, picture_, numbers_.data());
+    }
 }
 
 int CelRenderer::moveTo(int corner) {
     if (width > widestMovable) return resultTooWide;  // nothing written, no size text
     writeSizeText();
+    if (headed_) {
+        // The kept picture is drawn again at the new place; the same part of
+        // it shows at every corner.
+        if (!isCorner(corner)) return 0;
+        const PixelRect target = placeAt(header_, corner);
+        wipeRect(graphics_, picture_);
+        picture_.x = target.x;
+        picture_.y = target.y;
+        showPicture();
+        moveTarget = {static_cast<std::uint16_t>(target.x / 8),
+                      static_cast<std::uint16_t>(target.y)};
+        origin = moveTarget;
+        graphics_.touch();
+        return 0;
+    }
     cornerPosition(corner, rowBytes, height, moveTarget);
 
     // The source rectangle is taken out first and then put down at the
@@ -195,6 +263,11 @@ int CelRenderer::moveTo(int corner) {
 }
 
 int CelRenderer::clear() {
+    if (headed_) {
+        wipeRect(graphics_, picture_);
+        graphics_.touch();
+        return 0;
+    }
     const int lines = onScreen(origin.line, height, screenLines);
     const int columns = onScreen(origin.column, rowBytes, screenColumns);
     for (Plane p : planeOrder) {

@@ -1,14 +1,19 @@
-// Reads a KiSS cel image and draws it straight into the four graphics planes at a corner.
+// Reads a KiSS cel image and draws it on the graphics screen at a corner, moves it and clears it.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "gfx/cel_file.h"
+#include "gfx/screen_writer.h"
 
 namespace quillon {
 
 class ConsolePort;
 class DosFiles;
 class GraphicsPort;
+class PaletteBank;
 
 // 1 LU, 2 RU, 3 LL, 4 RL.
 namespace DisplayCorner {
@@ -22,6 +27,23 @@ inline int next(int corner) {
 }
 }  // namespace DisplayCorner
 
+// The colours a cel is drawn in: group `group` of the palette file named
+// (for a 4- or 8-bit cel), each level divided by `divisor`. An empty name or a
+// divisor of 0 leaves the colours as they are.
+struct CelColours {
+    std::string_view paletteFile;
+    int group = 0;
+    int divisor = 0;
+};
+
+// Old cels (4-byte header) go into the four planes exactly as they always
+// did: whole byte columns, colour 0 drawn, moved by copying plane memory.
+// Cels with the 32-byte header stand at the corner of their object's box
+// (the cel's size plus its offsets) plus their offsets, colour 0 (alpha 0)
+// transparent: 4-bit ones in the 16-colour mode, 8-bit and 32-bit ones in
+// the 256-colour mode, a 32-bit one through a palette made for it. The part
+// of such a cel that can reach the screen is kept, so a move draws it again
+// from memory.
 class CelRenderer {
   public:
     struct BytePos {
@@ -29,12 +51,15 @@ class CelRenderer {
         std::uint16_t line = 0;    // line 0-399
     };
 
-    CelRenderer(GraphicsPort& graphics, ConsolePort& console, DosFiles& files)
-        : graphics_(graphics), console_(console), files_(files) {}
+    CelRenderer(GraphicsPort& graphics, ConsolePort& console, DosFiles& files, PaletteBank& palette)
+        : graphics_(graphics), console_(console), files_(files), palette_(palette) {}
 
-    // Draws the cel at the corner; 0, the open's error code, or 100 when the file ends early.
-    int draw(std::string_view fileName, int corner);
-    // Moves the drawn cel by copying plane memory; 10 for a cel wider than 320.
+    // Draws the cel at the corner: 0; the open's error code; 100 when the
+    // file is shorter than its header says; 11 for a header of no known
+    // kind. A cel that cannot be drawn draws nothing, writes no size text and
+    // leaves the state as it was.
+    int draw(std::string_view fileName, int corner, const CelColours& colours = {});
+    // Moves the drawn cel to a corner; 10 for a cel wider than 320.
     int moveTo(int corner);
     // Wipes the drawn cel's rectangle.
     int clear();
@@ -44,13 +69,31 @@ class CelRenderer {
     std::uint8_t rowBytes = 0;
     BytePos origin;
     BytePos moveTarget;
+    // Mean square error of the colours of the last 32-bit cel drawn (-1 before one).
+    double quantisationError = -1;
 
   private:
+    // The old form: header read, rows drawn into the planes.
+    int drawOld(ByteFile& file, const CelHeader& header, int corner, const CelColours& colours);
+    // The 32-byte-header form.
+    int drawKiss(ByteFile& file, const CelHeader& header, int corner, const CelColours& colours);
+    // Puts the kept picture of a headed cel on the screen at its place.
+    void showPicture();
+    // The kept picture's place for a corner; false for a corner other than 1 to 4.
+    bool picturePlace(int corner, PixelRect& rect) const;
+    // Makes the named palette file's group the screen's colours.
+    void applyColours(const CelColours& colours);
     void writeSizeText();
 
     GraphicsPort& graphics_;
     ConsolePort& console_;
     DosFiles& files_;
+    PaletteBank& palette_;
+
+    bool headed_ = false;                // the cel on screen has the 32-byte header
+    CelHeader header_;                   // its header
+    PixelRect picture_;                  // where it stands, cut to the screen
+    std::vector<std::uint8_t> numbers_;  // its palette numbers there, 0 transparent
 };
 
 }  // namespace quillon

@@ -370,6 +370,22 @@ int DosFiles::readFile(std::string_view name, std::string& bytes, PathScope scop
     return IoResult::ok;
 }
 
+int DosFiles::openForReading(std::string_view name, ByteFile& file, PathScope scope) const {
+    file = ByteFile();
+    const Resolved r = resolve(base_, name, scope);
+    if (r.result != IoResult::ok) return r.result;
+    if (!r.found) return IoResult::fileNotFound;
+    const int fd = ::open(r.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fromErrno(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return IoResult::accessDenied;
+    }
+    file = ByteFile(fd, static_cast<std::uint64_t>(st.st_size));
+    return IoResult::ok;
+}
+
 int DosFiles::writeFile(std::string_view name, std::string_view bytes, PathScope scope,
                         std::string_view permissionsFrom) {
     const std::optional<std::size_t> failAfter = failAfter_;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/byte_file.h"
+
 namespace quillon {
 
 // DOS attribute bits.
@@ -95,6 +97,10 @@ class DosFiles {
     // Reads a whole file as bytes.
     int readFile(std::string_view name, std::string& bytes,
                  PathScope scope = PathScope::Local) const;
+    // Opens a regular file for reading by ranges (a cel or palette is read
+    // only as far as its header says, however large the file).
+    int openForReading(std::string_view name, ByteFile& file,
+                       PathScope scope = PathScope::Local) const;
     // Writes a whole file (created or replaced) and flushes it to disk. When
     // `permissionsFrom` names an existing file, the new file gets its
     // permissions. An existing read-only file is refused (IoResult::accessDenied).

@@ -27,10 +27,6 @@ constexpr std::array<std::uint32_t, 256> makeSpreadBits() {
 }
 constexpr std::array<std::uint32_t, 256> spreadBits = makeSpreadBits();
 
-struct Rgb8 {
-    std::uint8_t r = 0, g = 0, b = 0;
-};
-
 // A 4-bit level as the monitor shows it: 17 x L, levels above 15 as 15.
 std::uint8_t level8(std::uint8_t level) {
     return static_cast<std::uint8_t>(17 * std::min<int>(level, 15));
@@ -112,9 +108,20 @@ void drawCell(const TextScreen& text, const Font& font, int x, int y, Frame& out
     }
 }
 
-}  // namespace
+// The 256-colour mode: each byte of memory is a palette number, shown in its 8-bit levels.
+void composePacked(const GraphicsPort& graphics, Frame& out) {
+    const std::uint8_t* pixel = graphics.pixels();
+    std::uint8_t* p = out.rgb.data();
+    for (int i = 0; i < GraphicsPort::pixelCount; ++i, p += 3) {
+        const Rgb8& e = graphics.paletteEntry256(pixel[i]);
+        p[0] = e.r;
+        p[1] = e.g;
+        p[2] = e.b;
+    }
+}
 
-void composeGraphics(const GraphicsPort& graphics, Frame& out) {
+// The 16-colour mode: four bit planes read in plane order, 4-bit levels.
+void composePlanes(const GraphicsPort& graphics, Frame& out) {
     // The RGB bytes of every pair of neighbouring palette numbers (low nibble left).
     std::array<std::array<std::uint8_t, 6>, 256> pairs;
     for (int hw = 0; hw < 16; ++hw) {
@@ -125,7 +132,6 @@ void composeGraphics(const GraphicsPort& graphics, Frame& out) {
             std::copy(rgb, rgb + 3, pairs[static_cast<std::size_t>(hw << 4 | other)].begin() + 3);
         }
     }
-    out.rgb.resize(static_cast<std::size_t>(Frame::width * Frame::height * 3));
     const std::uint8_t* a = graphics.plane(Plane::A800);
     const std::uint8_t* b = graphics.plane(Plane::B000);
     const std::uint8_t* c = graphics.plane(Plane::B800);
@@ -139,6 +145,17 @@ void composeGraphics(const GraphicsPort& graphics, Frame& out) {
         for (int pair = 0; pair < 4; ++pair) {
             std::memcpy(p + 6 * pair, pairs[(numbers >> (8 * pair)) & 0xFF].data(), 6);
         }
+    }
+}
+
+}  // namespace
+
+void composeGraphics(const GraphicsPort& graphics, Frame& out) {
+    out.rgb.resize(static_cast<std::size_t>(Frame::width * Frame::height * 3));
+    if (graphics.mode() == GraphicsMode::twoHundredFiftySixColours) {
+        composePacked(graphics, out);
+    } else {
+        composePlanes(graphics, out);
     }
 }
 

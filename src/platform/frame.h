@@ -19,8 +19,11 @@ struct Frame {
 
 // Composes the frame: 8 x 16 text cells (16 x 16 for a double-byte
 // character) in the cell's text colour, reverse cells inverted, the graphics
-// beneath everywhere else. A 4-bit level L shows as 17 x L.
-void composeFrame(const TextScreen& text, const GraphicsPort& graphics, const Font& font, Frame& out);
+// beneath everywhere else, in the graphics screen's mode: in 16 colours a
+// 4-bit level L shows as 17 x L, in 256 colours the palette's 8-bit levels
+// show as they are.
+void composeFrame(const TextScreen& text, const GraphicsPort& graphics, const Font& font,
+                  Frame& out);
 // The graphics screen alone.
 void composeGraphics(const GraphicsPort& graphics, Frame& out);
 

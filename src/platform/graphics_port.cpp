@@ -1,5 +1,5 @@
-// The PC-98 graphics screen: plane memory, the analog palette with its index bit exchange, open and
-// clear.
+// The PC-98 graphics screen: plane memory and the analog palette with its index bit exchange, the
+// 256-colour packed memory and palette, open, clear and the mode.
 #include "platform/graphics_port.h"
 
 #include <algorithm>
@@ -41,6 +41,7 @@ void GraphicsPort::setDefaultPalette() {
 bool GraphicsPort::open() {
     if (openFails_) return false;
     open_ = true;
+    mode_ = GraphicsMode::sixteenColours;
     clear();
     setDefaultPalette();
     return true;
@@ -48,6 +49,24 @@ bool GraphicsPort::open() {
 
 void GraphicsPort::clear() {
     for (auto& p : planes_) p.fill(0);
+    packed_.fill(0);
+    ++generation_;
+}
+
+void GraphicsPort::setMode(GraphicsMode m) {
+    if (m == mode_) return;
+    mode_ = m;
+    if (m == GraphicsMode::sixteenColours) {
+        for (auto& p : planes_) p.fill(0);
+    } else {
+        packed_.fill(0);
+    }
+    ++generation_;
+}
+
+void GraphicsPort::setPaletteEntry256(int index, int red, int green, int blue) {
+    if (index < 0 || index > 255) return;
+    palette256_[static_cast<std::size_t>(index)] = {level(red), level(green), level(blue)};
     ++generation_;
 }
 

@@ -1,4 +1,4 @@
-// The PC-98 graphics screen: four bit planes of 640 x 400 and the 16-entry analog palette.
+// The PC-98 graphics screen: 16 colours in four bit planes, or 256 colours one byte a pixel.
 #pragma once
 
 #include <array>
@@ -16,6 +16,25 @@ struct Rgb4 {
     bool operator==(const Rgb4&) const = default;
 };
 
+// A colour of the 256-colour palette: 8 bits a channel.
+struct Rgb8 {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb8&) const = default;
+};
+
+// The two graphics modes of the machine, both 640 x 400 on page 0:
+// - sixteenColours: four bit planes of 80 bytes a line (plane(), below), a
+//   16-entry analog palette of 4-bit levels with the index bit exchange.
+//   The mode the screen opens in, and the one old and 4-bit cels are shown in.
+// - twoHundredFiftySixColours: the packed mode of the later models, one byte
+//   a pixel (pixels(), 640 bytes a line, the byte is the palette number) and
+//   a 256-entry palette of 8 bits a channel, no index exchange
+//   (setPaletteEntry256). 8-bit and 32-bit cels are shown in it.
+// Each mode has its own memory and palette. Changing the mode clears the
+// memory of the mode entered to colour 0 and keeps both palettes as they
+// were programmed; the text screen stays over either.
+enum class GraphicsMode { sixteenColours, twoHundredFiftySixColours };
+
 // Graphics memory and palette of page 0. Pure: no I/O.
 class GraphicsPort {
   public:
@@ -23,6 +42,7 @@ class GraphicsPort {
     static constexpr int height = 400;
     static constexpr int bytesPerLine = 80;
     static constexpr int planeSize = bytesPerLine * height;  // 32000
+    static constexpr int pixelCount = width * height;        // 256000, the 256-colour memory
 
     // Black planes and the default palette; graphics mode not yet open.
     GraphicsPort();
@@ -40,8 +60,24 @@ class GraphicsPort {
     // Makes open() fail, for a front end that has no graphics screen to give.
     void setOpenFails(bool fails) { openFails_ = fails; }
 
-    // The whole page becomes colour 0.
+    // The whole page becomes colour 0 (the memory of both modes).
     void clear();
+
+    // The mode shown and written; open() starts in sixteenColours.
+    GraphicsMode mode() const { return mode_; }
+    // Enters a mode; entering another mode than the current one clears its
+    // memory to colour 0. Both palettes stay.
+    void setMode(GraphicsMode m);
+
+    // The 256-colour memory: line y, pixel x at y * 640 + x. Written
+    // directly by callers, who call touch() after.
+    std::uint8_t* pixels() { return packed_.data(); }
+    const std::uint8_t* pixels() const { return packed_.data(); }
+    // Sets entry 0-255 of the 256-colour palette (levels 0-255, clamped); an
+    // index outside 0-255 changes nothing.
+    void setPaletteEntry256(int index, int red, int green, int blue);
+    // Entry 0-255 of the 256-colour palette.
+    const Rgb8& paletteEntry256(int index) const { return palette256_[index & 255]; }
 
     std::uint8_t* plane(Plane p) { return planes_[static_cast<int>(p)].data(); }
     const std::uint8_t* plane(Plane p) const { return planes_[static_cast<int>(p)].data(); }
@@ -71,6 +107,9 @@ class GraphicsPort {
 
     std::array<std::array<std::uint8_t, planeSize>, 4> planes_{};
     std::array<Rgb4, 16> hardware_{};
+    std::array<std::uint8_t, pixelCount> packed_{};
+    std::array<Rgb8, 256> palette256_{};
+    GraphicsMode mode_ = GraphicsMode::sixteenColours;
     bool open_ = false;
     bool openFails_ = false;
     std::uint64_t generation_ = 0;

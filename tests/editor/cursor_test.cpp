@@ -46,7 +46,7 @@ TEST(CursorMoves, EntriesPagesEndsRowsAndTheBlockCount) {
     }
 }
 
-// celChanged after RET cleared it: moves and column changes set it again;
+// celChanged after RET cleared it (the cels can be drawn): moves and column changes set it again;
 // a move that cannot happen and the cursor row do not.
 TEST(CursorMoves, WhichMovesCountAsANewCel) {
     struct Case {
@@ -61,6 +61,8 @@ TEST(CursorMoves, WhichMovesCountAsANewCel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         EditorRig rig(plainCels(3));
+        for (const char* name : {"C00.CEL", "C01.CEL", "C02.CEL"})
+            rig.dir.write(name, celFile(8, 2));
         rig.runKeys(c.keys);
         EXPECT_EQ(rig.state.celChanged, c.changed);
     }

@@ -97,7 +97,7 @@ TEST(ShowCel, WipeMissingFileAndEmptyColumn) {
 
     EditorRig missing(plainCels(2));
     missing.runKeys("<RET>");
-    EXPECT_FALSE(missing.state.celChanged) << "cleared even though nothing could be read";
+    EXPECT_TRUE(missing.state.celChanged) << "nothing could be drawn: still a new cel";
     EXPECT_EQ(trimmed(missing.row(24)), "");
 
     EditorRig empty(plainCels(1));

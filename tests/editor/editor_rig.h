@@ -139,7 +139,7 @@ struct EditorRig {
     EditorState state;
     Screen screen{console, set, state};
     PaletteBank palette{graphics, files};
-    CelRenderer renderer{graphics, console, files};
+    CelRenderer renderer{graphics, console, files, palette};
     CnfWriter writer{set, console, files};
     KeyFeed feed{console.screen()};
     EditorServices services{console, graphics, files,    set,   state,

@@ -5,13 +5,15 @@
 #include <tuple>
 
 #include "gfx/gfx_fixture.h"
+#include "gfx/palette_bank.h"
 
 namespace quillon::test {
 namespace {
 
 class CelRendererTest : public GfxFixture {
   protected:
-    CelRenderer renderer{graphics, console, files};
+    PaletteBank palette{graphics, files};
+    CelRenderer renderer{graphics, console, files, palette};
 
     // A cel whose pixel (x, y) has the colour 1 + (x + 3y) mod 15, so no pixel is 0.
     static std::vector<std::vector<int>> pattern(int width, int height) {
@@ -174,34 +176,38 @@ TEST_F(CelRendererTest, DrawingAnotherCelLeavesTheFirstStandingAndClearWipesOnly
     EXPECT_EQ(colourAt(624, 398), 1);
 }
 
-// A file that ends early: the whole rectangle is drawn, the missing pixels
-// as colour 0, and the result is 100. Also inside the header.
-TEST_F(CelRendererTest, FileEndingEarlyDrawsTheRectangleWithColourZero) {
+// A file shorter than its header says, or a header of sizes 0, cannot be
+// drawn: nothing is drawn, no size text is written and the renderer still
+// knows the cel drawn before (a half-drawn picture of a broken file was
+// shown before, and its rectangle was then moved as if it were the cel).
+TEST_F(CelRendererTest, FileShorterThanItsHeaderOrOfSizeZeroDrawsNothing) {
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
-        int width, height;
-        std::vector<int> firstRow;  // expected colours of line 0, from x = 0
+        int result;
     };
     const Case cases[] = {
-        {"one data byte of four", {0x04, 0x00, 0x02, 0x00, 0x57}, 4, 2, {5, 7, 0, 0, 0, 0, 0, 0}},
-        {"header only", {0x03, 0x00, 0x01, 0x00}, 3, 1, {0, 0, 0, 0, 0, 0, 0, 0}},
-        {"half a header", {0x05, 0x00}, 5, 0, {15, 15, 15, 15, 15, 15, 15, 15}},
-        {"empty file", {}, 0, 0, {15, 15, 15, 15, 15, 15, 15, 15}},
+        {"one data byte of four", {0x04, 0x00, 0x02, 0x00, 0x57}, 100},
+        {"last byte missing", {0x03, 0x00, 0x02, 0x00, 0x12, 0x30, 0x45}, 100},
+        {"header only", {0x03, 0x00, 0x01, 0x00}, 100},
+        {"half a header", {0x05, 0x00}, 100},
+        {"empty file", {}, 100},
+        {"width 0", {0x00, 0x00, 0x02, 0x00, 0x11, 0x11}, 11},
+        {"height 0", {0x04, 0x00, 0x00, 0x00, 0x11, 0x11}, 11},
     };
+    writeBytes("GOOD.CEL", celFile(16, 2, pattern(16, 2)));
+    ASSERT_EQ(renderer.draw("GOOD.CEL", DisplayCorner::lowerRight), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fillPlanes(0xFF);
-        console.setWindow(1, 1, 80, 25);
+        console.setWindow(1, 3, 80, 25);
         writeBytes("S.CEL", c.bytes);
-        EXPECT_EQ(renderer.draw("S.CEL", DisplayCorner::upperLeft), 100);
-        EXPECT_EQ(renderer.width, c.width);
-        EXPECT_EQ(renderer.height, c.height);
-        for (int x = 0; x < 8; ++x) EXPECT_EQ(colourAt(x, 0), c.firstRow[x]) << "x " << x;
-        if (c.height == 2) {
-            for (int x = 0; x < 8; ++x) EXPECT_EQ(colourAt(x, 1), 0) << "line 1, x " << x;
-        }
-        EXPECT_EQ(colourAt(8, 0), 15);  // nothing beyond the rectangle
+        EXPECT_EQ(renderer.draw("S.CEL", DisplayCorner::upperLeft), c.result);
+        EXPECT_EQ(planeBytes(), std::vector<std::uint8_t>(4 * GraphicsPort::planeSize, 0xFF));
+        EXPECT_EQ(renderer.width, 16);
+        EXPECT_EQ(renderer.height, 2);
+        EXPECT_EQ(renderer.origin.column, 78);
+        EXPECT_EQ(consoleLine(3), "");
     }
 }
 

@@ -87,29 +87,30 @@ TEST_F(PaletteBankTest, ApplyDividesEveryLevelByTheDivisor) {
     EXPECT_EQ(shownFor(0), (Rgb4{15, 15, 0}));
 }
 
-// A short file fills every colour it reaches; the bytes it does not reach
-// count as 0, so the rest of the bank is black, and the result is 100.
-TEST_F(PaletteBankTest, ShortFileGivesHundredAndBlackForColoursNotReached) {
+// A short file fails with 100 and leaves the bank as it was: before, it
+// overwrote the bank with the colours it reached and black for the rest, and
+// those showed at the next INS or digit key.
+TEST_F(PaletteBankTest, ShortFileGivesHundredAndLeavesTheBankAsItWas) {
     writeBytes("FULL.KCF", kcf(320));
     ASSERT_EQ(bank.load("FULL.KCF"), 0);
-    writeBytes("SHORT.KCF", {0x12, 0x03, 0x45});  // colour 0 whole, colour 1 without green
-    EXPECT_EQ(bank.load("SHORT.KCF"), 100);
-    EXPECT_EQ(bank.color(0, 0).red, 1);
-    EXPECT_EQ(bank.color(0, 0).green, 3);
-    EXPECT_EQ(bank.color(0, 0).blue, 2);
-    EXPECT_EQ(bank.color(0, 1).red, 4);
-    EXPECT_EQ(bank.color(0, 1).blue, 5);
-    EXPECT_EQ(bank.color(0, 1).green, 0);
-    for (int g = 0; g < 10; ++g) {
-        for (int c = (g == 0 ? 2 : 0); c < 16; ++c) {
-            const PaletteBank::Color& col = bank.color(g, c);
-            ASSERT_EQ(col.red + col.green + col.blue, 0) << g << "/" << c;
+    const std::pair<const char*, std::vector<std::uint8_t>> shortFiles[] = {
+        {"SHORT.KCF", {0x12, 0x03, 0x45}},
+        {"ALMOST.KCF", kcf(319)},
+        {"EMPTY.KCF", {}},
+    };
+    for (const auto& [name, bytes] : shortFiles) {
+        SCOPED_TRACE(name);
+        writeBytes(name, bytes);
+        EXPECT_EQ(bank.load(name), 100);
+        for (int g = 0; g < 10; ++g) {
+            for (int c = 0; c < 16; ++c) {
+                const PaletteBank::Color col = bank.color(g, c);
+                ASSERT_EQ(col.red, (g + c) & 15) << g << "/" << c;
+                ASSERT_EQ(col.green, c) << g << "/" << c;
+                ASSERT_EQ(col.blue, 15 - c) << g << "/" << c;
+            }
         }
     }
-    writeBytes("ALMOST.KCF", kcf(319));
-    EXPECT_EQ(bank.load("ALMOST.KCF"), 100);
-    EXPECT_EQ(bank.color(9, 15).green, 0);
-    EXPECT_EQ(bank.color(9, 15).red, (9 + 15) & 15);
 }
 
 TEST_F(PaletteBankTest, FileThatCannotBeOpenedLeavesTheBankAsItWas) {
@@ -154,7 +155,7 @@ TEST_F(PaletteBankTest, PixelDrawnAsColourKShowsTheColourGivenForK) {
     std::vector<int> row(16);
     for (int k = 0; k < 16; ++k) row[k] = k;
     writeBytes("K.CEL", celFile(16, 1, {row}));
-    CelRenderer renderer(graphics, console, files);
+    CelRenderer renderer(graphics, console, files, bank);
     ASSERT_EQ(renderer.draw("K.CEL", DisplayCorner::upperLeft), 0);
     Frame frame;
     composeGraphics(graphics, frame);
