@@ -56,12 +56,16 @@ std::uint32_t rowBytesOf(CelKind kind, std::uint32_t width) {
 }
 
 int readCelHeader(ByteFile& file, CelHeader& header) {
+    // The first four bytes tell the form; only a headed cel's 28 further
+    // header bytes are read after them.
     std::array<std::uint8_t, kissHeaderBytes> b{};
-    const std::size_t got = file.readAt(0, b.data(), b.size());
-    if (got < oldHeaderBytes) return IoResult::endOfFile;
+    if (file.readAt(0, b.data(), oldHeaderBytes) < oldHeaderBytes) return IoResult::endOfFile;
     CelHeader h;
     if (std::memcmp(b.data(), "KiSS", 4) == 0) {
-        if (got < kissHeaderBytes) return IoResult::endOfFile;
+        const std::size_t rest = kissHeaderBytes - oldHeaderBytes;
+        if (file.readAt(oldHeaderBytes, b.data() + oldHeaderBytes, rest) < rest) {
+            return IoResult::endOfFile;
+        }
         if (!kindOf(b[4], b[5], h.kind)) return invalidFormatResult;
         h.width = word(b, 8);
         h.height = word(b, 10);

@@ -1,6 +1,7 @@
 // A palette of 255 colours made for a 32-bit picture, and the picture mapped onto it.
 #include "gfx/colour_quantiser.h"
 
+#include <dlfcn.h>
 #include <libimagequant.h>
 
 #include <memory>
@@ -13,6 +14,18 @@ namespace {
 // picture of the screen's size is mapped well within a frame's time.
 constexpr int quantiserSpeed = 5;
 constexpr int pictureColours = 255;  // entry 0 stays the background
+
+// The quantiser's library may be built to share its work among threads
+// (OpenMP). The program is single-threaded and a picture takes a few
+// milliseconds on one core, while waiting threads would spin on the other
+// cores, so the runtime, when the library brought one, is kept to the
+// calling thread.
+void keepToOneThread() {
+    using SetThreads = void (*)(int);
+    if (void* f = dlsym(RTLD_DEFAULT, "omp_set_num_threads")) {
+        reinterpret_cast<SetThreads>(f)(1);
+    }
+}
 
 struct AttrFree {
     void operator()(liq_attr* a) const { liq_attr_destroy(a); }
@@ -48,6 +61,7 @@ bool quantisePicture(const std::uint8_t* bgra, int width, int height, QuantisedP
     }
     if (!anyOpaque) return true;
 
+    keepToOneThread();
     std::unique_ptr<liq_attr, AttrFree> attr(liq_attr_create());
     if (!attr) return false;
     liq_set_max_colors(attr.get(), pictureColours);

@@ -168,5 +168,40 @@ TEST_F(PaletteBankTest, PixelDrawnAsColourKShowsTheColourGivenForK) {
     }
 }
 
+// With no palette file read (none found, or it failed), applying a group
+// changes nothing: it used to set every colour black.
+TEST_F(PaletteBankTest, ApplyWithoutAPaletteFileChangesNothing) {
+    const Rgb4 before = shownFor(7);
+    const std::uint64_t generation = graphics.generation();
+    writeBytes("SHORT.KCF", kcf(100));
+    EXPECT_EQ(bank.load("SHORT.KCF"), 100);
+    EXPECT_EQ(bank.load("MISSING.KCF"), 2);
+    for (int group : {0, 3}) {
+        for (int divisor : {1, 2}) bank.apply(group, divisor);
+    }
+    EXPECT_EQ(graphics.generation(), generation);
+    EXPECT_EQ(shownFor(7), before);
+    EXPECT_NE(before, (Rgb4{0, 0, 0}));
+}
+
+// Each palette file is read once: select takes the kept colours, load reads afresh.
+TEST_F(PaletteBankTest, SelectKeepsWhatWasReadLoadReadsAgain) {
+    writeBytes("A.KCF", kcf(320));
+    writeBytes("B.KCF", kissKcf(24, 16, 1, std::vector<std::uint8_t>(48, 0x40)));
+    ASSERT_EQ(bank.select("A.KCF"), 0);
+    ASSERT_EQ(bank.select("b.kcf"), 0);
+    EXPECT_EQ(bank.color(0, 3).red, 0x40);
+    std::filesystem::remove(path("A.KCF"));
+    ASSERT_EQ(bank.select("a.KCF"), 0);  // kept, not read again
+    EXPECT_EQ(bank.color(2, 7).red, 9);
+    writeBytes("B.KCF", kissKcf(24, 16, 1, std::vector<std::uint8_t>(48, 0x50)));
+    ASSERT_EQ(bank.select("B.KCF"), 0);
+    EXPECT_EQ(bank.color(0, 3).red, 0x40);
+    ASSERT_EQ(bank.load("B.KCF"), 0);
+    EXPECT_EQ(bank.color(0, 3).red, 0x50);
+    EXPECT_EQ(bank.load("A.KCF"), 2);
+    EXPECT_EQ(bank.color(0, 3).red, 0x50);  // a failed load leaves the bank as it was
+}
+
 }  // namespace
 }  // namespace quillon::test
