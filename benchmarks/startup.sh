@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Time from start to the first screen and peak memory of the real binary, headless.
+# Time from start to the first screen and peak memory of the real binary, headless, side by
+# side with a C program that only opens the terminal (benchmarks/open_terminal.c).
 #
 #   benchmarks/startup.sh [BUILD_DIR]     (default: build)
 #
 # Two runs are measured: "-h" (banner and usage text, then the fatal exit) and
 # the editor on the demo set with an empty key script (the run ends at the
 # first wait for a key, i.e. when the first editing screen would be shown).
+# The editor's time is then given as a multiple of the C program's (the goal:
+# at most 2), and the shared libraries each start loads are counted.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath "${1:-$top/build}")
@@ -22,10 +25,34 @@ cd "$work"
 help_cmd="$binary -h </dev/null >/dev/null"
 editor_cmd="$binary --keys=/dev/null >/dev/null"
 
+# The yardstick, built here with the same ncursesw the program uses.
+yardstick="$work/open_terminal"
+cc -O2 -o "$yardstick" "$top/benchmarks/open_terminal.c" $(pkg-config --cflags --libs ncursesw)
+
+echo "== shared libraries loaded (ldd)"
+echo "  quillon: $(ldd "$binary" | grep -cv 'linux-vdso')"
+if [ -f "$build/quillon-window.so" ]; then
+  echo "  quillon-window.so, loaded only for a window: $(ldd "$build/quillon-window.so" | grep -cv 'linux-vdso')"
+fi
+echo "  open_terminal: $(ldd "$yardstick" | grep -cv 'linux-vdso')"
+
 echo "== time to the first screen (hyperfine)"
 if command -v hyperfine >/dev/null 2>&1; then
-  hyperfine --warmup 3 --runs 30 -N --ignore-failure \
-    "$binary -h" "$binary --keys=/dev/null" 2>&1 | sed 's/^/  /'
+  TERM=${TERM:-xterm} hyperfine --warmup 5 --runs 100 -N --ignore-failure \
+    --export-json "$work/times.json" \
+    "$yardstick" "$binary -h" "$binary --keys=/dev/null" 2>&1 | sed 's/^/  /'
+  python3 - "$work/times.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))["results"]
+base = r[0]
+cpu = lambda x: x["user"] + x["system"]
+# The median stands up best to the other work of a shared machine.
+for x in r[1:]:
+    words = x["command"].split(" ")
+    name = " ".join([words[0].split("/")[-1]] + words[1:])
+    print("  %s: %.2f x the median wall time (mean %.2f x), %.2f x the CPU time of open_terminal"
+          % (name, x["median"] / base["median"], x["mean"] / base["mean"], cpu(x) / cpu(base)))
+PY
 else
   for cmd in "$help_cmd" "$editor_cmd"; do
     start=$(date +%s%N)
