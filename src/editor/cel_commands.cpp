@@ -140,9 +140,13 @@ void unsplitCel(Editor& ed, int) {
 void editFixValue(Editor& ed, int) {
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
-    std::uint16_t number = 0;
-    if (askNumber(ed, EdMsg::fixValuePrompt, kFixValueField, decimalText(cel->fixValue), number)) {
-        cel->fixValue = number;
+    // A fix value of today's sets beyond 16 bits stays as it is when the
+    // offered text is taken unchanged; a typed one is read as before.
+    const std::string offered = decimalText(cel->fixValue);
+    std::string text = offered;
+    if (ed.editText(edMsg(EdMsg::fixValuePrompt), nullptr, kFixValueField.x, kFixValueField.y,
+                    kFixValueField.width, text)) {
+        if (text != offered) cel->fixValue = typedNumber(text);
         ed.redrawColumn();
     }
     if (!ed.ended()) ed.clearMessage();

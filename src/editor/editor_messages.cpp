@@ -39,6 +39,8 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(EdMsg::count)> k
     "ｷｰﾜｰﾄﾞは ",
     " です。",
     "ｷｰﾜｰﾄﾞが正しくありません。",
+    "FKiSS 等の ",
+    " 行はそのまま保存します。",
 };
 
 }  // namespace

@@ -36,6 +36,8 @@ enum class EdMsg {
     keywordIsPrefix,
     keywordIsSuffix,
     badKeyword,
+    keptLinesPrefix,
+    keptLinesSuffix,
     count
 };
 

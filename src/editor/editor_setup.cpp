@@ -75,6 +75,16 @@ void drawFirstScreen(Editor& ed) {
     ed.screen.drawEditing();
 }
 
+// Tells once, on the message line, how many lines of the file the editor
+// keeps without showing them (comments, FKiSS lines): they are saved as they
+// stood. The message waits for no key.
+void tellKeptLines(Editor& ed) {
+    const std::size_t kept = ed.set.keptLineCount();
+    if (kept == 0) return;
+    ed.show(edMsg(EdMsg::keptLinesPrefix) + std::to_string(kept) + edMsg(EdMsg::keptLinesSuffix),
+            PromptKind::NoWait);
+}
+
 }  // namespace
 
 void setUpEditor(Editor& ed) {
@@ -87,6 +97,7 @@ void setUpEditor(Editor& ed) {
     loadStartPalette(ed);
     if (ed.ended()) return;
     drawFirstScreen(ed);
+    tellKeptLines(ed);
 }
 
 }  // namespace quillon

@@ -2,18 +2,22 @@
 #include "editor/position_commands.h"
 
 #include <string>
+#include <utility>
 
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
 #include "editor/editor_state.h"
 #include "editor/key_map.h"
+#include "kiss/cnf_syntax.h"
 #include "ui/screen.h"
 
 namespace quillon {
 
 namespace {
 
-constexpr int kX = 36, kY = 24, kWidth = 7;
+// The field takes "-9999,-9999": positions of today's sets are wider than
+// the 7 bytes of the old ones.
+constexpr int kX = 36, kY = 24, kWidth = 11;
 constexpr std::uint8_t kEsc = 27;
 
 // The prompt that asks for the set to edit.
@@ -40,17 +44,25 @@ void editPositions(Editor& ed, int) {
     ed.clearMessage();
 }
 
-// The position table holds objects 0-127 only: for a cel with a number
-// outside it (128 after an unsplit, say) there is no row, and choosing a set
-// does nothing. The selection prompt is shown again after each input.
+// Every object a cel can name has its positions. A typed position is taken
+// only when it is "*" or two optionally signed integers joined by a comma
+// (blanks around it dropped); anything else is refused and the old value
+// stands, so that what the screen shows is what is saved. The selection
+// prompt is shown again after each input.
 void editPositionInSet(Editor& ed, int s) {
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr || !PositionTable::valid(cel->objectNo, s)) return;
-    PositionTable::Cell& cell = ed.set.positions.at(cel->objectNo, s);
-    std::string text = cell.str();
+    std::string text = std::as_const(ed.set.positions).at(cel->objectNo, s).str();
     const std::string prompt =
         edMsg(EdMsg::setPositionPrefix) + std::to_string(s) + edMsg(EdMsg::setPositionSuffix);
-    if (ed.editText(prompt, &ed.state.nameHistory, kX, kY, kWidth, text)) cell = text;
+    if (ed.editText(prompt, &ed.state.nameHistory, kX, kY, kWidth, text)) {
+        const std::size_t from = text.find_first_not_of(' ');
+        const std::size_t to = text.find_last_not_of(' ');
+        const std::string_view typed = from == std::string::npos
+                                           ? std::string_view()
+                                           : std::string_view(text).substr(from, to - from + 1);
+        if (cnf_syntax::isPosition(typed)) ed.set.positions.at(cel->objectNo, s) = typed;
+    }
     if (ed.ended()) return;
     showChoosePrompt(ed);
 }

@@ -14,7 +14,7 @@ std::uint16_t placeNumber(std::uint32_t place) {
     return static_cast<std::uint16_t>(place > 65535 ? 65535 : place);
 }
 
-// Copies the positions of the old object into the new one, when both have a row.
+// Copies the positions of the old object into the new one.
 void takePositions(PositionTable& fresh, const PositionTable& old, int oldNo, int newNo) {
     if (!PositionTable::valid(oldNo, 0) || !PositionTable::valid(newNo, 0)) return;
     for (int s = 0; s < PositionTable::sets; ++s) fresh.at(newNo, s) = old.at(oldNo, s);
@@ -22,11 +22,10 @@ void takePositions(PositionTable& fresh, const PositionTable& old, int oldNo, in
 
 }  // namespace
 
-// The position table holds objects 0-127 only. A cel at place 128 or later
-// still gets its place as number (held at 65535), but has no row to take
-// positions into; a cel whose old number lies outside 0-127 has no row to
-// take them from. In both cases its new row keeps "*" in every set. A split
-// member without a group head keeps the number it has.
+// Every object number has its row of positions, so a cel brings its old
+// object's positions to its new number wherever it stands (a place past
+// 65535 is held at 65535). A split member without a group head keeps the
+// number it has.
 //
 // A split member whose head got no new number (the head is deleted, or a
 // split member itself) would keep the head's old number, which another cel

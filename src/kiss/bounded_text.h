@@ -7,8 +7,9 @@
 
 namespace quillon {
 
-// The longest value a field of the set model holds: a whole CNF line.
-inline constexpr std::size_t lineBytes = 255;
+// The bound of a field that holds its value whole: as long as the CNF line
+// that gave it (the reader keeps lines whole).
+inline constexpr std::size_t lineBytes = static_cast<std::size_t>(-1) / 2;
 
 // Storing into a field cuts at its maximum length, byte-wise (the cut may
 // fall between the two bytes of a double-byte character). This is the one

@@ -1,5 +1,6 @@
 // The '#' line: object number, fix value, cel name, set list and comment of one cel.
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "kiss/cnf_reader.h"
 #include "kiss/cnf_syntax.h"
@@ -10,43 +11,63 @@ namespace quillon {
 
 namespace {
 
+// Fix values of today's sets go up to 99999 and beyond 16 bits.
+constexpr std::uint32_t kMaxFixValue = 0xFFFFFFFFu;
+
 using cnf_syntax::isBlankOrTab;
 using cnf_syntax::isDigit;
 
-// The set flags of a set list between ':' and ';': the digit k stays at its
-// place when it occurs anywhere in the list, else that place becomes a blank.
-BoundedText<20> flagsOfSetList(std::string_view list) {
-    BoundedText<20> flags{allSets};
-    for (char k = '0'; k <= '9'; ++k) {
-        if (list.find(k) == std::string_view::npos) {
-            flags.setByte(static_cast<std::size_t>(k - '0') * 2, ' ');
-        }
-    }
-    return flags;
-}
-
-// The palette file choice "*n" among the tokens between the name and the set
-// list: true with n for the first token that is '*' and digits.
-bool paletteMarker(std::string_view between, std::uint16_t& file) {
+// The blank- or TAB-separated tokens of a text, in order.
+std::vector<std::string_view> tokensOf(std::string_view text) {
+    std::vector<std::string_view> tokens;
     std::size_t i = 0;
-    while (i < between.size()) {
-        while (i < between.size() && isBlankOrTab(between[i])) ++i;
+    while (i < text.size()) {
+        while (i < text.size() && isBlankOrTab(text[i])) ++i;
         std::size_t end = i;
-        while (end < between.size() && !isBlankOrTab(between[end])) ++end;
-        const std::string_view token = between.substr(i, end - i);
-        if (token.size() >= 2 && token[0] == '*' &&
-            cnf_syntax::digitRun(token, 1) == token.size() - 1) {
-            file = cnf_syntax::decimalValue(token.substr(1));
-            return true;
-        }
+        while (end < text.size() && !isBlankOrTab(text[end])) ++end;
+        if (end > i) tokens.push_back(text.substr(i, end - i));
         i = end;
     }
-    return false;
+    return tokens;
+}
+
+// Appends a token to a text of tokens joined by one blank.
+void appendToken(std::string& tokens, std::string_view token) {
+    if (!tokens.empty()) tokens += ' ';
+    tokens += token;
+}
+
+// The set list after ':': each token that is one digit k puts the cel in set
+// k; any other token (a set number above 9, say) is kept as it stands.
+void readSetList(std::string_view list, CelEntry& cel) {
+    BoundedText<20> flags{std::string(20, ' ')};
+    for (std::string_view token : tokensOf(list)) {
+        if (token.size() == 1 && isDigit(token[0])) {
+            flags.setByte(static_cast<std::size_t>(token[0] - '0') * 2, token[0]);
+        } else {
+            appendToken(cel.otherSetTokens, token);
+        }
+    }
+    cel.setFlags = flags;
+}
+
+// The tokens between the name and the set list: the first "*n" (n digits)
+// is the palette file choice, the others are kept as they stand.
+void readTokensAfterName(std::string_view between, CelEntry& cel) {
+    for (std::string_view token : tokensOf(between)) {
+        if (!cel.paletteMarked && token.size() >= 2 && token[0] == '*' &&
+            cnf_syntax::digitRun(token, 1) == token.size() - 1) {
+            cel.paletteMarked = true;
+            cel.paletteFile = cnf_syntax::decimalValue(token.substr(1));
+        } else {
+            appendToken(cel.otherTokens, token);
+        }
+    }
 }
 
 }  // namespace
 
-void CnfReader::parseCelLine(std::string_view line, std::uint32_t lineNumber) {
+bool CnfReader::parseCelLine(std::string_view line, std::uint32_t lineNumber) {
     // Object number: the digits right after '#'.
     const std::size_t numberLength = cnf_syntax::digitRun(line, 1);
     if (numberLength == 0) {
@@ -54,7 +75,7 @@ void CnfReader::parseCelLine(std::string_view line, std::uint32_t lineNumber) {
         marks_.text(kissMsg(KissMsg::badObjectNo));
         marks_.text("\n");
         reportLine(lineNumber, kissMsg(KissMsg::lineIgnored));
-        return;
+        return false;
     }
     CelEntry* cel = set_.newCelEntry();
     cel->objectNo = cnf_syntax::decimalValue(line.substr(1, numberLength));
@@ -64,7 +85,7 @@ void CnfReader::parseCelLine(std::string_view line, std::uint32_t lineNumber) {
     if (!rest.empty() && rest[0] == '.') {
         const std::size_t fixLength = cnf_syntax::digitRun(rest, 1);
         if (fixLength > 0) {
-            cel->fixValue = cnf_syntax::decimalValue(rest.substr(1, fixLength));
+            cel->fixValue = cnf_syntax::decimalValue(rest.substr(1, fixLength), kMaxFixValue);
             rest.remove_prefix(1 + fixLength);
         } else {
             // A line that ends right after the '.' has nothing wrong to
@@ -90,20 +111,20 @@ void CnfReader::parseCelLine(std::string_view line, std::uint32_t lineNumber) {
     cel->name = rest.substr(0, nameEnd);
     rest.remove_prefix(nameEnd);
 
-    // Set list and comment.
+    // Tokens after the name, set list and comment: the set list runs from
+    // the first ':' to the first ';' when the ':' comes first; the comment is
+    // everything after the ';'.
     const std::size_t colon = rest.find(':');
     const std::size_t semicolon = rest.find(';');
-    cel->paletteMarked =
-        paletteMarker(rest.substr(0, std::min(colon, semicolon)), cel->paletteFile);
-    if (semicolon == std::string_view::npos) {
-        if (colon != std::string_view::npos) cel->setFlags = rest.substr(colon + 1);
-    } else {
-        cel->comment = rest.substr(semicolon + 1);
-        if (colon != std::string_view::npos && colon < semicolon) {
-            cel->setFlags = flagsOfSetList(rest.substr(colon + 1, semicolon - colon - 1));
-        }
+    const bool setList = colon != std::string_view::npos && colon < semicolon;
+    readTokensAfterName(rest.substr(0, setList ? colon : semicolon), *cel);
+    if (setList) {
+        const std::size_t listEnd = semicolon == std::string_view::npos ? rest.size() : semicolon;
+        readSetList(rest.substr(colon + 1, listEnd - colon - 1), *cel);
     }
+    if (semicolon != std::string_view::npos) cel->comment = rest.substr(semicolon + 1);
     set_.appendCel(0, cel);
+    return true;
 }
 
 }  // namespace quillon

@@ -1,19 +1,20 @@
 // The layout of a CNF as written.
 #include "kiss/cnf_layout.h"
 
+#include <algorithm>
+
 #include "kiss/cnf_syntax.h"
 #include "kiss/set_model.h"
 
 namespace quillon::cnf_layout {
 
-namespace {
-
-// ";" and 39 times "-=": 79 characters.
 std::string ruleLine() {
     std::string s = ";";
     for (int i = 0; i < 39; ++i) s += "-=";
     return s;
 }
+
+namespace {
 
 // Appends a line and its line end.
 void addLine(std::string& out, std::string_view line) {
@@ -24,12 +25,12 @@ void addLine(std::string& out, std::string_view line) {
 }  // namespace
 
 std::string positionToken(std::string_view position) {
+    if (cnf_syntax::isPosition(position)) return std::string(position);
     std::string token;
     for (char c : position) {
-        if (cnf_syntax::isPositionByte(c)) token += c;
+        if (cnf_syntax::isPositionByte(c) || c == '-') token += c;
     }
-    if (token.empty()) token = "*";
-    return token;
+    return cnf_syntax::isPosition(token) ? token : "*";
 }
 
 std::string paletteGroupToken(std::string_view group) {
@@ -56,8 +57,16 @@ std::string celLine(const CelEntry& cel) {
         s += " *";
         s += std::to_string(cel.paletteFile);
     }
+    if (!cel.otherTokens.empty()) {
+        s += ' ';
+        s += cel.otherTokens;
+    }
     s += " : ";
     s += cel.setFlags.str();
+    if (!cel.otherSetTokens.empty()) {
+        s += ' ';
+        s += cel.otherSetTokens;
+    }
     s += ';';
     s += cel.comment.str();
     return s;
@@ -69,7 +78,8 @@ std::string setRecord(const SetModel& set, int setIndex) {
     std::string out = "$" + group + " ";
     std::size_t count = group.size() + 2;
     std::string token = positionToken(set.positions.at(0, setIndex));
-    for (int o = 0; o < PositionTable::objects - 1; ++o) {
+    const int objects = std::max(PositionTable::objects, set.positions.rows());
+    for (int o = 0; o < objects - 1; ++o) {
         out += token;
         out += ' ';
         count += token.size() + 1;
@@ -82,10 +92,6 @@ std::string setRecord(const SetModel& set, int setIndex) {
         token = std::move(nextToken);
     }
     out += token;
-    // The reader takes back a lone last byte of a record only when it is
-    // '*': any other one-byte position of the last object keeps the blank
-    // that every other position has, so that it reads back.
-    if (token.size() == 1 && token != "*") out += ' ';
     out += lineEnd;
     return out;
 }
@@ -93,23 +99,37 @@ std::string setRecord(const SetModel& set, int setIndex) {
 std::string fileText(const SetModel& set, std::string_view outputName) {
     const std::string rule = ruleLine();
     std::string out;
+    auto addLines = [&out](const KeptLines& lines) {
+        for (const std::string& line : lines) addLine(out, line);
+    };
+    // The tail of a '%' line belongs to its palette file.
+    auto paletteTail = [&set](std::size_t i) {
+        return i < set.paletteTails.size() ? set.paletteTails[i] : std::string();
+    };
     addLine(out, rule);
     addLine(out, std::string(";     ") + std::string(outputName));
     addLine(out, rule);
     addLine(out, "");
-    addLine(out, "(" + set.screenSize.str() + ")");
-    addLine(out, "%" + set.kcfName.str());
+    addLines(set.headLines);
+    addLine(out, "(" + set.screenSize.str() + ")" + set.screenSizeTail);
+    addLine(out, "%" + set.kcfName.str() + (set.paletteFiles.empty() ? "" : paletteTail(0)));
     // The further palette files, in their order: the cels' "*n" count them.
     for (std::size_t i = 1; i < set.paletteFiles.size(); ++i)
-        addLine(out, "%" + set.paletteFiles[i]);
-    addLine(out, "[" + set.outerColor.str());
+        addLine(out, "%" + set.paletteFiles[i] + paletteTail(i));
+    addLine(out, "[" + set.outerColor.str() + set.outerColorTail);
     addLine(out, "");
     addLine(out, "");
-    for (const CelEntry* e = set.columns[0].first; e != nullptr; e = e->next)
+    for (const CelEntry* e = set.columns[0].first; e != nullptr; e = e->next) {
+        addLines(e->linesAbove);
         addLine(out, celLine(*e));
+    }
     addLine(out, "");
     addLine(out, "");
-    for (int s = 0; s < PositionTable::sets; ++s) out += setRecord(set, s);
+    for (int s = 0; s < PositionTable::sets; ++s) {
+        addLines(set.linesAboveSet[static_cast<std::size_t>(s)]);
+        out += setRecord(set, s);
+    }
+    addLines(set.trailingLines);
     addLine(out, "");
     return out;
 }

@@ -16,6 +16,9 @@ inline constexpr std::string_view lineEnd = "\r\n";
 // Set records are broken so that no line reaches this many characters.
 inline constexpr std::size_t lineLimit = 80;
 
+// ";" and 39 times "-=": the first and third line of the file.
+std::string ruleLine();
+
 // The whole file for the left column of the set, its header values,
 // palette groups and positions, named after `outputName`.
 std::string fileText(const SetModel& set, std::string_view outputName);
@@ -28,8 +31,9 @@ std::string celLine(const CelEntry& cel);
 // One set record with its line ends.
 std::string setRecord(const SetModel& set, int setIndex);
 
-// A position as the token the reader takes back: its digits, commas and
-// asterisks in their order, "*" when none remain. "x,y" and "*" stay as they are.
+// A position as the token the reader takes back: "x,y" (either with a minus
+// sign) and "*" stay as they are; of another text its digits, commas, minus
+// signs and asterisks when they form a position, else "*".
 std::string positionToken(std::string_view position);
 
 // A palette group as the digits the reader takes back (a group text with

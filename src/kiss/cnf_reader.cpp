@@ -1,6 +1,9 @@
 // Reads an existing CNF: opening with the read-only attribute, the line loop and the header lines.
 #include "kiss/cnf_reader.h"
 
+#include <iterator>
+
+#include "kiss/cnf_layout.h"
 #include "kiss/cnf_syntax.h"
 #include "kiss/kiss_messages.h"
 #include "kiss/set_model.h"
@@ -10,8 +13,39 @@ namespace quillon {
 
 namespace {
 
-// The longest line the reader keeps; the rest of a longer line is dropped.
-constexpr std::size_t kMaxLine = 255;
+// Lines are kept whole: a longer line than the 255 bytes of the old sets
+// (a cel whose comment holds a text box, say) loses nothing.
+constexpr std::size_t kWholeLine = static_cast<std::size_t>(-1);
+
+// A line of blanks and TABs only: it carries nothing.
+bool isBlankLine(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// True for the writer's own three header lines at the start of the file:
+// they are written anew, never kept (so a saved file does not gather them).
+bool startsWithWriterHeader(const std::vector<std::string>& lines) {
+    const std::string rule = cnf_layout::ruleLine();
+    return lines.size() >= 3 && lines[0] == rule && lines[1].rfind(";     ", 0) == 0 &&
+           lines[2] == rule;
+}
+
+// The first blank- or TAB-separated token of the line is a position.
+bool startsWithPosition(std::string_view line) {
+    const std::size_t from = line.find_first_not_of(" \t");
+    if (from == std::string_view::npos) return false;
+    const std::size_t to = line.find_first_of(" \t;", from);
+    return cnf_syntax::isPosition(line.substr(from, to == std::string_view::npos ? to : to - from));
+}
+
+// The value of a header line from byte 2 up to the first blank, control
+// byte or ';', and what follows it.
+std::pair<std::string_view, std::string_view> valueAndTail(std::string_view line) {
+    std::size_t end = 1;
+    while (end < line.size() && static_cast<unsigned char>(line[end]) > 32 && line[end] != ';')
+        ++end;
+    return {line.substr(1, end - 1), line.substr(end)};
+}
 
 }  // namespace
 
@@ -45,7 +79,19 @@ void CnfReader::readBytes(std::string_view bytes) {
     set_.kcfName = "";
     set_.outerColor = "0";
     CnfLineState state;
-    for (const std::string& line : dos_text::splitLines(bytes, kMaxLine)) readLine(line, state);
+    const std::vector<std::string> lines = dos_text::splitLines(bytes, kWholeLine);
+    const std::size_t header = startsWithWriterHeader(lines) ? 3 : 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i < header) {
+            marks_.mark('.');
+            ++state.lineNumber;
+            continue;
+        }
+        readLine(lines[i], state);
+    }
+    // Lines after the last record stay at the end; without a record they
+    // stand after the cel lines, where the records follow.
+    placePending(state, state.setIndex < 0 ? set_.linesAboveSet[0] : set_.trailingLines);
     linkSplitGroups();
     marks_.text("\n");
 }
@@ -54,60 +100,97 @@ std::int16_t CnfReader::nextSetIndex(std::int16_t setIndex) {
     return setIndex < PositionTable::sets ? static_cast<std::int16_t>(setIndex + 1) : setIndex;
 }
 
-// Sorts the line by its first byte.
+void CnfReader::placePending(CnfLineState& state, std::vector<std::string>& where) {
+    if (state.pending.empty()) return;
+    where.insert(where.end(), std::make_move_iterator(state.pending.begin()),
+                 std::make_move_iterator(state.pending.end()));
+    state.pending.clear();
+}
+
+// Sorts the line by its first byte. Every line the model does not take is
+// kept in `pending` (a line of blanks alone carries nothing and is not).
 void CnfReader::readLine(std::string_view line, CnfLineState& state) {
     marks_.mark('.');
     ++state.lineNumber;
     if (line.empty()) return;
+    auto keep = [&state, line] { state.pending.emplace_back(line); };
+    // Kept lines before a header line that comes before the cels stay
+    // before the header.
+    auto header = [this, &state] {
+        state.inSetBlock = false;
+        if (!state.celSeen) placePending(state, set_.headLines);
+    };
     switch (line[0]) {
         case '=':
             state.inSetBlock = false;
+            keep();
             break;
         case '(':
-            state.inSetBlock = false;
-            parseScreenSize(line, state.lineNumber);
+            header();
+            if (!parseScreenSize(line, state.lineNumber)) keep();
             break;
         case '%':
-            state.inSetBlock = false;
+            header();
             parseKcfName(line);
             break;
         case '[':
-            state.inSetBlock = false;
+            header();
             parseOuterColor(line);
             break;
         case '#':
             state.inSetBlock = false;
-            parseCelLine(line, state.lineNumber);
+            if (parseCelLine(line, state.lineNumber)) {
+                state.celSeen = true;
+                placePending(state, set_.columns[0].last->linesAbove);
+            } else {
+                keep();
+            }
             break;
         case '$':
             state.objectIndex = 0;
             state.setIndex = nextSetIndex(state.setIndex);
+            if (state.setIndex < PositionTable::sets) {
+                placePending(state, set_.linesAboveSet[static_cast<std::size_t>(state.setIndex)]);
+            } else {
+                keep();
+            }
             parseSetLine(line, 2, state);
             break;
         case ' ':
-            if (state.inSetBlock) parseSetLine(line, 1, state);
+            if (isBlankLine(line)) break;
+            if (state.inSetBlock && startsWithPosition(line)) {
+                if (state.setIndex >= PositionTable::sets) keep();
+                parseSetLine(line, 1, state);
+            } else {
+                keep();
+            }
             break;
         case ';':
+            keep();
             break;
         default:
             state.inSetBlock = false;
             marks_.text("\n");
             reportLine(state.lineNumber, kissMsg(KissMsg::syntaxError));
+            if (!isBlankLine(line)) keep();
             break;
     }
 }
 
-// "(w,h)": the text up to the first ')'.
-void CnfReader::parseScreenSize(std::string_view line, std::uint32_t lineNumber) {
+// "(w,h)": the text up to the first ')', whatever follows it kept beside.
+bool CnfReader::parseScreenSize(std::string_view line, std::uint32_t lineNumber) {
     const std::size_t close = line.find(')');
     if (close == std::string_view::npos) {
         reportLine(lineNumber, kissMsg(KissMsg::syntaxError));
         marks_.text(kissMsg(KissMsg::screenSizeOpen));
         marks_.text("\n");
         set_.screenSize = "";
-        return;
+        set_.screenSizeTail.clear();
+        return false;
     }
     set_.screenSize = line.substr(1, close - 1);
+    set_.screenSizeTail = line.substr(close + 1);
+    return true;
 }
 
 // "%name": the palette file name is the bytes after '%' up to the first
@@ -115,18 +198,19 @@ void CnfReader::parseScreenSize(std::string_view line, std::uint32_t lineNumber)
 // palette file of the set (the cels' "*n" count them from 0); the first is
 // the set's KCF. A '%' line without a name names none.
 void CnfReader::parseKcfName(std::string_view line) {
-    std::size_t end = 1;
-    while (end < line.size() && static_cast<unsigned char>(line[end]) > 32 && line[end] != ';')
-        ++end;
-    const std::string_view name = line.substr(1, end - 1);
+    const auto [name, tail] = valueAndTail(line);
     if (set_.paletteFiles.empty()) set_.kcfName = name;
-    if (!name.empty()) set_.paletteFiles.emplace_back(name);
+    if (name.empty()) return;
+    set_.paletteFiles.emplace_back(name);
+    set_.paletteTails.emplace_back(tail);
 }
 
-// "[c": the byte after '[', and the next one when it is a digit.
+// "[c": the colour up to the first blank, control byte or ';' (one number,
+// or three for a colour of today's sets), what follows kept beside.
 void CnfReader::parseOuterColor(std::string_view line) {
-    const std::size_t count = line.size() >= 3 && cnf_syntax::isDigit(line[2]) ? 2 : 1;
-    set_.outerColor = line.substr(1, count);
+    const auto [color, tail] = valueAndTail(line);
+    set_.outerColor = color;
+    set_.outerColorTail = tail;
 }
 
 void CnfReader::reportLine(std::uint32_t lineNumber, std::string_view message) {

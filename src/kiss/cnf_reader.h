@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "kiss/progress_marks.h"
 
@@ -17,12 +18,16 @@ class SetModel;
 // What the reader carries from one line to the next. The set index stops
 // growing at 10: an eleventh or later '$' line is parsed like any other but
 // addresses no set of the model, so it stores nothing and no other value
-// changes (and thousands of '$' lines never wrap round to set 0).
+// changes (and thousands of '$' lines never wrap round to set 0); such a
+// record is kept as it stands. `pending` holds the kept lines since the last
+// line that the model took; `celSeen` tells whether a cel line was read yet.
 struct CnfLineState {
     std::uint32_t lineNumber = 0;
     bool inSetBlock = false;
     std::int16_t setIndex = -1;
-    std::uint16_t objectIndex = 0;
+    std::uint32_t objectIndex = 0;
+    std::vector<std::string> pending;
+    bool celSeen = false;
 };
 
 // The result of a step that may end the run: ok, or the message (CP932) the
@@ -45,8 +50,8 @@ class CnfReader {
     // Reads CNF bytes already in memory (the line loop and the linking pass).
     void readBytes(std::string_view bytes);
 
-    // A '#' line (first byte '#'), with its line number.
-    void parseCelLine(std::string_view line, std::uint32_t lineNumber);
+    // A '#' line (first byte '#'), with its line number; true when it gave a cel.
+    bool parseCelLine(std::string_view line, std::uint32_t lineNumber);
     // A '$' line from start position 2, or a continuation line from 1.
     void parseSetLine(std::string_view line, int start, CnfLineState& state);
     // Every later cel with the object number of an earlier one joins its group.
@@ -58,8 +63,12 @@ class CnfReader {
   private:
     // One line of the line loop.
     void readLine(std::string_view line, CnfLineState& state);
+    // The kept lines read since the last line the model took go above the
+    // cel just read, before the header, above a set's record or to the end.
+    void placePending(CnfLineState& state, std::vector<std::string>& where);
     // The header lines '(', '%' and '['.
-    void parseScreenSize(std::string_view line, std::uint32_t lineNumber);
+    // False for a '(' line without ')'.
+    bool parseScreenSize(std::string_view line, std::uint32_t lineNumber);
     void parseKcfName(std::string_view line);
     void parseOuterColor(std::string_view line);
     // The line number directly followed by a message, then a line break.

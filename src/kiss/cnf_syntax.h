@@ -20,6 +20,20 @@ inline bool isPositionByte(char c) {
     return isDigit(c) || c == ',' || c == '*';
 }
 
+// An optionally signed integer: an optional '-' and one or more digits.
+inline bool isSignedInteger(std::string_view s) {
+    if (!s.empty() && s[0] == '-') s.remove_prefix(1);
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A position: "*", or two optionally signed integers joined by a comma ("12,35", "-40,7").
+inline bool isPosition(std::string_view s) {
+    if (s == "*") return true;
+    const std::size_t comma = s.find(',');
+    return comma != std::string_view::npos && isSignedInteger(s.substr(0, comma)) &&
+           isSignedInteger(s.substr(comma + 1));
+}
+
 // Length of the run of digits that starts at `from` (0 when none or past the end).
 inline std::size_t digitRun(std::string_view s, std::size_t from) {
     std::size_t i = from;
@@ -30,16 +44,22 @@ inline std::size_t digitRun(std::string_view s, std::size_t from) {
 // Largest value of a 16-bit field of the set model.
 inline constexpr std::uint16_t maxNumber = 65535;
 
-// The decimal value of a run of digits. A value above 65535 does not fit the
-// 16-bit fields of a cel and is stored as 65535 (saturated): the cel keeps a
-// number no smaller than the one written, and no other value changes.
-inline std::uint16_t decimalValue(std::string_view digits) {
-    std::uint32_t v = 0;
+// The decimal value of a run of digits, held at `limit` (saturated) when
+// larger: the field keeps a number no smaller than the one written, and no
+// other value changes.
+inline std::uint32_t decimalValue(std::string_view digits, std::uint32_t limit) {
+    std::uint64_t v = 0;
     for (char c : digits) {
-        v = v * 10 + static_cast<std::uint32_t>(c - '0');
-        if (v > maxNumber) return maxNumber;
+        v = v * 10 + static_cast<std::uint64_t>(c - '0');
+        if (v > limit) return limit;
     }
-    return static_cast<std::uint16_t>(v);
+    return static_cast<std::uint32_t>(v);
+}
+
+// The decimal value of a run of digits for a 16-bit field (object number,
+// palette file): a value above 65535 is stored as 65535.
+inline std::uint16_t decimalValue(std::string_view digits) {
+    return static_cast<std::uint16_t>(decimalValue(digits, maxNumber));
 }
 
 }  // namespace quillon::cnf_syntax

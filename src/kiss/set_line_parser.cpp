@@ -7,6 +7,18 @@
 
 namespace quillon {
 
+namespace {
+
+// Objects a cel can name (its number is 16 bits wide).
+constexpr std::uint32_t kObjectLimit = 65536;
+
+}  // namespace
+
+// The list is the blank- or TAB-separated tokens up to the first ';' (a
+// comment after it is no position). Each token that is a position gives the
+// next object's; the first token that is none ends the list of the line.
+// Every object the list reaches is kept, however many: the set block goes on
+// until a line of another kind.
 void CnfReader::parseSetLine(std::string_view line, int start, CnfLineState& state) {
     state.inSetBlock = true;
     // A set index outside 0..9 (an eleventh or later '$' line) is parsed
@@ -20,31 +32,22 @@ void CnfReader::parseSetLine(std::string_view line, int start, CnfLineState& sta
                 line.substr(1, groupLength);
         i = 1 + groupLength;
     }
-    while (i < line.size() && cnf_syntax::isBlankOrTab(line[i])) ++i;
     std::string_view list = line.substr(std::min(i, line.size()));
+    list = list.substr(0, list.find(';'));
 
-    while (state.objectIndex < PositionTable::objects && !list.empty()) {
-        if (list.size() == 1) {
-            // A lone last byte counts only when it is '*'.
-            if (list[0] == '*') {
-                if (stores) set_.positions.at(state.objectIndex, state.setIndex) = "*";
-                ++state.objectIndex;
-            }
-            break;
-        }
-        std::size_t tokenLength = 0;
-        while (tokenLength < list.size() && cnf_syntax::isPositionByte(list[tokenLength])) {
-            ++tokenLength;
-        }
+    while (!list.empty() && state.objectIndex < kObjectLimit) {
+        const std::size_t from = list.find_first_not_of(" \t");
+        if (from == std::string_view::npos) break;
+        list.remove_prefix(from);
+        const std::size_t length = std::min(list.find_first_of(" \t"), list.size());
+        const std::string_view token = list.substr(0, length);
+        if (!cnf_syntax::isPosition(token)) break;
         if (stores) {
-            set_.positions.at(state.objectIndex, state.setIndex) = list.substr(0, tokenLength);
+            set_.positions.at(static_cast<int>(state.objectIndex), state.setIndex) = token;
         }
         ++state.objectIndex;
-        if (list.size() - tokenLength <= 1) break;
-        list.remove_prefix(tokenLength);
-        while (!list.empty() && list[0] == ' ') list.remove_prefix(1);
+        list.remove_prefix(length);
     }
-    if (state.objectIndex >= PositionTable::objects) state.inSetBlock = false;
 }
 
 }  // namespace quillon

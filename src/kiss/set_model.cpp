@@ -3,9 +3,25 @@
 
 namespace quillon {
 
+namespace {
+
+const PositionTable::Cell kNotPlaced{"*"};
+
+}  // namespace
+
 void PositionTable::reset() {
-    const Cell notPlaced{"*"};
-    cells_.fill(notPlaced);
+    cells_.assign(static_cast<std::size_t>(objects) * sets, kNotPlaced);
+}
+
+PositionTable::Cell& PositionTable::at(int o, int s) {
+    const auto index = static_cast<std::size_t>(o) * sets + static_cast<std::size_t>(s);
+    if (index >= cells_.size()) cells_.resize((static_cast<std::size_t>(o) + 1) * sets, kNotPlaced);
+    return cells_[index];
+}
+
+const PositionTable::Cell& PositionTable::at(int o, int s) const {
+    const auto index = static_cast<std::size_t>(o) * sets + static_cast<std::size_t>(s);
+    return index < cells_.size() ? cells_[index] : kNotPlaced;
 }
 
 void SetModel::reset() {
@@ -16,6 +32,12 @@ void SetModel::reset() {
     kcfName = "";
     paletteFiles.clear();
     outerColor = "";
+    screenSizeTail.clear();
+    paletteTails.clear();
+    outerColorTail.clear();
+    headLines.clear();
+    for (KeptLines& lines : linesAboveSet) lines.clear();
+    trailingLines.clear();
     cnfInputName = "";
     cnfOutputName = "";
     dataChanged = false;
@@ -46,6 +68,13 @@ void SetModel::joinSplitGroup(CelEntry* member, CelEntry* head) {
 void SetModel::releaseAll() {
     columns = {};
     store_.clear();
+}
+
+std::size_t SetModel::keptLineCount() const {
+    std::size_t n = headLines.size() + trailingLines.size();
+    for (const KeptLines& lines : linesAboveSet) n += lines.size();
+    for (const CelEntry* e = columns[0].first; e != nullptr; e = e->next) n += e->linesAbove.size();
+    return n;
 }
 
 int SetModel::count(int column) const {

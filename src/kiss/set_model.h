@@ -23,18 +23,31 @@ inline constexpr std::string_view allSets = "0 1 2 3 4 5 6 7 8 9 ";
 // Object number of a cel that has none assigned yet.
 inline constexpr std::uint16_t noObject = 128;
 
-// One cel: one '#' line of a CNF.
+// Lines of a CNF that the model does not read (comments, FKiSS lines, lines
+// of unknown kinds), kept as they stood and written back in their place.
+using KeptLines = std::vector<std::string>;
+
+// One cel: one '#' line of a CNF. Name and comment are held whole; the
+// screen shows what fits its field.
 struct CelEntry {
-    BoundedText<12> name;
+    BoundedText<lineBytes> name;
     std::uint16_t objectNo = noObject;
-    std::uint16_t fixValue = 0;
+    std::uint32_t fixValue = 0;
     BoundedText<20> setFlags{allSets};
-    BoundedText<60> comment;
+    BoundedText<lineBytes> comment;
     // The n of the cel line's "*n": the set's n-th '%' palette file
     // (paletteFiles[n]) colours this cel; 0 without one.
     std::uint16_t paletteFile = 0;
     // The line carried a "*n" (so that an explicit "*0" is written back too).
     bool paletteMarked = false;
+    // The other tokens between the name and the set list, in their order,
+    // joined by one blank.
+    std::string otherTokens;
+    // The tokens of the set list that are no set digit 0-9 (a set number
+    // such as 12 that the ten sets of the model do not hold), joined by one blank.
+    std::string otherSetTokens;
+    // The kept lines directly above the cel's line: they travel with the cel.
+    KeptLines linesAbove;
     CelEntry* prev = nullptr;
     CelEntry* next = nullptr;
     std::uint8_t flags = 0;
@@ -51,23 +64,31 @@ struct CelColumn {
     bool empty() const { return first == nullptr; }
 };
 
-// Initial positions: 128 objects x 10 sets, each "x,y" or "*".
+// Initial positions: objects x 10 sets, each "x,y" (either number may carry
+// a minus sign) or "*". The table has rows for at least the 128 objects of
+// the old sets and grows to every object a set line gives or a position is
+// stored for; the writer writes all its rows.
 class PositionTable {
   public:
-    static constexpr int objects = 128;
+    static constexpr int objects = 128;  // rows every table has
     static constexpr int sets = 10;
-    using Cell = BoundedText<7>;
+    using Cell = BoundedText<lineBytes>;
 
     PositionTable() { reset(); }
-    // Every cell "*".
+    // 128 rows, every cell "*".
     void reset();
-    // Object o (0-127) in set s (0-9). Precondition: in range (see valid()).
-    Cell& at(int o, int s) { return cells_[o * sets + s]; }
-    const Cell& at(int o, int s) const { return cells_[o * sets + s]; }
-    static bool valid(int o, int s) { return o >= 0 && o < objects && s >= 0 && s < sets; }
+    // Object o in set s (see valid()); a row beyond the table is added with
+    // every row before it, each cell "*".
+    Cell& at(int o, int s);
+    // Object o in set s; "*" for a row beyond the table.
+    const Cell& at(int o, int s) const;
+    // Any object number a cel can carry, and a set 0-9.
+    static bool valid(int o, int s) { return o >= 0 && o <= 65535 && s >= 0 && s < sets; }
+    // Rows of the table (at least 128).
+    int rows() const { return static_cast<int>(cells_.size() / sets); }
 
   private:
-    std::array<Cell, objects * sets> cells_;
+    std::vector<Cell> cells_;
 };
 
 // The set. Owns every entry from its creation to releaseAll(); entries keep
@@ -81,11 +102,21 @@ class SetModel {
     std::array<CelColumn, 2> columns;
     PositionTable positions;
     std::array<BoundedText<2>, 10> paletteGroups{};
-    BoundedText<7> screenSize;
+    BoundedText<lineBytes> screenSize;
     BoundedText<lineBytes> kcfName;
     // Every '%' palette file name in file order; the first is kcfName's file.
     std::vector<std::string> paletteFiles;
-    BoundedText<2> outerColor;
+    BoundedText<lineBytes> outerColor;
+    // What followed the value on the '(', '%' and '[' lines (a comment, say),
+    // written back after it; paletteTails[i] belongs to paletteFiles[i].
+    std::string screenSizeTail;
+    std::vector<std::string> paletteTails;
+    std::string outerColorTail;
+    // Kept lines before the header lines, above each set's record (in front
+    // of set 0's: those after the last cel line), and after the records.
+    KeptLines headLines;
+    std::array<KeptLines, 10> linesAboveSet;
+    KeptLines trailingLines;
     BoundedText<79> cnfInputName;
     BoundedText<79> cnfOutputName;
     bool dataChanged = false;
@@ -105,6 +136,8 @@ class SetModel {
 
     // Number of entries in a column (walks the list).
     int count(int column) const;
+    // Number of kept lines of the set, the left column's included.
+    std::size_t keptLineCount() const;
     // Number of entries the model owns.
     std::size_t entriesOwned() const { return store_.size(); }
 

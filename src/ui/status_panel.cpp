@@ -4,6 +4,7 @@
 #include "editor/editor_state.h"
 #include "kiss/set_model.h"
 #include "platform/console_port.h"
+#include "platform/cp932.h"
 
 namespace quillon {
 
@@ -14,6 +15,22 @@ void openField(ConsolePort& console, int x1, int y, int x2, bool clear = true) {
     console.setWindow(x1, y, x2, y);
     console.setReverse(false);
     if (clear) console.clearWindow();
+}
+
+// Writes the label and as much of the value as fits the field from x1 to x2:
+// whole characters only (a double-byte character is never cut in two), so
+// that a value of today's sets, held whole, neither wraps nor spills.
+void writeFitting(ConsolePort& console, int x1, int x2, std::string_view label,
+                  std::string_view value) {
+    console.write(label);
+    const std::size_t room = static_cast<std::size_t>(x2 - x1 + 1) - label.size();
+    std::size_t end = 0;
+    while (end < value.size()) {
+        const std::size_t next = end + cp932::charLength(value, end);
+        if (next > room) break;
+        end = next;
+    }
+    console.write(value.substr(0, end));
 }
 
 }  // namespace
@@ -41,15 +58,13 @@ void StatusPanel::showCnfName() {
 // Row 16, columns 31-49.
 void StatusPanel::showScreenSize() {
     openField(console_, 31, 16, 49);
-    console_.write("ScreenSize: ");
-    console_.write(set_.screenSize);
+    writeFitting(console_, 31, 49, "ScreenSize: ", set_.screenSize);
 }
 
 // Row 16, columns 57-70.
 void StatusPanel::showOuterColor() {
     openField(console_, 57, 16, 70);
-    console_.write("OuterColor: ");
-    console_.write(set_.outerColor);
+    writeFitting(console_, 57, 70, "OuterColor: ", set_.outerColor);
 }
 
 // Row 18, columns 5-26: the file of the cel under the cursor.
@@ -60,15 +75,13 @@ void StatusPanel::showCelName() {
         console_.write("CELfile: < no data >");
         return;
     }
-    console_.write("CELfile: ");
-    console_.write(cel->name);
+    writeFitting(console_, 5, 26, "CELfile: ", cel->name);
 }
 
 // Row 18, columns 31-52.
 void StatusPanel::showKcfName() {
     openField(console_, 31, 18, 52);
-    console_.write("KCFfile: ");
-    console_.write(set_.kcfName);
+    writeFitting(console_, 31, 52, "KCFfile: ", set_.kcfName);
 }
 
 // Row 18, columns 57-75; not cleared, since the value is always one digit.
@@ -106,8 +119,7 @@ void StatusPanel::showComment() {
         console_.write("Comment:   < no data >");
         return;
     }
-    console_.write("Comment: ");
-    console_.write(cel->comment);
+    writeFitting(console_, 5, 80, "Comment: ", cel->comment);
 }
 
 }  // namespace quillon

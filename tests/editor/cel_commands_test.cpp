@@ -263,19 +263,63 @@ TEST(PositionCommands, EditBySetUntilEsc) {
     EXPECT_EQ(rig.feed.keysLeft(), 0u) << "the second ESC reached the main level";
 }
 
-// A cel numbered outside the table (128 after an unsplit) has no positions
-// to edit: the set keys do nothing, and no cell of the table changes.
-TEST(PositionCommands, ObjectOutsideTheTableChangesNothing) {
+// Every object a cel can name has its positions (objects past 127 are common
+// in today's sets): the input stores the one cell and changes no other.
+TEST(PositionCommands, EveryObjectNumberHasItsPositions) {
     for (std::uint16_t number : {std::uint16_t{128}, std::uint16_t{300}, std::uint16_t{65535}}) {
         SCOPED_TRACE(number);
         EditorRig rig({{"A.CEL", number}});
-        rig.runKeys("<F4><F10><F1><C-y>9,9<RET><F10><ESC>");
+        rig.runKeys("<F4><F10><F1><C-y>9,9<RET><ESC>");
+        EXPECT_EQ(rig.set.positions.at(number, 0), "9,9");
+        EXPECT_EQ(rig.set.positions.rows(), number + 1);
         for (int s = 0; s < PositionTable::sets; ++s) {
-            for (int o = 0; o < PositionTable::objects; ++o)
-                ASSERT_EQ(rig.set.positions.at(o, s), "*");
+            for (int o = 0; o < rig.set.positions.rows(); ++o) {
+                if (o != number || s != 0) ASSERT_EQ(rig.set.positions.at(o, s), "*");
+            }
         }
         EXPECT_EQ(trimmed(rig.row(24)), "");
     }
+}
+
+// A typed position is taken only in the form the file has: "*" or two
+// integers, each with an optional minus sign, joined by a comma. Anything
+// else is refused and the old value stands, so the screen never shows a
+// value other than the one saved.
+TEST(PositionCommands, TypedPositionIsTakenOnlyInItsForm) {
+    struct Case {
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"-12,35", "-12,35"},
+        {"12,-35", "12,-35"},
+        {"-1234,-567", "-1234,-567"},
+        {"1342,408", "1342,408"},
+        {"*", "*"},
+        {" 7,8 ", "7,8"},
+        {"12,", "5,5"},
+        {",35", "5,5"},
+        {"12", "5,5"},
+        {"-", "5,5"},
+        {"1,2,3", "5,5"},
+        {"a,b", "5,5"},
+        {"1 ,2", "5,5"},
+        {"--1,2", "5,5"},
+        {"", "5,5"},
+        {"+1,2", "5,5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EditorRig rig(plainCels(1));
+        rig.set.positions.at(0, 3) = "5,5";
+        rig.runKeys(std::string("<F4><F10><F4><C-y>") + c.typed + "<RET><ESC>");
+        EXPECT_EQ(rig.set.positions.at(0, 3), c.stored);
+    }
+    // A wide value of the file is offered whole and taken back unchanged.
+    EditorRig wide(plainCels(1));
+    wide.set.positions.at(0, 0) = "-1342,-408";
+    wide.runKeys("<F4><F10><F1><RET><ESC>");
+    EXPECT_EQ(wide.set.positions.at(0, 0), "-1342,-408");
 }
 
 // In an empty column every cel command ends before any prompt.

@@ -10,7 +10,7 @@ struct CelLineCase {
     std::string line;  // CP932
     bool givesCel;
     std::uint16_t objectNo;
-    std::uint16_t fixValue;
+    std::uint32_t fixValue;
     std::string name;
     std::string setFlags;
     std::string comment;
@@ -33,7 +33,7 @@ std::vector<CelLineCase> celLineCases() {
         {"number and name only", "#5 body.cel", true, 5, 0, "body.cel", kAll, "", ""},
         {"number alone", "#42", true, 42, 0, "", kAll, "", ""},
         {"leading zeros", "#007 a.cel", true, 7, 0, "a.cel", kAll, "", ""},
-        {"name followed by ';' takes it", "#1 hat.cel;comment here", true, 1, 0, "hat.cel;comm",
+        {"name followed by ';' takes it", "#1 hat.cel;comment here", true, 1, 0, "hat.cel;comment",
          kAll, "", ""},
         {"number glued to the name loses a byte", "#3hat.cel", true, 3, 0, "at.cel", kAll, "", ""},
         {"palette marker before the set list", "#4 hat.cel *1 : 0 1 ;x", true, 4, 0, "hat.cel",
@@ -41,34 +41,38 @@ std::vector<CelLineCase> celLineCases() {
         {"':' inside the comment", "#2 a.cel ;note: here", true, 2, 0, "a.cel", kAll, "note: here",
          ""},
         {"set list 1 3", "#0 a.cel : 1 3 ;", true, 0, 0, "a.cel", "  1   3             ", "", ""},
-        {"set list 10 marks 0 and 1", "#0 a.cel :10;", true, 0, 0, "a.cel", "0 1                 ",
-         "", ""},
+        // Today's sets number sets past 9: "10" is set 10, which the ten
+        // sets of the model do not hold (the token is kept, see below).
+        {"set list 10 is no set of the ten", "#0 a.cel :10;", true, 0, 0, "a.cel",
+         std::string(20, ' '), "", ""},
         {"set list without digits", "#0 a.cel : x ;", true, 0, 0, "a.cel", std::string(20, ' '), "",
          ""},
-        {"':' without ';' kept as it stands", "#0 a.cel : 1 3", true, 0, 0, "a.cel", " 1 3", "",
-         ""},
-        {"':' without ';' cut to 20", "#0 a.cel :" + std::string(25, '9'), true, 0, 0, "a.cel",
-         std::string(20, '9'), "", ""},
-        {"':' at the line end", "#0 a.cel :", true, 0, 0, "a.cel", "", "", ""},
+        {"':' without ';' is a set list too", "#0 a.cel : 1 3", true, 0, 0, "a.cel",
+         "  1   3             ", "", ""},
+        {"':' without ';', a token that is no set digit", "#0 a.cel :" + std::string(25, '9'), true,
+         0, 0, "a.cel", std::string(20, ' '), "", ""},
+        {"':' at the line end", "#0 a.cel :", true, 0, 0, "a.cel", std::string(20, ' '), "", ""},
         {"comment keeps its leading blanks", "#1 a.cel ;  two", true, 1, 0, "a.cel", kAll, "  two",
          ""},
-        {"comment cut to 60", "#1 a.cel ;" + std::string(70, 'c'), true, 1, 0, "a.cel", kAll,
-         std::string(60, 'c'), ""},
+        {"comment held whole", "#1 a.cel ;" + std::string(700, 'c'), true, 1, 0, "a.cel", kAll,
+         std::string(700, 'c'), ""},
         {"TABs around the name", "#1\t\t a.cel\t:0 ;c", true, 1, 0, "a.cel", "0                   ",
          "c", ""},
         {"control byte ends the name",
          "#1 a\x01"
          "b.cel ;k",
          true, 1, 0, "a", kAll, "k", ""},
-        {"name cut to 12", "#1 ABCDEFGHIJ.CEL", true, 1, 0, "ABCDEFGHIJ.C", kAll, "", ""},
+        {"name held whole", "#1 button1.button", true, 1, 0, "button1.button", kAll, "", ""},
         {"'.' then a letter", "#5.x.cel", true, 5, 0, "x.cel", kAll, "", kFixError},
         {"'.' then a blank", "#5. a.cel", true, 5, 0, "a.cel", kAll, "", ""},
         {"'.' then a TAB", "#5.\ta.cel", true, 5, 0, "a.cel", kAll, "", ""},
         {"'.' at the line end", "#5.", true, 5, 0, "", kAll, "", ""},
         {"fix value", "#5.10 a.cel", true, 5, 10, "a.cel", kAll, "", ""},
-        {"numbers above 65535 saturate", "#70000.99999 big.cel", true, 65535, 65535, "big.cel",
-         kAll, "", ""},
-        {"65535 itself", "#65535.65536 a", true, 65535, 65535, "a", kAll, "", ""},
+        {"object numbers above 65535 saturate, fix values do not", "#70000.99999 big.cel", true,
+         65535, 99999, "big.cel", kAll, "", ""},
+        {"65535 itself", "#65535.65536 a", true, 65535, 65536, "a", kAll, "", ""},
+        {"fix value beyond 32 bits saturates", "#1.99999999999 a", true, 1, 4294967295u, "a", kAll,
+         "", ""},
         {"a very long number", "#" + std::string(200, '9') + " a", true, 65535, 0, "a", kAll, "",
          ""},
         {"no digit after '#'", "#a.cel", false, 0, 0, "", "", "", kNumberError},
@@ -76,10 +80,8 @@ std::vector<CelLineCase> celLineCases() {
         {"blank after '#'", "# 1 a.cel", false, 0, 0, "", "", "", kNumberError},
         {"Shift-JIS name and comment", sj("#1 帽子.cel ;赤い帽子"), true, 1, 0, sj("帽子.cel"),
          kAll, sj("赤い帽子"), ""},
-        // 'a' and six double-byte characters: the cut falls after the lead
-        // byte of the sixth.
-        {"name cut inside a double-byte character", sj("#1 aあああああい"), true, 1, 0,
-         sj("aあああああ") + sj("い").substr(0, 1), kAll, "", ""},
+        {"double-byte name held whole", sj("#1 aあああああい"), true, 1, 0, sj("aあああああい"),
+         kAll, "", ""},
     };
 }
 
@@ -132,6 +134,35 @@ TEST(CelLineParser, PaletteFileChoice) {
         ASSERT_EQ(leftCels(rig.set).size(), 1u);
         EXPECT_EQ(leftCels(rig.set)[0]->paletteMarked, c.marked);
         EXPECT_EQ(leftCels(rig.set)[0]->paletteFile, c.file);
+    }
+}
+
+// Tokens of a cel line that the model has no field for are kept in their
+// place: between the name and the set list, and in the set list itself.
+TEST(CelLineParser, KeepsTheTokensItHasNoFieldFor) {
+    struct Case {
+        std::string line;
+        std::string otherTokens, setFlags, otherSetTokens, comment;
+    };
+    const std::string none(20, ' ');
+    const std::vector<Case> cases = {
+        {"#4 hat.cel *1 %t50 : 0 1 ;x", "%t50", "0 1                 ", "", "x"},
+        {"#4 hat.cel extra :0 10 12 3;", "extra", "0     3             ", "10 12", ""},
+        {"#175\tgirl-b.gif\t: 10 \t;", "", none, "10", ""},
+        {"#1 a.cel :0 1 %x  y", "", "0 1                 ", "%x y", ""},
+        {"#1 a.cel b c ;comment: 1 2", "b c", kAll, "", "comment: 1 2"},
+        {"#1 a.cel" + sj(" ：全角 ") + ";c", sj("：全角"), kAll, "", "c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        KissRig rig;
+        CnfReader reader(rig.set, rig.console, rig.files);
+        ASSERT_TRUE(reader.parseCelLine(c.line, 1));
+        const CelEntry& e = *leftCels(rig.set)[0];
+        EXPECT_EQ(e.otherTokens, c.otherTokens);
+        EXPECT_EQ(e.setFlags.str(), c.setFlags);
+        EXPECT_EQ(e.otherSetTokens, c.otherSetTokens);
+        EXPECT_EQ(e.comment.str(), c.comment);
     }
 }
 

@@ -36,7 +36,8 @@ TEST(CnfReader, HeaderLines) {
     const std::vector<HeaderCase> cases = {
         {"(640,400)", "640,400", "", "0", ".\n"},
         {"(64,40)", "64,40", "", "0", ".\n"},
-        {"(1024,768)", "1024,76", "", "0", ".\n"},
+        {"(1024,768)", "1024,768", "", "0", ".\n"},
+        {"(1000,600)  ; Environment size", "1000,600", "", "0", ".\n"},
         {"(1,2) rest (3)", "1,2", "", "0", ".\n"},
         {"()", "", "", "0", ".\n"},
         {"(640,400", "", "", "0", ".1行目に文法エラーあり\n画面サイズ指定の()が閉じていません\n\n"},
@@ -51,7 +52,9 @@ TEST(CnfReader, HeaderLines) {
         {"[12", "640,400", "", "12", ".\n"},
         {"[5", "640,400", "", "5", ".\n"},
         {"[5 ;black", "640,400", "", "5", ".\n"},
-        {"[ab", "640,400", "", "a", ".\n"},
+        {"[ab", "640,400", "", "ab", ".\n"},
+        {"[219  ; Border color", "640,400", "", "219", ".\n"},
+        {"[255,255,204", "640,400", "", "255,255,204", ".\n"},
         {"[", "640,400", "", "", ".\n"},
     };
     for (const HeaderCase& c : cases) {
@@ -133,7 +136,7 @@ TEST(CnfReader, SetBlocksAndContinuationLines) {
     EXPECT_EQ(r.text(), "............\n");
 }
 
-TEST(CnfReader, LineEndsCtrlZAndTheCutAt255) {
+TEST(CnfReader, LineEndsCtrlZAndWholeLines) {
     // CR alone, LF alone and CR LF all end a line; Ctrl-Z ends the file.
     ReadRig ends("#1 a.cel\r#2 b.cel\n#3 c.cel\r\n#4 d.cel\x1a#5 e.cel\r\n");
     const auto cels = leftCels(ends.set);
@@ -141,18 +144,25 @@ TEST(CnfReader, LineEndsCtrlZAndTheCutAt255) {
     EXPECT_EQ(cels[3]->name, "d.cel");
     EXPECT_EQ(ends.text(), "....,,,,,,\n");
 
-    // A line is cut to its first 255 bytes: of 100 tokens of 4 bytes after
-    // "$0", 63 fit and the 64th starts at byte 255.
+    // Lines are held whole, also past the 255 bytes of the old sets: all
+    // 100 tokens of 4 bytes after "$0" are read.
     std::string line = "$0";
     for (int i = 0; i < 100; ++i) line += " 1,1";
-    ReadRig cut(line + "\r\n(1,2)\r\n");
-    EXPECT_EQ(cut.set.positions.at(62, 0), "1,1");
-    EXPECT_EQ(cut.set.positions.at(63, 0), "*");
-    EXPECT_EQ(cut.set.screenSize, "1,2") << "the next line is read as usual";
+    ReadRig whole(line + "\r\n(1,2)\r\n");
+    EXPECT_EQ(whole.set.positions.at(62, 0), "1,1");
+    EXPECT_EQ(whole.set.positions.at(99, 0), "1,1");
+    EXPECT_EQ(whole.set.positions.at(100, 0), "*");
+    EXPECT_EQ(whole.set.screenSize, "1,2") << "the next line is read as usual";
 
-    // A header line whose ')' lies beyond the cut is unclosed.
-    ReadRig unclosed("(" + std::string(300, '1') + ")\r\n");
-    EXPECT_EQ(unclosed.set.screenSize, "");
+    // A header line whose ')' lies past byte 255 is closed.
+    ReadRig wide("(" + std::string(300, '1') + ")\r\n");
+    EXPECT_EQ(wide.set.screenSize, std::string(300, '1'));
+    // A cel line of a text box: its comment is held whole.
+    const std::string comment =
+        ";%size[450,322] %attributes[text=\"" + std::string(600, 't') + "\"]";
+    ReadRig box("#118.9999   ngldl.textbox                  : 5     " + comment + "\r\n");
+    ASSERT_EQ(leftCels(box.set).size(), 1u);
+    EXPECT_EQ(";" + leftCels(box.set)[0]->comment.str(), comment);
 }
 
 TEST(CnfReader, EleventhAndLaterSetLinesChangeNothing) {
@@ -247,7 +257,7 @@ TEST(CnfReader, HostileInputNeitherCrashesNorHangs) {
     std::string nuls = "#1\0a.cel\r\n$0\0 1,1\r\n(\0)\r\n";
     nuls.append(1000, '\0');
 
-    // A lead byte left at the cut: 254 bytes, then a double-byte character.
+    // A double-byte character past byte 255.
     std::string cutPair = "#1 " + std::string(251, 'n') + sj("あ") + "\r\n";
 
     std::string manyCels;
@@ -258,7 +268,7 @@ TEST(CnfReader, HostileInputNeitherCrashesNorHangs) {
         {"a 10 MB line", "#1 " + std::string(10 << 20, 'x')},
         {"no line end", "$0 1,1 2,2"},
         {"NUL bytes", nuls},
-        {"lead byte at the cut", cutPair},
+        {"double-byte character past byte 255", cutPair},
         {"100,000 cel lines of one object", manyCels},
         {"only line ends", std::string(200000, '\r')},
     };
@@ -266,15 +276,14 @@ TEST(CnfReader, HostileInputNeitherCrashesNorHangs) {
         SCOPED_TRACE(what);
         ReadRig r(bytes);
         for (const CelEntry* e : leftCels(r.set)) {
-            EXPECT_LE(e->name.size(), 12u);
-            EXPECT_LE(e->setFlags.size(), 20u);
-            EXPECT_LE(e->comment.size(), 60u);
+            EXPECT_LE(e->name.size() + e->comment.size(), bytes.size());
+            EXPECT_EQ(e->setFlags.size(), 20u);
         }
         EXPECT_EQ(r.console.screen().cursorColumn(), 1) << "the read ends with a line break";
     }
     ReadRig cut(cutPair);
     ASSERT_EQ(leftCels(cut.set).size(), 1u);
-    EXPECT_EQ(leftCels(cut.set)[0]->name.size(), 12u);
+    EXPECT_EQ(leftCels(cut.set)[0]->name.str(), std::string(251, 'n') + sj("あ"));
     ReadRig many(manyCels);
     const auto cels = leftCels(many.set);
     ASSERT_EQ(cels.size(), 100000u);

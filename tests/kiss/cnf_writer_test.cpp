@@ -226,9 +226,12 @@ TEST(CnfWriter, EveryPositionIsWrittenAsTheTokenTheReaderTakesBack) {
         std::string stored, written;
     };
     const std::vector<Case> cases = {
-        {"12,35", "12,35"}, {"*", "*"},    {"", "*"},      {" 1, 2", "1,2"},
-        {"a", "*"},         {"1;2", "12"}, {"1\t2", "12"}, {"x1,y2", "1,2"},
-        {"**", "**"},       {",", ","},    {"7", "7"},     {sj("あ1"), "1"},
+        {"12,35", "12,35"}, {"*", "*"},         {"", "*"},
+        {" 1, 2", "1,2"},   {"a", "*"},         {"1;2", "*"},
+        {"1\t2", "*"},      {"x1,y2", "1,2"},   {"**", "*"},
+        {",", "*"},         {"7", "*"},         {sj("あ1"), "*"},
+        {"-12,5", "-12,5"}, {"3,-40", "3,-40"}, {"1342,408", "1342,408"},
+        {"- 1,2", "-1,2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(cnf_layout::positionToken(c.stored), c.written) << c.stored;
@@ -236,7 +239,8 @@ TEST(CnfWriter, EveryPositionIsWrittenAsTheTokenTheReaderTakesBack) {
     EXPECT_EQ(cnf_layout::paletteGroupToken("ab"), "");
 
     // Odd positions and palette groups, typed as they came: the saved file
-    // reads back to the tokens above, the lone digit of the last object included.
+    // reads back to the tokens above, the last object's included (a token
+    // that is no position would end the list of its line).
     std::mt19937 rng(5);
     const std::vector<std::string> odd = {"", " ", "a", "1;2", "7", ",", "1\t2", "*", "12,35", ";"};
     KissRig rig;

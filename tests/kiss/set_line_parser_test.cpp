@@ -17,10 +17,10 @@ struct SetLineCase {
     bool inSetBlockAfter;
 };
 
-// Every object from `from` to 127 with the same text.
+// Every object from `from` to `to` - 1 with the same text.
 std::vector<std::pair<int, std::string>> fill(std::vector<std::pair<int, std::string>> first,
-                                              int from, const std::string& text) {
-    for (int o = from; o < PositionTable::objects; ++o) first.emplace_back(o, text);
+                                              int from, const std::string& text, int to) {
+    for (int o = from; o < to; ++o) first.emplace_back(o, text);
     return first;
 }
 
@@ -49,17 +49,51 @@ std::vector<SetLineCase> setLineCases() {
         {"double blanks", "$0 1,1  2,2", 2, 0, 0, "0", {{0, "1,1"}, {1, "2,2"}}, 2, true},
         {"lone last digit not stored", "$0 1,1 5", 2, 0, 0, "0", {{0, "1,1"}}, 1, true},
         {"lone last '*' stored", "$0 1,1 *", 2, 0, 0, "0", {{0, "1,1"}, {1, "*"}}, 2, true},
-        {"token cut to 7", "$0 12345,67890 *", 2, 0, 0, "0", {{0, "12345,6"}, {1, "*"}}, 2, true},
-        {"TAB after a token empties the rest", "$0 1,1\t2,2", 2, 0, 0, "0",
-         fill({{0, "1,1"}}, 1, ""), 128, false},
-        {"';' after a token empties the rest", "$0 1,1;c", 2, 0, 0, "0", fill({{0, "1,1"}}, 1, ""),
-         128, false},
-        {"a letter empties every position", "$0 ab", 2, 0, 0, "0", fill({}, 0, ""), 128, false},
+        {"positions held whole",
+         "$0 12345,67890 1342,408 *",
+         2,
+         0,
+         0,
+         "0",
+         {{0, "12345,67890"}, {1, "1342,408"}, {2, "*"}},
+         3,
+         true},
+        {"minus signs",
+         "$0 -12,5 3,-40 -1,-1",
+         2,
+         0,
+         0,
+         "0",
+         {{0, "-12,5"}, {1, "3,-40"}, {2, "-1,-1"}},
+         3,
+         true},
+        {"TAB between tokens", "$0 1,1\t2,2", 2, 0, 0, "0", {{0, "1,1"}, {1, "2,2"}}, 2, true},
+        {"';' ends the list", "$0 1,1;c 3,3", 2, 0, 0, "0", {{0, "1,1"}}, 1, true},
+        {"';' after a blank", "$0 1,1 ; 3,3", 2, 0, 0, "0", {{0, "1,1"}}, 1, true},
+        {"a token that is no position ends the list",
+         "$0 1,1 ab 3,3",
+         2,
+         0,
+         0,
+         "0",
+         {{0, "1,1"}},
+         1,
+         true},
+        {"a letter alone", "$0 ab", 2, 0, 0, "0", {}, 0, true},
+        {"no '-' alone, no '+', no third number", "$0 -,5", 2, 0, 0, "0", {}, 0, true},
         {"continuation line", " 7,7 8,8 ", 1, 0, 5, "0", {{5, "7,7"}, {6, "8,8"}}, 7, true},
         {"continuation from a later object", " 9,9", 1, 4, 126, "0", {{126, "9,9"}}, 127, true},
-        {"more than 128 tokens", "$0" + tokens(130, "3,3"), 2, 0, 0, "0", fill({}, 0, "3,3"), 128,
-         false},
-        {"the 128th token ends the set", " 4,4 5,5", 1, 0, 127, "0", {{127, "4,4"}}, 128, false},
+        {"more than 128 tokens", "$0" + tokens(130, "3,3"), 2, 0, 0, "0", fill({}, 0, "3,3", 130),
+         130, true},
+        {"objects past 127 go on",
+         " 4,4 5,5",
+         1,
+         0,
+         127,
+         "0",
+         {{127, "4,4"}, {128, "5,5"}},
+         129,
+         true},
         {"eleventh '$' line stores nothing", "$7 1,1 2,2", 2, 10, 0, "0", {}, 2, true},
     };
 }
@@ -82,11 +116,15 @@ TEST(SetLineParser, StoresGroupAndPositionsAndCarriesTheState) {
                 EXPECT_EQ(rig.set.paletteGroups[other], "0") << other;
             }
         }
-        std::vector<std::string> expected(PositionTable::objects * 10, "*");
+        const int rows = std::max(PositionTable::objects, rig.set.positions.rows());
+        std::vector<std::string> expected(static_cast<std::size_t>(rows) * 10, "*");
         if (c.setIndex < 10) {
-            for (const auto& [o, text] : c.positions) expected[o * 10 + c.setIndex] = text;
+            for (const auto& [o, text] : c.positions) {
+                ASSERT_LT(o, rows);
+                expected[o * 10 + c.setIndex] = text;
+            }
         }
-        for (int o = 0; o < PositionTable::objects; ++o) {
+        for (int o = 0; o < rows; ++o) {
             for (int set = 0; set < 10; ++set) {
                 EXPECT_EQ(rig.set.positions.at(o, set).str(), expected[o * 10 + set])
                     << "object " << o << " set " << set;
