@@ -84,6 +84,45 @@ TEST_F(Layout, OverlongCnfNameRunsOnInsideItsField) {
     EXPECT_EQ(con.text(16, 1, 30), "XXXXSS.CNFle: DATA/SET1/KIXXXX");
 }
 
+// Values of today's sets are held whole and may be wider than their field:
+// the field shows the whole characters that fit, without wrapping over its
+// label, and no cell outside it changes. A double-byte character that does
+// not fit whole is left out.
+TEST_F(Layout, WideValuesShowWhatFitsTheirField) {
+    struct Case {
+        const char* name;
+        void (StatusPanel::*show)();
+        int row, x1, x2;
+        std::string shown;  // UTF-8
+    };
+    s.set.screenSize = "1000,600";
+    s.set.outerColor = "255,255,204";
+    s.set.kcfName = "longpalette01.kcf";
+    s.cels[1]->name = "button1.button";
+    s.cels[1]->comment = cp932::fromUtf8("あ" + std::string(64, 'c') + "いう");
+    const Case cases[] = {
+        {"size", &StatusPanel::showScreenSize, 16, 31, 49, "ScreenSize: 1000,60"},
+        {"outer", &StatusPanel::showOuterColor, 16, 57, 70, "OuterColor: 25"},
+        {"kcf", &StatusPanel::showKcfName, 18, 31, 52, "KCFfile: longpalette01"},
+        {"cel", &StatusPanel::showCelName, 18, 5, 26, "CELfile: button1.butto"},
+        {"comment", &StatusPanel::showComment, 22, 5, 80,
+         "Comment: あ" + std::string(64, 'c') + " "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fillWithX(con.port);
+        (screen.status.*c.show)();
+        EXPECT_EQ(con.text(c.row, c.x1, c.x2), cp932::fromUtf8(c.shown));
+        for (int y = 1; y <= 25; ++y) {
+            for (int x = 1; x <= 80; ++x) {
+                if (y == c.row && x >= c.x1 && x <= c.x2) continue;
+                ASSERT_EQ(con.port.screen().cell(x, y).byte, 'X') << "outside at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(s.set.screenSize, "1000,600") << "the value itself stays whole";
+}
+
 // The panel as a whole: an empty active column changes only the cursor
 // cel's fields; the set-wide values stay.
 TEST_F(Layout, PanelWithAndWithoutCursorCel) {
