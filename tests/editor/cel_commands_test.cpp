@@ -274,7 +274,9 @@ TEST(PositionCommands, EveryObjectNumberHasItsPositions) {
         EXPECT_EQ(rig.set.positions.rows(), number + 1);
         for (int s = 0; s < PositionTable::sets; ++s) {
             for (int o = 0; o < rig.set.positions.rows(); ++o) {
-                if (o != number || s != 0) ASSERT_EQ(rig.set.positions.at(o, s), "*");
+                if (o != number || s != 0) {
+                    ASSERT_EQ(rig.set.positions.at(o, s), "*");
+                }
             }
         }
         EXPECT_EQ(trimmed(rig.row(24)), "");
