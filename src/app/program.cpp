@@ -2,6 +2,7 @@
 #include "app/program.h"
 
 #include "app/app_texts.h"
+#include "app/archive_start.h"
 #include "app/banner.h"
 #include "app/command_line.h"
 #include "app/exits.h"
@@ -38,7 +39,13 @@ int Program::run(const std::vector<std::string>& systemArgs) {
         return run_.exitCode();
     }
     options_ = line.options;
-    if (fillSet(line)) edit();
+    // A set's archive named first is unpacked, and the run starts in its folder.
+    CommandLine start = line;
+    if (start.mode != RunMode::Help && isSetArchiveName(start.cnfFile1) &&
+        !openSetArchive(console_, files_, start)) {
+        return run_.exitCode();
+    }
+    if (fillSet(start)) edit();
     return run_.exitCode();
 }
 

@@ -1,0 +1,78 @@
+// The archive hook of the start-up: the progress marks, the report, the new current directory.
+#include "app/archive_start.h"
+
+#include "app/archive_texts.h"
+#include "app/command_line.h"
+#include "app/exits.h"
+#include "archive/set_unpacker.h"
+#include "platform/console_port.h"
+#include "platform/dos_files.h"
+#include "platform/dos_name.h"
+
+namespace quillon {
+
+namespace {
+
+// One "." on the console per member, as the CNF reader marks its lines.
+class ConsoleProgress : public UnpackProgress {
+  public:
+    explicit ConsoleProgress(ConsolePort& console) : console_(console) {}
+    void memberDone() override { console_.write("."); }
+
+  private:
+    ConsolePort& console_;
+};
+
+// A name fit for the console: control bytes shown as '?'.
+std::string shown(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) c = '?';
+    }
+    return out;
+}
+
+// The last part of a host path, as a CP932 name.
+std::string folderName(const std::string& hostPath) {
+    const std::size_t slash = hostPath.rfind('/');
+    const std::string last = slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
+    std::string name;
+    return dos_name::fromDisk(last, name) ? name : last;
+}
+
+}  // namespace
+
+bool isSetArchiveName(std::string_view name) {
+    if (name.size() < 4) return false;
+    const std::string ext = dos_name::folded(name.substr(name.size() - 4));
+    return ext == ".LZH" || ext == ".LHA" || ext == ".ZIP";
+}
+
+bool openSetArchive(ConsolePort& console, DosFiles& files, CommandLine& line) {
+    console.write(line.cnfFile1);
+    console.write(archiveMsg(ArchiveMsg::unpackingSuffix));
+    ConsoleProgress progress(console);
+    const UnpackResult result = unpackSet(files.hostPath(line.cnfFile1, PathScope::Any), progress);
+    console.newLine();
+    for (const RefusedMember& m : result.refused) {
+        console.write(shown(m.name));
+        console.write(archiveMsg(ArchiveMsg::memberSeparator));
+        console.write(memberProblemMsg(m.problem));
+        console.newLine();
+    }
+    if (result.failure != UnpackFailure::none) {
+        fatalExit(console, unpackFailureMsg(result.failure));
+        return false;
+    }
+    console.write(folderName(result.folder));
+    console.write(
+        archiveMsg(result.reused ? ArchiveMsg::reusedSuffix : ArchiveMsg::unpackedSuffix));
+    console.newLine();
+    files = DosFiles(result.startFolder);
+    line.cnfFile1 = line.cnfFile2;
+    line.cnfFile2.clear();
+    return true;
+}
+
+}  // namespace quillon

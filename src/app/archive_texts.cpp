@@ -1,0 +1,69 @@
+// The archive texts as readable UTF-8, converted to CP932 once.
+#include "app/archive_texts.h"
+
+#include <array>
+#include <vector>
+
+#include "platform/cp932.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr std::array<std::string_view, static_cast<std::size_t>(ArchiveMsg::count)> kMessages = {
+    "を展開中",
+    "に展開しました。",
+    "は展開済みです。そのまま使います。",
+    " : ",
+};
+
+// In UnpackFailure order.
+constexpr std::array<std::string_view, 8> kFailures = {
+    "",
+    "書庫が見つかりません。",
+    "LZH・ZIPの書庫として読めません。壊れています。",
+    "書庫のファイルが10000個を超えるため展開しません。",
+    "展開すると256MBを超えるため展開しません。",
+    "書庫にCNFもCELもありません。",
+    "CNF・CEL・KCFが正しく展開できないため中止しました。",
+    "展開先のフォルダを作れません。",
+};
+
+// In MemberProblem order.
+constexpr std::array<std::string_view, 6> kProblems = {
+    "展開先の外を指す名前のため展開しません",
+    "シンボリックリンクのため展開しません",
+    "通常のファイルではないため展開しません",
+    "同じ名前のファイルがあるため展開しません",
+    "CRCエラー",
+    "展開できません（未対応の圧縮法か壊れたデータ）",
+};
+
+}  // namespace
+
+const std::string& archiveMsg(ArchiveMsg m) {
+    static const std::vector<std::string> table = cp932::convertTable(kMessages);
+    return table[static_cast<std::size_t>(m)];
+}
+
+const std::string& unpackFailureMsg(UnpackFailure f) {
+    static const std::vector<std::string> table = cp932::convertTable(kFailures);
+    return table[static_cast<std::size_t>(f)];
+}
+
+const std::string& memberProblemMsg(MemberProblem p) {
+    static const std::vector<std::string> table = cp932::convertTable(kProblems);
+    return table[static_cast<std::size_t>(p)];
+}
+
+std::span<const std::string_view> archiveMsgUtf8() {
+    return kMessages;
+}
+std::span<const std::string_view> unpackFailureMsgUtf8() {
+    return kFailures;
+}
+std::span<const std::string_view> memberProblemMsgUtf8() {
+    return kProblems;
+}
+
+}  // namespace quillon

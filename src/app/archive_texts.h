@@ -1,0 +1,34 @@
+// The texts of opening a set from its archive: the progress line, the refusals, the failures.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "archive/set_unpacker.h"
+#include "archive/unpack_plan.h"
+
+namespace quillon {
+
+// Messages written while an archive is opened.
+enum class ArchiveMsg {
+    unpackingSuffix,  // after the archive's name, before the progress marks
+    unpackedSuffix,   // after the new folder's name
+    reusedSuffix,     // after the name of a folder that already held the same files
+    memberSeparator,  // between a member's name and its problem
+    count
+};
+
+// The message in CP932, converted once from the readable table.
+const std::string& archiveMsg(ArchiveMsg m);
+// Why an archive is not opened, in CP932 (empty for UnpackFailure::none).
+const std::string& unpackFailureMsg(UnpackFailure f);
+// Why a member is left out, in CP932.
+const std::string& memberProblemMsg(MemberProblem p);
+
+// The readable UTF-8 tables, for the test that each converts without loss.
+std::span<const std::string_view> archiveMsgUtf8();
+std::span<const std::string_view> unpackFailureMsgUtf8();
+std::span<const std::string_view> memberProblemMsgUtf8();
+
+}  // namespace quillon

@@ -1,0 +1,46 @@
+// The folder an archive's set goes to: a new one beside the archive, or one that already holds the
+// same files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quillon {
+
+// One unpacked file: its name's parts (CP932) and its bytes.
+struct TreeFile {
+    std::vector<std::string> parts;
+    std::string bytes;
+};
+
+// Everything an archive puts on disk.
+struct UnpackedTree {
+    std::vector<std::vector<std::string>> folders;  // folder members, by their parts
+    std::vector<TreeFile> files;
+};
+
+// Where the set was put.
+struct PlacedSet {
+    bool ok = false;
+    std::string folder;   // host path
+    bool reused = false;  // an existing folder held the same files
+};
+
+// True when the host folder holds exactly the tree: every file with the same
+// bytes, every folder, and nothing else (a link or any other entry in it
+// makes it another folder).
+bool holdsSameFiles(const std::string& hostFolder, const UnpackedTree& tree);
+
+// Writes the tree into a folder that does not exist yet, creating it; false
+// when the folder exists (nothing is touched then) or writing fails, in which
+// case everything it created is removed again. Files are created exclusively
+// and never through a link, so nothing on disk is overwritten.
+bool writeNewFolder(const std::string& hostFolder, const UnpackedTree& tree, bool& existed);
+
+// Puts the tree beside the archive in the folder named `stem`, or the first
+// of stem-2, stem-3, ... stem-999 that either does not exist (it is created
+// and written) or already holds the same files (it is used as it is).
+PlacedSet placeSet(const std::string& besideFolder, const std::string& stem,
+                   const UnpackedTree& tree);
+
+}  // namespace quillon

@@ -1,0 +1,52 @@
+// Unpacking a set's archive into a new folder beside it: the whole step, from the listing to the
+// start folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "archive/unpack_plan.h"
+
+namespace quillon {
+
+// Told of the progress while members are unpacked.
+class UnpackProgress {
+  public:
+    virtual ~UnpackProgress() = default;
+    // One member is done (unpacked or left out).
+    virtual void memberDone() = 0;
+};
+
+// Why an archive is not opened.
+enum class UnpackFailure {
+    none,
+    missing,         // no such file
+    notAnArchive,    // not an LZH or ZIP archive, or its headers are damaged
+    tooManyMembers,  // more than unpack_limit::members
+    tooLarge,        // claims more than unpack_limit::bytes unpacked
+    noSet,           // neither a CNF nor a cel in it
+    setDamaged,      // a CNF, cel or palette would not unpack cleanly
+    cannotWrite,     // no folder could be made and written beside the archive
+};
+
+// The outcome of the step.
+struct UnpackResult {
+    UnpackFailure failure = UnpackFailure::none;
+    std::vector<RefusedMember> refused;  // members left out, in archive order
+    std::string folder;                  // host path of the set's folder
+    std::string startFolder;             // host path of the folder holding the CNF (or the cels)
+    bool reused = false;                 // the folder existed with the same files
+};
+
+// Unpacks the archive at the host path. Nothing is written before the whole
+// archive has been read: the limits, the names and every member's data are
+// checked first, and on any failure nothing is left behind. Members that are
+// not set files (CNF, cel, palette) and cannot be unpacked are left out and
+// listed in `refused`; the archive itself is only read.
+UnpackResult unpackSet(const std::string& archiveHostPath, UnpackProgress& progress);
+
+// The folder beside the archive and the name of the new folder: the
+// archive's file name without its extension.
+void besideAndStem(const std::string& archiveHostPath, std::string& beside, std::string& stem);
+
+}  // namespace quillon

@@ -1,0 +1,68 @@
+// Planning an unpack: names, kinds, repeats and the claimed size, from the listing alone.
+#include "archive/unpack_plan.h"
+
+#include <set>
+
+#include "platform/dos_name.h"
+
+namespace quillon {
+
+namespace {
+
+// The extension of the name's last part, upper-cased, with its dot.
+std::string extensionOf(std::string_view name) {
+    const std::size_t slash = name.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    const std::size_t dot = last.rfind('.');
+    if (dot == std::string_view::npos) return {};
+    return dos_name::folded(last.substr(dot));
+}
+
+}  // namespace
+
+bool isSetFileName(std::string_view name) {
+    const std::string ext = extensionOf(name);
+    return ext == ".CNF" || ext == ".CEL" || ext == ".KCF";
+}
+
+bool isCnfName(std::string_view name) {
+    return extensionOf(name) == ".CNF";
+}
+
+UnpackPlan planUnpack(const std::vector<ArchiveMember>& members) {
+    UnpackPlan plan;
+    std::set<std::string> seen;  // folded names of the members planned so far
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const ArchiveMember& m = members[i];
+        PlannedMember p;
+        p.index = i;
+        p.name = memberName(m.path);
+        p.folder = m.kind == MemberKind::folder;
+        p.setFile = !p.folder && isSetFileName(p.name.cp932);
+        p.size = p.folder ? 0 : m.size;
+        plan.claimedBytes += p.size;
+        if (p.setFile && (extensionOf(p.name.cp932) != ".KCF")) plan.hasSet = true;
+
+        MemberProblem problem = MemberProblem::unsafeName;
+        bool refused = true;
+        if (m.kind == MemberKind::link) {
+            problem = MemberProblem::link;
+        } else if (m.kind == MemberKind::special) {
+            problem = MemberProblem::special;
+        } else if (p.name.problem == NameProblem::none) {
+            std::string key;
+            for (const std::string& part : p.name.parts) key += dos_name::folded(part) + "/";
+            // A folder may be named again by the files inside it.
+            refused = !seen.insert(key).second && !p.folder;
+            problem = MemberProblem::duplicate;
+        }
+        if (refused) {
+            plan.refused.push_back(RefusedMember{i, p.name.cp932, problem, p.setFile});
+        } else {
+            plan.members.push_back(std::move(p));
+        }
+    }
+    return plan;
+}
+
+}  // namespace quillon
