@@ -88,21 +88,17 @@ DataResult LzhReader::read(std::size_t index, std::string& bytes) {
     const auto size = static_cast<std::size_t>(h.size);
     LHADecoder* decoder = lha_decoder_new(type, pullPacked, &src, size);
     if (decoder == nullptr) return DataResult::unreadable;
-    bytes.resize(size);
-    std::size_t got = 0;
-    while (got < size) {
-        const std::size_t n = lha_decoder_read(
-            decoder, reinterpret_cast<std::uint8_t*>(bytes.data()) + got, size - got);
+    // Grown as the data comes, so a header that claims more costs nothing.
+    std::uint8_t chunk[65536];
+    while (bytes.size() < size) {
+        const std::size_t n = lha_decoder_read(decoder, chunk, std::min(sizeof chunk, size - bytes.size()));
         if (n == 0) break;
-        got += n;
+        bytes.append(reinterpret_cast<const char*>(chunk), n);
     }
-    const bool whole = got == size && lha_decoder_get_length(decoder) == size;
+    const bool whole = bytes.size() == size && lha_decoder_get_length(decoder) == size;
     const std::uint16_t crc = lha_decoder_get_crc(decoder);
     lha_decoder_free(decoder);
-    if (!whole) {
-        bytes.resize(got);
-        return DataResult::unreadable;
-    }
+    if (!whole) return DataResult::unreadable;
     return crc == h.crc ? DataResult::ok : DataResult::crcError;
 }
 

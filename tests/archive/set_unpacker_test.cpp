@@ -1,0 +1,346 @@
+// Unpacking a set beside its archive: names on disk, hostile members, the limits, damage, the
+// existing-folder rules.
+#include "archive/set_unpacker.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "archive_test_support.h"
+
+namespace quillon {
+namespace {
+
+using testing::listTree;
+using testing::lzh;
+using testing::lzhArchive;
+using testing::LzhMember;
+using testing::TempDir;
+using testing::writeZip;
+using testing::ZipMember;
+
+// Counts the progress marks.
+class Marks : public UnpackProgress {
+  public:
+    void memberDone() override { ++count; }
+    int count = 0;
+};
+
+// "帽子.CEL" and "ソ.CEL" in CP932 ("ソ" ends in the byte of '\'), and their UTF-8 names on disk.
+const std::string kHatCp932 = "\x96\x58\x8E\x71.CEL";
+const std::string kSoCp932 = "\x83\x5C.CEL";
+const std::string kCnf = "#0 BODY.CEL *0 :0\r\n";
+
+// Unpacks the archive bytes written as `name` in the folder.
+UnpackResult unpackBytes(const TempDir& dir, const std::string& name, const std::string& bytes) {
+    dir.write(name, bytes);
+    Marks marks;
+    return unpackSet(dir.at(name), marks);
+}
+
+TEST(SetUnpacker, ShiftJisNamesAndFolderMembersOfAnLzhArchive) {
+    TempDir dir;
+    const UnpackResult r = unpackBytes(
+        dir, "SET.LZH",
+        lzhArchive({lzh("KISS.CNF", kCnf, 1), lzh(kHatCp932, "hat", 2), lzh(kSoCp932, "so", 0),
+                    lzh("", "", 2, "-lhd-", "PARTS\xFF"),
+                    lzh("B.CEL", "b", 2, "-lh0-", "PARTS\xFF"), lzh("EMPTY\\", "", 2, "-lhd-")}));
+    ASSERT_EQ(r.failure, UnpackFailure::none);
+    EXPECT_TRUE(r.refused.empty());
+    EXPECT_EQ(r.folder, dir.at("SET"));
+    EXPECT_EQ(r.startFolder, dir.at("SET"));
+    const std::map<std::string, std::string> expected = {
+        {"KISS.CNF", kCnf}, {"帽子.CEL", "hat"},  {"ソ.CEL", "so"},
+        {"PARTS", "<dir>"}, {"PARTS/B.CEL", "b"}, {"EMPTY", "<dir>"},
+    };
+    EXPECT_EQ(listTree(r.folder), expected);
+}
+
+TEST(SetUnpacker, ShiftJisAndUtf8NamesAndFolderMembersOfAZipArchive) {
+    TempDir dir;
+    writeZip(dir.at("SET.ZIP"), {{"KISS.CNF", kCnf},
+                                 {kHatCp932, "hat"},
+                                 {"ソックス.CEL", "utf8"},
+                                 {"PARTS/", "", AE_IFDIR},
+                                 {"PARTS/B.CEL", "b"}});
+    Marks marks;
+    const UnpackResult r = unpackSet(dir.at("SET.ZIP"), marks);
+    ASSERT_EQ(r.failure, UnpackFailure::none);
+    EXPECT_TRUE(r.refused.empty());
+    EXPECT_EQ(marks.count, 5);
+    const std::map<std::string, std::string> expected = {
+        {"KISS.CNF", kCnf}, {"帽子.CEL", "hat"},  {"ソックス.CEL", "utf8"},
+        {"PARTS", "<dir>"}, {"PARTS/B.CEL", "b"},
+    };
+    EXPECT_EQ(listTree(r.folder), expected);
+}
+
+TEST(SetUnpacker, TheRunStartsInTheFolderThatHoldsTheCnf) {
+    TempDir dir;
+    const UnpackResult r =
+        unpackBytes(dir, "doll.lzh",
+                    lzhArchive({lzh("README.TXT", "r"), lzh("A.CEL", "a", 2, "-lh0-", "doll\xFF"),
+                                lzh("DOLL.CNF", kCnf, 2, "-lh0-", "doll\xFF"),
+                                lzh("OLD.CNF", kCnf, 2, "-lh0-",
+                                    "doll\xFF"
+                                    "old\xFF")}));
+    ASSERT_EQ(r.failure, UnpackFailure::none);
+    EXPECT_EQ(r.folder, dir.at("doll"));
+    EXPECT_EQ(r.startFolder, dir.at("doll") + "/doll");
+}
+
+// A member name that must never reach the disk as it stands.
+struct Hostile {
+    const char* what;
+    LzhMember member;
+    MemberProblem problem;
+};
+
+TEST(SetUnpacker, HostileMembersAreRefusedAndNothingIsWrittenOutsideTheNewFolder) {
+    TempDir sandbox;
+    const std::string outside = sandbox.at("EVIL.TXT");  // where "../" would lead
+    const Hostile cases[] = {
+        {"parent part", lzh("../EVIL.TXT", "x"), MemberProblem::unsafeName},
+        {"parent part with DOS separators", lzh("..\\EVIL.TXT", "x", 0), MemberProblem::unsafeName},
+        {"parent part in the folder", lzh("EVIL.TXT", "x", 2, "-lh0-", "..\xFF"),
+         MemberProblem::unsafeName},
+        {"deeper parent parts", lzh("SUB/../../EVIL.TXT", "x", 1), MemberProblem::unsafeName},
+        {"absolute path", lzh(outside, "x"), MemberProblem::unsafeName},
+        {"absolute DOS path", lzh("\\EVIL.TXT", "x", 0), MemberProblem::unsafeName},
+        {"drive", lzh("C:EVIL.TXT", "x", 0), MemberProblem::unsafeName},
+        {"drive and root", lzh("C:\\EVIL.TXT", "x", 0), MemberProblem::unsafeName},
+        {"control byte", lzh(std::string("EVIL\nTXT"), "x"), MemberProblem::unsafeName},
+        {"NUL byte", lzh(std::string("EVIL\0.TXT", 9), "x"), MemberProblem::unsafeName},
+        {"symbolic link", lzh("LINK", "", 2, "-lhd-", "", 0xA1FF), MemberProblem::link},
+        {"link to outside", lzh("LINK|..", "", 2, "-lhd-"), MemberProblem::link},
+        {"device", lzh("DEV", "", 2, "-lh0-", "", 0x21B6), MemberProblem::special},
+        {"second member of the same name", lzh("readme.txt", "x"), MemberProblem::duplicate},
+    };
+    for (const Hostile& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string inner = sandbox.at("in");
+        std::filesystem::create_directory(inner);
+        const std::string archive = inner + "/SET.LZH";
+        std::ofstream(archive, std::ios::binary) << lzhArchive(
+            {lzh("README.TXT", "r"), lzh("KISS.CNF", kCnf), c.member, lzh("A.CEL", "a")});
+        Marks marks;
+        const UnpackResult r = unpackSet(archive, marks);
+        ASSERT_EQ(r.failure, UnpackFailure::none);
+        ASSERT_EQ(r.refused.size(), 1u);
+        EXPECT_EQ(r.refused[0].index, 2u);
+        EXPECT_EQ(r.refused[0].problem, c.problem);
+        const std::map<std::string, std::string> expected = {
+            {"README.TXT", "r"}, {"KISS.CNF", kCnf}, {"A.CEL", "a"}};
+        EXPECT_EQ(listTree(r.folder), expected);
+        EXPECT_EQ(listTree(sandbox.path()).size(), 1u + 2u + expected.size())
+            << "only in/, the archive, the new folder and its files";
+        std::filesystem::remove_all(inner);
+    }
+}
+
+TEST(SetUnpacker, AZipSymbolicLinkIsRefused) {
+    TempDir dir;
+    writeZip(dir.at("SET.ZIP"), {{"KISS.CNF", kCnf}, {"LINK.CEL", "", AE_IFLNK, "/etc/passwd"}});
+    Marks marks;
+    const UnpackResult r = unpackSet(dir.at("SET.ZIP"), marks);
+    ASSERT_EQ(r.failure, UnpackFailure::setDamaged) << "the link is a cel of the set";
+    ASSERT_EQ(r.refused.size(), 1u);
+    EXPECT_EQ(r.refused[0].problem, MemberProblem::link);
+    EXPECT_EQ(listTree(dir.path()).size(), 1u);
+}
+
+TEST(SetUnpacker, RefusalsBeforeAnythingIsWritten) {
+    struct Case {
+        const char* what;
+        std::vector<LzhMember> members;
+        UnpackFailure failure;
+    };
+    std::vector<LzhMember> many;
+    for (int i = 0; i < 10001; ++i) many.push_back(lzh(std::to_string(i) + ".CEL", "", 0));
+    const Case cases[] = {
+        {"a hostile CNF", {lzh("../KISS.CNF", kCnf), lzh("A.CEL", "a")}, UnpackFailure::setDamaged},
+        {"a cel that is a link",
+         {lzh("KISS.CNF", kCnf), lzh("A.CEL", "", 2, "-lhd-", "", 0xA1FF)},
+         UnpackFailure::setDamaged},
+        {"a CNF named twice",
+         {lzh("KISS.CNF", kCnf), lzh("kiss.cnf", kCnf)},
+         UnpackFailure::setDamaged},
+        {"no CNF and no cel", {lzh("README.TXT", "r"), lzh("PIC.GIF", "g")}, UnpackFailure::noSet},
+        {"more than 10000 members", many, UnpackFailure::tooManyMembers},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const UnpackResult r = unpackBytes(dir, "SET.LZH", lzhArchive(c.members));
+        EXPECT_EQ(r.failure, c.failure);
+        EXPECT_EQ(listTree(dir.path()).size(), 1u) << "only the archive";
+    }
+}
+
+// An archive whose members claim these sizes (the data is a stand-in).
+std::string claiming(const std::vector<std::uint32_t>& sizes) {
+    std::string out;
+    int n = 0;
+    for (std::uint32_t size : sizes) {
+        std::string e = testing::lzhEntry(lzh("F" + std::to_string(n++) + ".CEL", "x", 2, "-lh5-"));
+        e.replace(11, 4, testing::le(size, 4));
+        out += e;
+    }
+    return out + std::string(1, '\0');
+}
+
+TEST(SetUnpacker, TheSizeLimitCountsWhatTheHeadersClaim) {
+    const std::uint32_t mib = 1u << 20;
+    struct Case {
+        std::vector<std::uint32_t> sizes;
+        UnpackFailure failure;
+    };
+    const Case cases[] = {
+        {{256 * mib + 1}, UnpackFailure::tooLarge},
+        {{128 * mib, 128 * mib + 1}, UnpackFailure::tooLarge},
+        {{0xFFFFFFFFu, 0xFFFFFFFFu}, UnpackFailure::tooLarge},
+        // Within the limit the members are read; these cels do not decode.
+        {{128 * mib, 128 * mib}, UnpackFailure::setDamaged},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const UnpackResult r = unpackBytes(dir, "SET.LZH", claiming(c.sizes));
+        EXPECT_EQ(r.failure, c.failure) << c.sizes.size() << " members";
+        EXPECT_EQ(listTree(dir.path()).size(), 1u) << "only the archive";
+    }
+}
+
+TEST(SetUnpacker, ACrcErrorIsReportedWithItsNameAndOnlyASetFileStopsTheRun) {
+    for (const std::string damaged : {"README.TXT", "A.CEL", "KISS.CNF", "P.KCF"}) {
+        SCOPED_TRACE(damaged);
+        TempDir dir;
+        std::vector<LzhMember> members = {lzh("KISS.CNF", kCnf), lzh("A.CEL", "cel data"),
+                                          lzh("P.KCF", "palette"), lzh("README.TXT", "read me")};
+        std::string bytes = lzhArchive(members);
+        const std::string& data =
+            std::find_if(members.begin(), members.end(), [&](const LzhMember& m) {
+                return m.name == damaged;
+            })->data;
+        bytes[bytes.find(data)] ^= 0x20;
+        const UnpackResult r = unpackBytes(dir, "SET.LZH", bytes);
+        ASSERT_EQ(r.refused.size(), 1u);
+        EXPECT_EQ(r.refused[0].name, damaged);
+        EXPECT_EQ(r.refused[0].problem, MemberProblem::crcError);
+        if (damaged == "README.TXT") {
+            ASSERT_EQ(r.failure, UnpackFailure::none);
+            EXPECT_EQ(listTree(r.folder).size(), 3u) << "the damaged read-me is left out";
+        } else {
+            EXPECT_EQ(r.failure, UnpackFailure::setDamaged);
+            EXPECT_EQ(listTree(dir.path()).size(), 1u) << "nothing is left behind";
+        }
+    }
+}
+
+TEST(SetUnpacker, AZipCrcErrorIsReported) {
+    TempDir dir;
+    writeZip(dir.at("SET.ZIP"), {{"KISS.CNF", kCnf}, {"README.TXT", "read me, please"}});
+    std::string bytes = testing::readBytes(dir.at("SET.ZIP"));
+    const std::size_t at = bytes.find("read me");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = 'R';
+    const UnpackResult r = unpackBytes(dir, "SET.ZIP", bytes);
+    ASSERT_EQ(r.failure, UnpackFailure::none);
+    ASSERT_EQ(r.refused.size(), 1u);
+    EXPECT_EQ(r.refused[0].name, "README.TXT");
+    EXPECT_EQ(r.refused[0].problem, MemberProblem::crcError);
+}
+
+TEST(SetUnpacker, AnExistingFolderIsUsedOnlyWhenItHoldsTheSameFiles) {
+    const std::string archive = lzhArchive(
+        {lzh("KISS.CNF", kCnf), lzh("A.CEL", "a"), lzh("A.CEL", "b", 2, "-lh0-", "SUB\xFF")});
+    struct Case {
+        const char* what;
+        std::function<void(const TempDir&)> before;  // done to SET/ after a first unpack
+        std::string folder;                          // where the second unpack puts the set
+        bool reused;
+    };
+    const Case cases[] = {
+        {"untouched", [](const TempDir&) {}, "SET", true},
+        {"a file changed", [](const TempDir& d) { d.write("SET/A.CEL", "edited"); }, "SET-2",
+         false},
+        {"a file more", [](const TempDir& d) { d.write("SET/KISS.BAK", kCnf); }, "SET-2", false},
+        {"a folder more",
+         [](const TempDir& d) { std::filesystem::create_directory(d.at("SET/NEW")); }, "SET-2",
+         false},
+        {"a file missing", [](const TempDir& d) { std::filesystem::remove(d.at("SET/A.CEL")); },
+         "SET-2", false},
+        {"a file turned into a link",
+         [](const TempDir& d) {
+             std::filesystem::remove(d.at("SET/A.CEL"));
+             std::filesystem::create_symlink(d.at("SET/SUB/A.CEL"), d.at("SET/A.CEL"));
+         },
+         "SET-2", false},
+        {"a plain file of that name",
+         [](const TempDir& d) {
+             std::filesystem::remove_all(d.at("SET"));
+             d.write("SET", "not a folder");
+         },
+         "SET-2", false},
+        {"the numbered folder holds the same files",
+         [](const TempDir& d) {
+             std::filesystem::rename(d.at("SET"), d.at("SET-2"));
+             std::filesystem::create_directory(d.at("SET"));
+         },
+         "SET-2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const UnpackResult first = unpackBytes(dir, "SET.LZH", archive);
+        ASSERT_EQ(first.failure, UnpackFailure::none);
+        ASSERT_FALSE(first.reused);
+        c.before(dir);
+        const auto before = listTree(dir.path());
+        Marks marks;
+        const UnpackResult second = unpackSet(dir.at("SET.LZH"), marks);
+        ASSERT_EQ(second.failure, UnpackFailure::none);
+        EXPECT_EQ(second.folder, dir.at(c.folder));
+        EXPECT_EQ(second.reused, c.reused);
+        // Nothing that was there has changed.
+        auto after = listTree(dir.path());
+        for (const auto& [path, bytes] : before) EXPECT_EQ(after[path], bytes) << path;
+        if (!c.reused) {
+            const std::map<std::string, std::string> fresh = {
+                {"KISS.CNF", kCnf}, {"A.CEL", "a"}, {"SUB", "<dir>"}, {"SUB/A.CEL", "b"}};
+            EXPECT_EQ(listTree(second.folder), fresh);
+        }
+    }
+}
+
+TEST(SetUnpacker, AFailedWriteLeavesNothingBehind) {
+    // A file whose name is then needed for a folder fails after files were
+    // written (as root too); a read-only folder beside the archive fails at once.
+    TempDir dir;
+    const UnpackResult r = unpackBytes(dir, "SET.LZH",
+                                       lzhArchive({lzh("KISS.CNF", kCnf), lzh("SUB", "file"),
+                                                   lzh("A.CEL", "a", 2, "-lh0-", "SUB\xFF")}));
+    EXPECT_EQ(r.failure, UnpackFailure::cannotWrite);
+    EXPECT_EQ(listTree(dir.path()).size(), 1u);
+    if (::geteuid() == 0) return;  // root writes into a read-only folder
+    TempDir readOnly;
+    readOnly.write("SET.LZH", lzhArchive({lzh("KISS.CNF", kCnf)}));
+    std::filesystem::permissions(
+        readOnly.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    Marks marks;
+    const UnpackResult denied = unpackSet(readOnly.at("SET.LZH"), marks);
+    std::filesystem::permissions(readOnly.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(denied.failure, UnpackFailure::cannotWrite);
+    EXPECT_EQ(listTree(readOnly.path()).size(), 1u);
+}
+
+TEST(SetUnpacker, AMissingArchiveAndAFileOfAnotherKind) {
+    TempDir dir;
+    Marks marks;
+    EXPECT_EQ(unpackSet(dir.at("NONE.LZH"), marks).failure, UnpackFailure::missing);
+    dir.write("TEXT.ZIP", "#0 A.CEL *0 :0\r\n");
+    EXPECT_EQ(unpackSet(dir.at("TEXT.ZIP"), marks).failure, UnpackFailure::notAnArchive);
+    EXPECT_EQ(listTree(dir.path()).size(), 1u);
+}
+
+}  // namespace
+}  // namespace quillon
