@@ -25,14 +25,8 @@ ctest --test-dir "$top/build" -j"$jobs" --output-on-failure
 echo "== sanitizer build (ASan + UBSan)"
 build "$top/build-sanitize" -DQUILLON_SANITIZE=ON -DQUILLON_BENCHMARKS=OFF
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# SDL's video drivers (X11, D-Bus) leave allocations behind in libraries that
-# are unloaded before the leak check runs, so those leaks cannot even be
-# attributed; the tests that open a window run with every check but that one.
-window_tests='WindowFrontEnd|e2e_window'
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$top/build-sanitize" -j"$jobs" \
-  --output-on-failure -E "$window_tests"
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$top/build-sanitize" -j"$jobs" \
-  --output-on-failure -R "$window_tests"
+# The tests that open a window turn the leak check off themselves (CMakeLists.txt).
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$top/build-sanitize" -j"$jobs" --output-on-failure
 
 if [ -f fuzz/run_fuzzers.sh ]; then
   echo "== fuzzers"
