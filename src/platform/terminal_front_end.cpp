@@ -208,13 +208,9 @@ bool TerminalFrontEnd::start() {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     // The key sequences of the common terminals that this terminal's
-    // description leaves unbound, so that they arrive as their keys.
-    for (const KeySequence& k : commonKeySequences()) {
-        if (key_defined(k.bytes) == 0) define_key(k.bytes, k.curses);
-    }
-    // The keypad gives the characters printed on it, whatever the
-    // description binds its sequences to.
-    for (const KeySequence& k : keypadKeySequences()) define_key(k.bytes, k.curses);
+    // description leaves unbound, so that they arrive as their keys; the
+    // keypad gives the characters printed on it.
+    bindKeySequences();
     meta(stdscr, TRUE);
     set_escdelay(25);
     if (has_colors()) {

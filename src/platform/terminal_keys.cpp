@@ -69,6 +69,8 @@ TerminalKey translateKeyCode(int code) {
             return byte(13);
         case KEY_BACKSPACE:
             return byte(8);
+        case KEY_SUSPEND:  // Ctrl+Z, under descriptions that name it (TERM=linux)
+            return byte(26);
         case KEY_RESIZE:
             return {TerminalKey::Kind::resize, {}};
         default:
@@ -182,6 +184,13 @@ std::span<const KeySequence> commonKeySequences() {
 
 std::span<const KeySequence> keypadKeySequences() {
     return kKeypadSequences;
+}
+
+void bindKeySequences() {
+    for (const KeySequence& k : kCommonSequences) {
+        if (key_defined(k.bytes) == 0) define_key(k.bytes, k.curses);
+    }
+    for (const KeySequence& k : kKeypadSequences) define_key(k.bytes, k.curses);
 }
 
 TerminalKey translateTerminalKey(bool isKeyCode, std::uint32_t code, cp932::Encoder& encoder) {

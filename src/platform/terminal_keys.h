@@ -49,6 +49,11 @@ std::span<const KeySequence> commonKeySequences();
 // key (KEY_A1 for the 7).
 std::span<const KeySequence> keypadKeySequences();
 
+// Teaches the current ncurses screen the sequences above: the common ones
+// its terminal description leaves unbound, and the keypad's over whatever
+// the description says.
+void bindKeySequences();
+
 // Translates what wget_wch gave: `isKeyCode` for a KEY_* code (KEY_CODE_YES),
 // otherwise `code` is a typed character (a control byte or a Unicode code point).
 TerminalKey translateTerminalKey(bool isKeyCode, std::uint32_t code, cp932::Encoder& encoder);

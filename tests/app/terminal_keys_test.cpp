@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"End is HELP", true, KEY_END, K::keys, {sp(0x3F)}},
         KeyCase{"keypad Enter", true, KEY_ENTER, K::keys, {by(13)}},
         KeyCase{"Backspace code", true, KEY_BACKSPACE, K::keys, {by(8)}},
+        KeyCase{"Ctrl+Z named the suspend key (TERM=linux)", true, KEY_SUSPEND, K::keys, {by(26)}},
         KeyCase{"resize", true, KEY_RESIZE, K::resize, {}},
         KeyCase{"mouse", true, KEY_MOUSE, K::ignored, {}},
         KeyCase{"Enter in raw mode", false, 13, K::keys, {by(13)}},
