@@ -146,11 +146,18 @@ void Font::buildCellTables() {
         auto it = byCodePoint_.find(cp);
         return it == byCodePoint_.end() ? -1 : it->second;
     };
+    // One converter for the 11,000 conversions (opening one for each was most of a load's time).
+    cp932::Decoder decoder;
+    auto toUtf8 = [&decoder](std::string_view bytes) {
+        std::string utf8;
+        decoder.convert(bytes, utf8);
+        return utf8;
+    };
     for (int b = 0x20; b <= 0xDF; ++b) {
         if (b >= 0x7F && b <= 0xA0) continue;  // DEL, lead bytes and the unused 80h, A0h
         const char c = static_cast<char>(b);
         single_[static_cast<std::size_t>(b)] =
-            indexOf(soleCodePoint(cp932::toUtf8(std::string_view(&c, 1))));
+            indexOf(soleCodePoint(toUtf8(std::string_view(&c, 1))));
     }
     for (int lead = 0x81; lead <= 0xFC; ++lead) {
         const int slot = leadSlot(static_cast<std::uint8_t>(lead));
@@ -159,7 +166,7 @@ void Font::buildCellTables() {
             if (trail == 0x7F) continue;
             const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
             double_[static_cast<std::size_t>(slot * 256 + trail)] =
-                indexOf(soleCodePoint(cp932::toUtf8(std::string_view(pair, 2))));
+                indexOf(soleCodePoint(toUtf8(std::string_view(pair, 2))));
         }
     }
 }
