@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Runs every libFuzzer target of a build for a bounded time on a copy of its
-# seed corpus; exits non-zero when a target crashes or cannot be run.
+# Runs every libFuzzer target of a build: first once over each input kept in
+# fuzz/regressions/TARGET/ (inputs that once found a fault), then for a bounded
+# time on a copy of its seed corpus fuzz/corpus/TARGET/; exits non-zero when a
+# target crashes or cannot be run.
 #   fuzz/run_fuzzers.sh BUILD_DIR SECONDS
 set -u
 if [ $# -ne 2 ]; then
@@ -26,6 +28,14 @@ for source in "$here"/*_fuzz.cpp; do
     found=$((found + 1))
     corpus="$work/$name"
     mkdir -p "$corpus" "$work/artifacts-$name"
+    for input in "$here/regressions/${name%_fuzz}"/*; do
+        [ -f "$input" ] || continue
+        if ! "$target" -timeout=10 -rss_limit_mb=4096 "$input" >"$work/$name.replay" 2>&1; then
+            echo "$name: FAILED on the regression input $(basename "$input")" >&2
+            grep -vE '^(INFO:|[[:space:]]+#[0-9]+ )' "$work/$name.replay" | head -n 12 >&2
+            status=1
+        fi
+    done
     seeds="$here/corpus/${name%_fuzz}"
     if [ -d "$seeds" ]; then cp -R "$seeds"/. "$corpus"/; fi
     echo "== $name for ${seconds}s"
