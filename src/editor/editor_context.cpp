@@ -45,10 +45,20 @@ void Editor::clearMessage() {
     screen.prompt.clear();
 }
 
+// A value held whole may be wider than its field (a screen size "1000,600",
+// a comment of a text box): the field shows it cut to whole characters. Taken
+// back as shown, it keeps its whole value, so that looking at a value with
+// RET never cuts it.
 bool Editor::editText(std::string_view prompt, InputHistory* history, int x, int y, int width,
                       std::string& text) {
     show(prompt, PromptKind::NoWait);
+    const std::string offered = text;
     const bool accepted = screen.lineEditor.edit(history, x, y, width, text);
+    const auto field = static_cast<std::size_t>(width);
+    if (accepted && offered.size() > field && text.size() <= field && text.size() + 1 >= field &&
+        offered.compare(0, text.size(), text) == 0) {
+        text = offered;
+    }
     return accepted && !ended();
 }
 

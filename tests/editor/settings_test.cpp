@@ -41,6 +41,37 @@ TEST(KissSettings, InputsStoreOnReturnAndShowInThePanel) {
     }
 }
 
+// Values of today's sets wider than their field are shown cut; RET on the
+// value as shown keeps it whole, a typed value replaces it.
+TEST(KissSettings, WideValuesStayWholeWhenTakenAsShown) {
+    struct Case {
+        const char* keys;
+        const char* size;
+        const char* outer;
+        const char* comment;
+    };
+    const std::string longComment = "%size[450,322] " + std::string(80, 't');
+    const Case cases[] = {
+        {"<F3><F1><RET>", "1000,600", "219", nullptr},
+        {"<F3><F3><RET>", "1000,600", "219", nullptr},
+        {"<F3><F1><C-y>800,600<RET>", "800,600", "219", nullptr},
+        {"<F3><F3><C-y>5<RET>", "1000,600", "5", nullptr},
+        {"c<RET>", "1000,600", "219", nullptr},
+        {"c<C-y>short<RET>", "1000,600", "219", "short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        EditorRig rig(plainCels(1));
+        rig.set.screenSize = "1000,600";
+        rig.set.outerColor = "219";
+        rig.cels[0]->comment = longComment;
+        rig.runKeys(c.keys);
+        EXPECT_EQ(rig.set.screenSize, c.size);
+        EXPECT_EQ(rig.set.outerColor, c.outer);
+        EXPECT_EQ(rig.cels[0]->comment, c.comment == nullptr ? longComment : c.comment);
+    }
+}
+
 // Save after F3 F4 writes the new name.
 TEST(KissSettings, OutputNameIsWhereSaveWrites) {
     EditorRig rig(plainCels(1));
