@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "kiss/cnf_layout.h"
 #include "kiss_test_support.h"
 
 namespace quillon::test {
@@ -84,6 +85,78 @@ TEST(CnfReader, EveryPaletteLineNamesTheNextPaletteFile) {
     EXPECT_FALSE(cels[1]->paletteMarked);
     EXPECT_EQ(cels[2]->paletteFile, 0);
     EXPECT_TRUE(cels[2]->paletteMarked) << "an explicit *0 is kept";
+}
+
+// Where each kept line goes: "H" before the header, "C<i>" above cel i, "S<s>"
+// above set s's record, "T" after the records. Lines of blanks, the
+// writer's own header and the lines the model takes are not kept.
+std::string placesOfKeptLines(const SetModel& set) {
+    std::string out;
+    auto add = [&out](const KeptLines& lines, const std::string& where) {
+        for (const std::string& l : lines) out += where + "[" + l + "] ";
+    };
+    add(set.headLines, "H");
+    int i = 0;
+    for (const CelEntry* e : leftCels(set)) add(e->linesAbove, "C" + std::to_string(i++));
+    for (int s = 0; s < 10; ++s)
+        add(set.linesAboveSet[static_cast<std::size_t>(s)], "S" + std::to_string(s));
+    add(set.trailingLines, "T");
+    return out;
+}
+
+TEST(CnfReader, KeptLinesStayWhereTheyMean) {
+    const std::string rule = cnf_layout::ruleLine();
+    struct Case {
+        const char* what;
+        std::string file;  // lines joined by CR LF
+        std::string places;
+        std::size_t count;
+    };
+    const std::vector<Case> cases = {
+        {"comments around the header go before it", "; top\n(640,400)\n; mid\n%a.kcf\n[0\n#1 a.cel",
+         "H[; top] H[; mid] ", 2},
+        {"after the header, above the first cel", "(1,1)\n; one\n;@ two\n#1 a\n#2 b",
+         "C0[; one] C0[;@ two] ", 2},
+        {"above a later cel", "#1 a\n;c\n#2 b", "C1[;c] ", 1},
+        {"a header line after the cels moves, its comment stays", "#1 a\n; pal\n%b.kcf\n#2 b",
+         "C1[; pal] ", 1},
+        {"after the last cel: before the first record", "#1 a\n;@EventHandler\n;@ map(#1)\n$0 1,1",
+         "S0[;@EventHandler] S0[;@ map(#1)] ", 2},
+        {"after the last cel without records", "#1 a\n;@end", "S0[;@end] ", 1},
+        {"between records and after them", "$0 1,1\n; two\n$0 2,2\n ; in\n 3,3\n; end",
+         "S1[; two] T[ ; in] T[; end] ", 3},
+        {"an eleventh record and its lines are kept whole",
+         "$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 1,1\n 2,2\n;x",
+         "T[$0 1,1] T[ 2,2] T[;x] ", 3},
+        // "(open" is a header line: what came before it stays before the header.
+        {"lines of other kinds", "=\nfoo\n\tbar\n #x\n#\n(open\n#1 a",
+         "H[=] H[foo] H[\tbar] H[ #x] H[#] C0[(open] ", 6},
+        {"blank lines carry nothing", "  \n\t\n\n#1 a", "", 0},
+        {"the writer's own header is not kept",
+         rule + "\n;     OLD.CNF\n" + rule + "\n\n(640,400)\n#1 a", "", 0},
+        {"a rule elsewhere is kept", "#1 a\n" + rule + "\n#2 b", "C1[" + rule + "] ", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes;
+        for (char ch : c.file) bytes += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        ReadRig r(bytes + "\r\n");
+        EXPECT_EQ(placesOfKeptLines(r.set), c.places);
+        EXPECT_EQ(r.set.keptLineCount(), c.count);
+    }
+}
+
+// The header lines keep what follows their value, and the value itself is whole.
+TEST(CnfReader, HeaderLinesKeepWhatFollowsTheirValue) {
+    ReadRig r(
+        "(1000,600)  ; Environment size\r\n%body.kcf      ;palette 0\r\n%b.kcf\r\n"
+        "[0\t\t\t; back colour\r\n");
+    EXPECT_EQ(r.set.screenSize, "1000,600");
+    EXPECT_EQ(r.set.screenSizeTail, "  ; Environment size");
+    EXPECT_EQ(r.set.paletteTails, (std::vector<std::string>{"      ;palette 0", ""}));
+    EXPECT_EQ(r.set.outerColor, "0");
+    EXPECT_EQ(r.set.outerColorTail, "\t\t\t; back colour");
+    EXPECT_EQ(r.set.keptLineCount(), 0u);
 }
 
 TEST(CnfReader, LineKindsAndTheirMessages) {
