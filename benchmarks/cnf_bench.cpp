@@ -1,6 +1,10 @@
 // Reading and writing a large CNF: the split-group pass with its marks, and the writer's layout.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "kiss/cnf_layout.h"
@@ -94,6 +98,87 @@ void BM_WriteCnf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WriteCnf)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// ---- A set of today against one of cel lines only, of the same size -------
+
+// The largest CNF of the shared corpus: 80 KB, 652 cel lines and 2,872
+// comment lines, nearly all FKiSS. Empty when the corpus is not there.
+std::string largestCorpusCnf() {
+    const std::filesystem::path file =
+        std::filesystem::path(QUILLON_CORPUS_DIR) / "cnf" / "generator__asailor.cnf";
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A CNF of cel lines and ten records with as many bytes as `size`, or a few more.
+std::string celLinesOfSize(std::size_t size) {
+    int n = 1;
+    while (largeCnf(n).size() < size) n += 1 + static_cast<int>((size - largeCnf(n).size()) / 60);
+    return largeCnf(n);
+}
+
+// Bytes the allocator hands out now.
+std::size_t allocatedBytes() {
+    return mallinfo2().uordblks;
+}
+
+// The read of a file in memory; "held" is what the set holds afterwards.
+void readBench(benchmark::State& state, const std::string& bytes) {
+    if (bytes.empty()) {
+        state.SkipWithError("no corpus");
+        return;
+    }
+    std::size_t held = 0;
+    for (auto _ : state) {
+        const std::size_t before = allocatedBytes();
+        CnfStage stage;
+        stage.reader.readBytes(bytes);
+        held = allocatedBytes() - before;
+        benchmark::DoNotOptimize(stage.set.columns[0].last);
+    }
+    state.counters["fileBytes"] = static_cast<double>(bytes.size());
+    state.counters["heldBytes"] = static_cast<double>(held);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+// The writer's text of the set read from the file.
+void writeBench(benchmark::State& state, const std::string& bytes) {
+    if (bytes.empty()) {
+        state.SkipWithError("no corpus");
+        return;
+    }
+    CnfStage stage;
+    stage.reader.readBytes(bytes);
+    std::size_t written = 0;
+    for (auto _ : state) {
+        std::string text = cnf_layout::fileText(stage.set, "KISS.CNF");
+        written = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["writtenBytes"] = static_cast<double>(written);
+}
+
+void BM_ReadLargestCorpusCnf(benchmark::State& state) {
+    readBench(state, largestCorpusCnf());
+}
+BENCHMARK(BM_ReadLargestCorpusCnf)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadCelLinesOfTheSameSize(benchmark::State& state) {
+    readBench(state, celLinesOfSize(largestCorpusCnf().size()));
+}
+BENCHMARK(BM_ReadCelLinesOfTheSameSize)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteLargestCorpusCnf(benchmark::State& state) {
+    writeBench(state, largestCorpusCnf());
+}
+BENCHMARK(BM_WriteLargestCorpusCnf)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteCelLinesOfTheSameSize(benchmark::State& state) {
+    writeBench(state, celLinesOfSize(largestCorpusCnf().size()));
+}
+BENCHMARK(BM_WriteCelLinesOfTheSameSize)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
