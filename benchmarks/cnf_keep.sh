@@ -6,8 +6,9 @@
 #   benchmarks/cnf_keep.sh [BUILD_DIR]     (default: build)
 #
 # Each run is headless: ESC takes the message of the missing palette file,
-# F2 saves, F1 Y asks to quit, N answers the save question. The time is the mean of 20 runs; the peak memory is the largest
-# resident set of one run (GNU time).
+# F2 saves, F1 Y asks to quit, N answers the save question. The time is the
+# mean of 20 runs; the peak memory is the largest resident set of one run
+# (GNU time).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath "${1:-$top/build}")
