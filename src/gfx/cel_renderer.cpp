@@ -142,8 +142,9 @@ int CelRenderer::drawOld(ByteFile& file, const CelHeader& h, int corner,
     // rest group reads only its own bytes, so the pixels beyond the row's
     // even width are colour 0.
     const std::uint32_t usedRowBytes = std::min<std::uint32_t>(h.rowBytes, 4u * columns);
-    std::vector<std::uint8_t> rows;
-    const int read = readCelRows(file, h, lines, usedRowBytes, rows);
+    // The rows go into a buffer kept from draw to draw: no allocation and no
+    // clearing of 64 KB for each cel.
+    const int read = readCelRows(file, h, lines, usedRowBytes, rows_);
     if (read != IoResult::ok) return read;
 
     headed_ = false;
@@ -154,7 +155,7 @@ int CelRenderer::drawOld(ByteFile& file, const CelHeader& h, int corner,
     graphics_.setMode(GraphicsMode::sixteenColours);
     applyColours(colours);
     writeSizeText();
-    writePackedRows(graphics_, origin.column, origin.line, columns, lines, rows.data(),
+    writePackedRows(graphics_, origin.column, origin.line, columns, lines, rows_.data(),
                     usedRowBytes);
     graphics_.touch();
     return IoResult::ok;

@@ -94,6 +94,7 @@ class CelRenderer {
     CelHeader header_;                   // its header
     PixelRect picture_;                  // where it stands, cut to the screen
     std::vector<std::uint8_t> numbers_;  // its palette numbers there, 0 transparent
+    std::vector<std::uint8_t> rows_;     // the rows of the last old cel read
 };
 
 }  // namespace quillon

@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/graphics_port.h"
 
@@ -44,14 +49,39 @@ std::array<std::uint8_t*, 4> planesByBit(GraphicsPort& graphics) {
     return planes;
 }
 
-// Stores a group's four plane bytes at one offset.
-inline void storeGroup(const std::array<std::uint8_t*, 4>& planes, std::size_t offset,
-                       std::uint32_t packed) {
-    planes[0][offset] = static_cast<std::uint8_t>(packed);
-    planes[1][offset] = static_cast<std::uint8_t>(packed >> 8);
-    planes[2][offset] = static_cast<std::uint8_t>(packed >> 16);
-    planes[3][offset] = static_cast<std::uint8_t>(packed >> 24);
+#if defined(__SSE2__)
+// Four byte columns (16 bytes, 32 pixels) into the four planes with SSE2,
+// no table: the nibbles are spread one pixel a byte, each group of eight
+// pixels in reverse order (so that the leftmost pixel lands on bit 7), and
+// for each plane the colour bit is shifted to the top of its byte and the
+// sixteen top bits taken at once.
+inline void fourColumns(const std::uint8_t* src, std::uint8_t* bit0, std::uint8_t* bit1,
+                        std::uint8_t* bit2, std::uint8_t* bit3) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    const __m128i hi = _mm_and_si128(_mm_srli_epi16(x, 4), nibble);
+    const __m128i lo = _mm_and_si128(x, nibble);
+    // (right, left) pairs, then the four pairs of each eight pixels reversed:
+    // lane m holds pixel 7 - m of its group of eight.
+    auto reversed = [](__m128i pairs) {
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pairs, 0x1B), 0x1B);
+    };
+    const __m128i first = reversed(_mm_unpacklo_epi8(lo, hi));   // pixels 0-15
+    const __m128i second = reversed(_mm_unpackhi_epi8(lo, hi));  // pixels 16-31
+    // The four bytes of one plane: colour bit `bit` moved to bit 7 of each lane.
+    auto plane = [&](auto bitShift, std::uint8_t* to) {
+        constexpr int shift = 7 - decltype(bitShift)::value;
+        const auto a = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_slli_epi64(first, shift)));
+        const auto b = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_slli_epi64(second, shift)));
+        const std::uint32_t bytes = a | (b << 16);
+        std::memcpy(to, &bytes, 4);
+    };
+    plane(std::integral_constant<int, 0>{}, bit0);
+    plane(std::integral_constant<int, 1>{}, bit1);
+    plane(std::integral_constant<int, 2>{}, bit2);
+    plane(std::integral_constant<int, 3>{}, bit3);
 }
+#endif
 
 }  // namespace
 
@@ -62,22 +92,31 @@ void writePackedRows(GraphicsPort& graphics, int column, int line, int columns, 
     // after them that the row's last bytes only partly fill.
     const int whole = std::min(columns, static_cast<int>(srcRowBytes / 4));
     for (int r = 0; r < lines; ++r) {
-        const std::uint8_t* g = src + static_cast<std::size_t>(r) * srcRowBytes;
-        std::size_t offset = static_cast<std::size_t>((line + r) * screenColumns + column);
-        for (int c = 0; c < whole; ++c, g += 4, ++offset) {
-            storeGroup(planes, offset,
-                       spread[0][g[0]] | spread[1][g[1]] | spread[2][g[2]] | spread[3][g[3]]);
-        }
-        for (int c = whole; c < columns; ++c, ++offset) {
-            std::uint8_t tail[4] = {0, 0, 0, 0};
+        const std::uint8_t* row = src + static_cast<std::size_t>(r) * srcRowBytes;
+        const std::size_t offset = static_cast<std::size_t>((line + r) * screenColumns + column);
+        // Local pointers: the four planes and the row do not overlap, and
+        // the compiler need not reload them after each byte stored.
+        std::uint8_t* __restrict bit0 = planes[0] + offset;
+        std::uint8_t* __restrict bit1 = planes[1] + offset;
+        std::uint8_t* __restrict bit2 = planes[2] + offset;
+        std::uint8_t* __restrict bit3 = planes[3] + offset;
+        int c = 0;
+#if defined(__SSE2__)
+        for (; c + 4 <= whole; c += 4)
+            fourColumns(row + 4 * c, bit0 + c, bit1 + c, bit2 + c, bit3 + c);
+#endif
+        for (; c < columns; ++c) {
+            std::uint8_t g[4] = {0, 0, 0, 0};
             const std::size_t from = static_cast<std::size_t>(4 * c);
             if (from < srcRowBytes) {
-                std::memcpy(tail, src + static_cast<std::size_t>(r) * srcRowBytes + from,
-                            std::min<std::size_t>(4, srcRowBytes - from));
+                std::memcpy(g, row + from, std::min<std::size_t>(4, srcRowBytes - from));
             }
-            storeGroup(
-                planes, offset,
-                spread[0][tail[0]] | spread[1][tail[1]] | spread[2][tail[2]] | spread[3][tail[3]]);
+            const std::uint32_t packed =
+                spread[0][g[0]] | spread[1][g[1]] | spread[2][g[2]] | spread[3][g[3]];
+            bit0[c] = static_cast<std::uint8_t>(packed);
+            bit1[c] = static_cast<std::uint8_t>(packed >> 8);
+            bit2[c] = static_cast<std::uint8_t>(packed >> 16);
+            bit3[c] = static_cast<std::uint8_t>(packed >> 24);
         }
     }
 }
