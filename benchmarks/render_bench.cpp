@@ -125,6 +125,95 @@ void BM_MoveCel320x400(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveCel320x400);
 
+// RET on the largest real cel of each depth, to the frame composed: the cel
+// read and drawn in its set's colours (a 32-bit cel through the palette made
+// for it), then the whole frame composed with a full text screen over it.
+// Compare with BM_MemcpyFrameBytes.
+struct RealCel {
+    const char* set;
+    const char* cel;
+    const char* kcf;
+};
+constexpr RealCel largestCels[] = {
+    {"sk_kimux", "HAIR_B.CEL", "COL.KCF"},    // old 4-bit, 226 x 297
+    {"litks13e", "BACK.CEL", "LITKS13.KCF"},  // 4-bit, 640 x 400
+    {"lina", "BKG.CEL", "LINA.KCF"},          // 8-bit, 420 x 411
+    {"altmap", "text1d.cel", ""},             // 32-bit, 360 x 243
+};
+
+void BM_RetLargestCelToFrame(benchmark::State& state) {
+    const RealCel& real = largestCels[state.range(0)];
+    const std::filesystem::path dir = std::filesystem::path(QUILLON_CORPUS_DIR) / "sets" / real.set;
+    if (!std::filesystem::exists(dir)) {
+        state.SkipWithError("no corpus");
+        return;
+    }
+    RunControl run;
+    ConsolePort console{run};
+    GraphicsPort graphics;
+    graphics.open();
+    DosFiles files{dir.string()};
+    PaletteBank palette{graphics, files};
+    CelRenderer renderer{graphics, console, files, palette};
+    TextScreen text;
+    fillText(text);
+    Frame frame;
+    for (auto _ : state) {
+        console.moveCursor(1, 1);
+        benchmark::DoNotOptimize(
+            renderer.draw(real.cel, DisplayCorner::lowerRight, {real.kcf, 0, 2}));
+        composeFrame(text, graphics, benchFont(), frame);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(std::string(real.set) + "/" + real.cel + " " + std::to_string(renderer.width) +
+                   " x " + std::to_string(renderer.height));
+    if (renderer.quantisationError >= 0) {
+        state.counters["mean_square_error"] = renderer.quantisationError;
+    }
+    countBytes(state, frameBytes);
+}
+BENCHMARK(BM_RetLargestCelToFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The worst case of a 32-bit cel: a whole screen of smoothly changing
+// colours with noise (tens of thousands of colours), quantised and shown.
+void BM_Ret32BitScreenOfManyColours(benchmark::State& state) {
+    CelStage stage;
+    std::string bytes = "KiSS";
+    bytes += '\x21';
+    bytes += '\x20';
+    bytes.append(2, '\0');
+    for (int v : {640, 400, 0, 0}) {
+        bytes += static_cast<char>(v & 0xFF);
+        bytes += static_cast<char>(v >> 8);
+    }
+    bytes.resize(32, '\0');
+    unsigned noise = 1;
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            noise = noise * 1103515245u + 12345u;
+            const int n = static_cast<int>((noise >> 16) & 15);
+            bytes += static_cast<char>((x * 255 / 639 + n) & 0xFF);
+            bytes += static_cast<char>((y * 255 / 399 + n) & 0xFF);
+            bytes += static_cast<char>(((x + y) * 255 / 1038) & 0xFF);
+            bytes += static_cast<char>(x < 20 ? 0 : 255);
+        }
+    }
+    std::ofstream(stage.cel.dir / "MANY.CEL", std::ios::binary) << bytes;
+    TextScreen text;
+    fillText(text);
+    Frame frame;
+    for (auto _ : state) {
+        stage.console.moveCursor(1, 1);
+        benchmark::DoNotOptimize(
+            stage.renderer.draw("MANY.CEL", DisplayCorner::lowerRight, {"", 0, 2}));
+        composeFrame(text, stage.graphics, benchFont(), frame);
+        benchmark::ClobberMemory();
+    }
+    state.counters["mean_square_error"] = stage.renderer.quantisationError;
+    countBytes(state, frameBytes);
+}
+BENCHMARK(BM_Ret32BitScreenOfManyColours)->Unit(benchmark::kMicrosecond);
+
 // The floor for drawing: copying as many bytes as the planes receive.
 void BM_MemcpyPlaneBytes(benchmark::State& state) {
     memcpyFloor(state, planeBytesDrawn);

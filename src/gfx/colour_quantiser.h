@@ -15,14 +15,16 @@ struct QuantisedPicture {
     std::vector<std::uint8_t> numbers;
     // Entry 0 black (the screen's background), 1 to 255 the picture's colours.
     std::array<Rgb8, 256> palette{};
-    // Mean square error of the mapped colours, per channel on the 0-255 scale
-    // (about 1-5 is excellent, 20 and more shows); -1 when not known.
-    double meanSquareError = -1;
+    // Mean square error of the shown colours against the picture's, per
+    // channel on the 0-255 scale, over the opaque pixels (0 for a picture of
+    // at most 255 colours; about 1-5 is excellent, 20 and more shows).
+    double meanSquareError = 0;
 };
 
-// Quantises the width x height pixels in blue, green, red, alpha order:
-// alpha 0 is transparent, any other alpha counts as opaque. False when the
-// quantiser fails (the picture is then not shown).
+// Maps the width x height pixels in blue, green, red, alpha order onto a
+// palette of at most 255 colours: alpha 0 is transparent, any other alpha
+// counts as opaque. False when the quantiser fails (the picture is then not
+// shown).
 bool quantisePicture(const std::uint8_t* bgra, int width, int height, QuantisedPicture& out);
 
 }  // namespace quillon

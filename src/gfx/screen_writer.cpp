@@ -125,29 +125,33 @@ void writeNumbersToPlanes(GraphicsPort& graphics, const PixelRect& rect,
                           const std::uint8_t* numbers) {
     if (rect.width <= 0 || rect.height <= 0) return;
     const std::array<std::uint8_t*, 4> planes = planesByBit(graphics);
-    const int first = rect.x / 8;
-    const int last = (rect.x + rect.width - 1) / 8;
     for (int r = 0; r < rect.height; ++r) {
         const std::uint8_t* row = numbers + static_cast<std::size_t>(r) * rect.width;
         const std::size_t lineStart = static_cast<std::size_t>((rect.y + r) * screenColumns);
-        for (int c = first; c <= last; ++c) {
-            std::uint8_t mask = 0;
-            std::uint8_t bits[4] = {0, 0, 0, 0};
-            for (int px = std::max(8 * c, rect.x); px < std::min(8 * c + 8, rect.x + rect.width);
-                 ++px) {
-                const std::uint8_t n = row[px - rect.x];
-                if (n == 0) continue;
-                const auto m = static_cast<std::uint8_t>(0x80 >> (px & 7));
-                mask |= m;
-                for (int bit = 0; bit < 4; ++bit) {
-                    if ((n >> bit) & 1) bits[bit] |= m;
-                }
+        // One plane byte at a time: the pixels of the row that fall in it
+        // shifted in from the right, then moved to their place in the byte.
+        for (int i = 0, px = rect.x; i < rect.width;) {
+            const int place = px & 7;
+            const int n = std::min(8 - place, rect.width - i);
+            unsigned mask = 0, b0 = 0, b1 = 0, b2 = 0, b3 = 0;
+            for (int k = 0; k < n; ++k) {
+                const unsigned v = row[i + k];
+                mask = (mask << 1) | (v != 0 ? 1u : 0u);
+                b0 = (b0 << 1) | (v & 1);
+                b1 = (b1 << 1) | ((v >> 1) & 1);
+                b2 = (b2 << 1) | ((v >> 2) & 1);
+                b3 = (b3 << 1) | ((v >> 3) & 1);
             }
-            if (mask == 0) continue;
+            const int shift = 8 - place - n;
+            const std::size_t at = lineStart + static_cast<std::size_t>(px >> 3);
+            const auto keep = static_cast<std::uint8_t>(~(mask << shift));
+            const unsigned bits[4] = {b0, b1, b2, b3};
             for (int bit = 0; bit < 4; ++bit) {
-                std::uint8_t& b = planes[bit][lineStart + static_cast<std::size_t>(c)];
-                b = static_cast<std::uint8_t>((b & ~mask) | bits[bit]);
+                std::uint8_t& b = planes[bit][at];
+                b = static_cast<std::uint8_t>((b & keep) | (bits[bit] << shift));
             }
+            i += n;
+            px += n;
         }
     }
 }
