@@ -46,12 +46,13 @@ import json, sys
 r = json.load(open(sys.argv[1]))["results"]
 base = r[0]
 cpu = lambda x: x["user"] + x["system"]
-# The median stands up best to the other work of a shared machine.
+# The median and the fastest run stand up best to the other work of a shared machine.
 for x in r[1:]:
     words = x["command"].split(" ")
     name = " ".join([words[0].split("/")[-1]] + words[1:])
-    print("  %s: %.2f x the median wall time (mean %.2f x), %.2f x the CPU time of open_terminal"
-          % (name, x["median"] / base["median"], x["mean"] / base["mean"], cpu(x) / cpu(base)))
+    print("  %s: %.2f x the median wall time (fastest run %.2f x, mean %.2f x), %.2f x the CPU"
+          " time of open_terminal" % (name, x["median"] / base["median"], x["min"] / base["min"],
+                                      x["mean"] / base["mean"], cpu(x) / cpu(base)))
 PY
 else
   for cmd in "$help_cmd" "$editor_cmd"; do
