@@ -31,7 +31,8 @@ bool isCnfName(std::string_view name) {
 
 UnpackPlan planUnpack(const std::vector<ArchiveMember>& members) {
     UnpackPlan plan;
-    std::set<std::string> seen;  // folded names of the members planned so far
+    // Folded names ("A/B/") of the files and of the folders planned so far.
+    std::set<std::string> files, folders;
     for (std::size_t i = 0; i < members.size(); ++i) {
         const ArchiveMember& m = members[i];
         PlannedMember p;
@@ -50,11 +51,21 @@ UnpackPlan planUnpack(const std::vector<ArchiveMember>& members) {
         } else if (m.kind == MemberKind::special) {
             problem = MemberProblem::special;
         } else if (p.name.problem == NameProblem::none) {
+            // Another member of that name, or a file where a folder is needed
+            // (a folder may be named again, by itself or by its files).
+            std::vector<std::string> keys;
             std::string key;
-            for (const std::string& part : p.name.parts) key += dos_name::folded(part) + "/";
-            // A folder may be named again by the files inside it.
-            refused = !seen.insert(key).second && !p.folder;
+            for (const std::string& part : p.name.parts)
+                keys.push_back(key += dos_name::folded(part) + "/");
+            bool clash = files.count(key) != 0 || (!p.folder && folders.count(key) != 0);
+            for (std::size_t k = 0; k + 1 < keys.size(); ++k)
+                clash = clash || files.count(keys[k]) != 0;
+            refused = clash;
             problem = MemberProblem::duplicate;
+            if (!clash) {
+                (p.folder ? folders : files).insert(key);
+                for (std::size_t k = 0; k + 1 < keys.size(); ++k) folders.insert(keys[k]);
+            }
         }
         if (refused) {
             plan.refused.push_back(RefusedMember{i, p.name.cp932, problem, p.setFile});

@@ -55,7 +55,8 @@ struct UnpackPlan {
 
 // Plans the listing: every name checked by the member-name rules, links and
 // special files refused, a name that repeats one before it (without regard
-// to case, as DOS sees them) refused, the claimed sizes added up.
+// to case, as DOS sees them) or that needs a folder where an earlier member
+// is a file (or the other way round) refused, the claimed sizes added up.
 UnpackPlan planUnpack(const std::vector<ArchiveMember>& members);
 
 // True for a name whose extension is .CNF, .CEL or .KCF (any case).

@@ -115,6 +115,8 @@ TEST(SetUnpacker, HostileMembersAreRefusedAndNothingIsWrittenOutsideTheNewFolder
         {"link to outside", lzh("LINK|..", "", 2, "-lhd-"), MemberProblem::link},
         {"device", lzh("DEV", "", 2, "-lh0-", "", 0x21B6), MemberProblem::special},
         {"second member of the same name", lzh("readme.txt", "x"), MemberProblem::duplicate},
+        {"a file's name as a folder", lzh("X.TXT", "x", 2, "-lh0-", "readme.txt\xFF"),
+         MemberProblem::duplicate},
     };
     for (const Hostile& c : cases) {
         SCOPED_TRACE(c.what);
@@ -313,12 +315,12 @@ TEST(SetUnpacker, AnExistingFolderIsUsedOnlyWhenItHoldsTheSameFiles) {
 }
 
 TEST(SetUnpacker, AFailedWriteLeavesNothingBehind) {
-    // A file whose name is then needed for a folder fails after files were
-    // written (as root too); a read-only folder beside the archive fails at once.
+    // A name longer than the disk takes fails after files were written (as
+    // root too); a read-only folder beside the archive fails at once.
     TempDir dir;
     const UnpackResult r = unpackBytes(dir, "SET.LZH",
-                                       lzhArchive({lzh("KISS.CNF", kCnf), lzh("SUB", "file"),
-                                                   lzh("A.CEL", "a", 2, "-lh0-", "SUB\xFF")}));
+                                       lzhArchive({lzh("KISS.CNF", kCnf), lzh("A.CEL", "a"),
+                                                   lzh(std::string(300, 'N') + ".TXT", "long")}));
     EXPECT_EQ(r.failure, UnpackFailure::cannotWrite);
     EXPECT_EQ(listTree(dir.path()).size(), 1u);
     if (::geteuid() == 0) return;  // root writes into a read-only folder
