@@ -62,3 +62,13 @@ expect_black() {
 expect_all_black() {
   expect_black "$1" 0 0 640 400
 }
+
+# The pixel at (X, Y) shows "r,g,b".
+expect_pixel() {
+  local file=$1 x=$2 y=$3 want=$4 got
+  got=$(row_pixels "$file" "$x" "$y" 1)
+  if [ "$got" != "$want" ]; then
+    echo "$file: pixel $x,$y is $got, expected $want"
+    return 1
+  fi
+}
