@@ -30,8 +30,9 @@ constexpr std::array<std::string_view, 8> kFailures = {
 };
 
 // In MemberProblem order.
-constexpr std::array<std::string_view, 6> kProblems = {
+constexpr std::array<std::string_view, 7> kProblems = {
     "展開先の外を指す名前のため展開しません",
+    "ファイル名にできない名前のため展開しません",
     "シンボリックリンクのため展開しません",
     "通常のファイルではないため展開しません",
     "同じ名前のファイルがあるため展開しません",

@@ -50,7 +50,12 @@ UnpackPlan planUnpack(const std::vector<ArchiveMember>& members) {
             problem = MemberProblem::link;
         } else if (m.kind == MemberKind::special) {
             problem = MemberProblem::special;
-        } else if (p.name.problem == NameProblem::none) {
+        } else if (p.name.problem != NameProblem::none) {
+            const NameProblem n = p.name.problem;
+            const bool leaves = n == NameProblem::absolute || n == NameProblem::drive ||
+                                n == NameProblem::parentPart;
+            problem = leaves ? MemberProblem::unsafeName : MemberProblem::badName;
+        } else {
             // Another member of that name, or a file where a folder is needed
             // (a folder may be named again, by itself or by its files).
             std::vector<std::string> keys;

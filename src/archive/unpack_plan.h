@@ -20,7 +20,8 @@ inline constexpr std::uint64_t bytes = std::uint64_t{256} << 20;
 
 // Why a member is left out.
 enum class MemberProblem {
-    unsafeName,  // the name could leave the folder, or no DOS name can carry it
+    unsafeName,  // the name could leave the folder: a "..", a root, a drive
+    badName,     // no name, a control byte, or characters CP932 lacks
     link,        // a symbolic link
     special,     // a device, a pipe, anything but a file or a folder
     duplicate,   // another member has the same name (the first one stays)
