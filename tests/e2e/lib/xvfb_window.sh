@@ -1,0 +1,97 @@
+# Helpers for the window end-to-end tests under Xvfb, sourced by a script after it set `binary`:
+# a virtual screen, the frame dump of a headless run, the program in a window, its screenshot
+# compared with the frame dump, and the end of the run. Exits 77 (skipped) when Xvfb, xdotool or
+# ImageMagick is missing.
+for tool in Xvfb xdotool import compare convert; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed: skipped"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Starts Xvfb with a screen of the size given; sets display.
+start_xvfb() { # WIDTHxHEIGHT
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  display=:$(head -n 1 "$work/display")
+  [ "$display" != ":" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+}
+
+# The frame dump of a headless run of KEYS in a copy of FOLDER, as $work/NAME.png, and the
+# same with the text cursor's cell masked as $work/NAME-masked.png (the window draws the
+# cursor, the dump does not); sets mask.
+headless() { # NAME FOLDER KEYS
+  mkdir -p "$work/$1"
+  cp -r "$2"/. "$work/$1/"
+  printf '%s' "$3" >"$work/$1.keys"
+  (cd "$work/$1" && "$binary" --keys="$work/$1.keys" --frame-dump="$work/$1.png" \
+    --screen-dump="$work/$1.screen" >/dev/null 2>&1)
+  [ -f "$work/$1.png" ] || { echo "$1: no frame dump from the headless run"; exit 1; }
+  local col row state
+  read -r col row state < <(tail -n 1 "$work/$1.screen")
+  mask=()
+  if [ "$state" = "shown" ]; then
+    mask=(-fill black -draw "rectangle $(((col - 1) * 8)),$(((row - 1) * 16)) $((col * 8 - 1)),$((row * 16 - 1))")
+  fi
+  convert "$work/$1.png" "${mask[@]}" "$work/$1-masked.png"
+}
+
+# Starts the program in a window in a copy of FOLDER; sets app_pid and window.
+start_window() { # NAME FOLDER [OPTIONS...]
+  local name=$1 folder=$2
+  shift 2
+  mkdir -p "$work/win-$name"
+  cp -r "$folder"/. "$work/win-$name/"
+  (cd "$work/win-$name" && DISPLAY=$display exec "$binary" --window "$@") \
+    >"$work/win-$name.out" 2>&1 &
+  app_pid=$!
+  window=$(DISPLAY=$display timeout 10 xdotool search --sync --name '^Quillon$' | head -n 1)
+  [ -n "$window" ] || { echo "$name: no window appeared: $(cat "$work/win-$name.out")"; exit 1; }
+  DISPLAY=$display xdotool windowfocus --sync "$window" 2>/dev/null
+}
+
+# Waits until the window's picture at X,Y (SCALE pixels per frame pixel) is the masked frame
+# dump of NAME; false after ten seconds, keeping the last screenshot in /tmp.
+shows() { # NAME X Y SCALE
+  local w=$((640 * $4)) h=$((400 * $4)) diff=
+  for _ in $(seq 50); do
+    sleep 0.2
+    DISPLAY=$display import -window "$window" "$work/shot.png" 2>/dev/null || continue
+    convert "$work/shot.png" -crop "${w}x${h}+$2+$3" +repage -sample '640x400!' "${mask[@]}" \
+      "$work/shown.png"
+    diff=$(compare -metric AE "$work/shown.png" "$work/$1-masked.png" null: 2>&1)
+    [ "$diff" = 0 ] && return 0
+  done
+  echo "  the picture at $2,$3 differs from the frame dump of $1 in $diff pixels"
+  cp "$work/shot.png" "/tmp/quillon-$1-shot.png"
+  cp "$work/$1.png" "/tmp/quillon-$1-expected.png"
+  echo "  kept as /tmp/quillon-$1-shot.png and /tmp/quillon-$1-expected.png"
+  return 1
+}
+
+# Ends the run with the STOP key (Ctrl+\) and waits; sets code ("none" after five seconds).
+stop_window() {
+  DISPLAY=$display xdotool key ctrl+backslash
+  code=none
+  for _ in $(seq 50); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      wait "$app_pid"
+      code=$?
+      app_pid=
+      return
+    fi
+    sleep 0.1
+  done
+}
