@@ -31,9 +31,11 @@ cc -O2 -o "$yardstick" "$top/benchmarks/open_terminal.c" $(pkg-config --cflags -
 
 echo "== shared libraries loaded (ldd)"
 echo "  quillon: $(ldd "$binary" | grep -cv 'linux-vdso')"
-if [ -f "$build/quillon-window.so" ]; then
-  echo "  quillon-window.so, loaded only for a window: $(ldd "$build/quillon-window.so" | grep -cv 'linux-vdso')"
-fi
+for module in window archive; do
+  if [ -f "$build/quillon-$module.so" ]; then
+    echo "  quillon-$module.so, loaded only for a $module: $(ldd "$build/quillon-$module.so" | grep -cv 'linux-vdso')"
+  fi
+done
 echo "  open_terminal: $(ldd "$yardstick" | grep -cv 'linux-vdso')"
 
 echo "== time to the first screen (hyperfine)"

@@ -1,6 +1,7 @@
 // The archive hook of the start-up: the progress marks, the report, the new current directory.
 #include "app/archive_start.h"
 
+#include "app/archive_loader.h"
 #include "app/archive_texts.h"
 #include "app/command_line.h"
 #include "app/exits.h"
@@ -53,7 +54,8 @@ bool openSetArchive(ConsolePort& console, DosFiles& files, CommandLine& line) {
     console.write(line.cnfFile1);
     console.write(archiveMsg(ArchiveMsg::unpackingSuffix));
     ConsoleProgress progress(console);
-    const UnpackResult result = unpackSet(files.hostPath(line.cnfFile1, PathScope::Any), progress);
+    const UnpackResult result =
+        unpackSetByModule(files.hostPath(line.cnfFile1, PathScope::Any), progress);
     console.newLine();
     for (const RefusedMember& m : result.refused) {
         console.write(shown(m.name));

@@ -10,6 +10,7 @@
 
 #include "app/app_texts.h"
 #include "app/front_end_choice.h"
+#include "app/module_loader.h"
 #include "app/program.h"
 #include "app/window_loader.h"
 #include "platform/dumps.h"

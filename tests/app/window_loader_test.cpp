@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/module_loader.h"
 #include "app_test_support.h"
 #include "platform/font.h"
 #include "platform/front_end.h"
@@ -37,7 +38,7 @@ constexpr bool underAddressSanitizer = QUILLON_LOADER_ASAN != 0;
 TEST(WindowLoaderTest, FindsTheModuleBesideTheExecutableOrInTheInstalledLibraryFolder) {
     TempDir root;
     const std::string bin = root.path() + "/bin";
-    const std::string lib = bin + "/" + QUILLON_WINDOW_MODULE_FROM_BIN;
+    const std::string lib = bin + "/" + QUILLON_MODULE_DIR_FROM_BIN;
     std::filesystem::create_directories(bin);
     std::filesystem::create_directories(lib);
     // Not in the executable's directory or the library folder: none, even
@@ -49,8 +50,7 @@ TEST(WindowLoaderTest, FindsTheModuleBesideTheExecutableOrInTheInstalledLibraryF
     std::filesystem::current_path(before);
     EXPECT_EQ(findWindowModule(""), "");
 
-    root.write(std::string("bin/") + QUILLON_WINDOW_MODULE_FROM_BIN + "/" + windowModuleFileName,
-               "x");
+    root.write(std::string("bin/") + QUILLON_MODULE_DIR_FROM_BIN + "/" + windowModuleFileName, "x");
     EXPECT_EQ(findWindowModule(bin), lib + "/" + windowModuleFileName);
     root.write(std::string("bin/") + windowModuleFileName, "x");  // the build tree's place wins
     EXPECT_EQ(findWindowModule(bin), bin + "/" + windowModuleFileName);
@@ -67,7 +67,7 @@ TEST(WindowLoaderTest, AFileThatIsNoModuleIsRefusedWithTheReason) {
     EXPECT_EQ(loadWindowFrontEnd(dir.path() + "/" + windowModuleFileName, run, text, graphics, font,
                                  1, why),
               nullptr);
-    EXPECT_NE(why.find("cannot load the window module"), std::string::npos) << why;
+    EXPECT_NE(why.find("cannot load the module"), std::string::npos) << why;
 }
 
 // The module built beside the test program gives a window that opens (on

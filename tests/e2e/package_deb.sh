@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: cpack -G DEB builds it with its library dependencies, dpkg-deb -x puts it
 # into a clean folder, and the binary found there runs an edit of the demo set headless exactly
-# as the build's binary does, loads no SDL library, and finds its window module.
+# as the build's binary does, loads neither SDL nor the archive libraries, opens a set from its
+# ZIP archive, and finds its window module.
 #
 #   tests/e2e/package_deb.sh QUILLON_BINARY   (exit 77 = skipped: cpack, dpkg-deb,
 #                                              dpkg-shlibdeps or the demo set missing)
@@ -27,7 +28,7 @@ deb=$(ls "$work"/pkg/*.deb 2>/dev/null | head -n 1)
 
 # The dependencies: the libraries both ELF files link (found by dpkg-shlibdeps), and the font.
 depends=$(dpkg-deb -f "$deb" Depends)
-for want in libc6 libstdc++6 libncursesw6 libpng16-16 libsdl2-2.0-0 unifont; do
+for want in libc6 libstdc++6 libncursesw6 libpng16-16 libsdl2-2.0-0 libarchive13 liblhasa0 unifont; do
   case " $depends," in
     *" $want"[\ ,]*) ;;
     *) echo "Depends lacks $want: $depends"; fail=1 ;;
@@ -38,12 +39,15 @@ root="$work/root"
 mkdir "$root"
 dpkg-deb -x "$deb" "$root"
 installed="$root/usr/bin/quillon"
-for f in usr/bin/quillon usr/lib/quillon/quillon-window.so usr/share/man/man1/quillon.1.gz; do
+for f in usr/bin/quillon usr/lib/quillon/quillon-window.so usr/lib/quillon/quillon-archive.so \
+  usr/share/man/man1/quillon.1.gz; do
   [ -f "$root/$f" ] || { echo "the package lacks /$f"; fail=1; }
 done
 [ -x "$installed" ] || { echo "no executable /usr/bin/quillon in the package"; exit 1; }
-if readelf -d "$installed" | grep NEEDED | grep -qi sdl; then
-  echo "the installed binary links SDL:"; readelf -d "$installed" | grep NEEDED; fail=1
+if readelf -d "$installed" | grep NEEDED | grep -qiE 'sdl|archive|lhasa'; then
+  echo "the installed binary links SDL or an archive library:"
+  readelf -d "$installed" | grep NEEDED
+  fail=1
 fi
 
 # The same edit (two marks, RETURN, quit and save) by the build's binary and the installed one.
@@ -71,6 +75,25 @@ if ! cmp -s "$work/build.screen" "$work/installed.screen"; then
   fail=1
 fi
 [ -f "$work/installed/KISS.BAK" ] || { echo "the save kept no KISS.BAK"; fail=1; }
+
+# The demo set as a ZIP archive: the installed binary unpacks it beside it (through its archive
+# module) and starts there.
+if command -v python3 >/dev/null 2>&1; then
+  mkdir "$work/zip"
+  python3 - "$demo" "$work/zip/DEMO.ZIP" <<'PY'
+import os, sys, zipfile
+with zipfile.ZipFile(sys.argv[2], "w") as z:
+    for name in sorted(os.listdir(sys.argv[1])):
+        z.write(os.path.join(sys.argv[1], name), name)
+PY
+  (cd "$work/zip" && printf '<F1>YN' | "$installed" DEMO.ZIP >"$work/zip.out" 2>&1)
+  code=$?
+  if [ "$code" != 0 ] || ! cmp -s "$demo/KISS.CNF" "$work/zip/DEMO/KISS.CNF"; then
+    echo "the installed binary did not open the set in DEMO.ZIP (exit code $code):"
+    cat "$work/zip.out"
+    fail=1
+  fi
+fi
 
 # Asked for a window without a display, the installed binary has found its window module: it
 # tries to open the window rather than saying the build has none.
