@@ -1,17 +1,22 @@
-// Writes the CNF through a temporary file beside it, then turns the old file into the .BAK backup.
+// Writes the CNF under a temporary name and moves it over the output in one step; the first save of
+// a run keeps the old file as the .BAK backup.
 #include "kiss/cnf_writer.h"
+
+#include <algorithm>
 
 #include "kiss/cnf_layout.h"
 #include "kiss/kiss_messages.h"
+#include "kiss/set_file_names.h"
 #include "kiss/set_model.h"
 #include "platform/console_port.h"
 #include "platform/dos_files.h"
+#include "platform/dos_name.h"
 
 namespace quillon {
 
 namespace {
 
-// True when the name exists (any kind of entry, hidden ones included).
+// The attributes of a name; false when nothing has that name.
 bool present(const DosFiles& files, std::string_view name, std::uint8_t& attributes) {
     return files.getAttributes(name, attributes, PathScope::Any) == IoResult::ok;
 }
@@ -22,22 +27,14 @@ bool isDirectory(const DosFiles& files, std::string_view name) {
     return present(files, name, a) && (a & FileAttr::directory) != 0;
 }
 
-// Upper-cases ASCII letters (DOS names compare without regard to case).
-std::string upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return u;
-}
-
 }  // namespace
 
-// The saving order keeps a CNF on disk at every moment: the new text goes
-// completely into a temporary file beside the output first; only when that
-// has succeeded is the old backup deleted, the old file renamed to the
-// backup and the temporary file renamed to the output. A failure before the
-// old backup is deleted leaves the old file and the old backup as they were.
+// The output name stands for a complete CNF at every moment: the new text
+// goes whole into a temporary file first; at the run's first save the old
+// file gets the backup name as a second name (the old backup is replaced in
+// one step); then the temporary file is moved over the output in one step
+// and the directory is flushed. A failure anywhere leaves the output as it
+// was and removes the temporary file.
 bool CnfWriter::save() {
     if (!set_.dataChanged) {
         console_.write(kissMsg(KissMsg::notChanged));
@@ -45,65 +42,61 @@ bool CnfWriter::save() {
         return false;
     }
     const std::string output = set_.cnfOutputName.str();
-    const PathParts parts = DosFiles::splitPath(output);
-    // The backup and the temporary file sit beside the output file.
-    const std::string backup = parts.directory + parts.name + ".BAK";
-    const std::string temporary =
-        parts.directory + parts.name + (upper(parts.extension) == ".$$$" ? ".$$1" : ".$$$");
-
     if (set_.screenSize.empty()) set_.screenSize = "640,400";
-    if (!writeTemporary(output, temporary) || !replaceOutput(output, backup, temporary)) {
+    bool saved = false;
+    if (!output.empty() && !isDirectory(files_, output)) {
+        const std::string temporary = writeTemporary(output, cnf_layout::fileText(set_, output));
+        if (!temporary.empty()) {
+            saved = keepOriginal(output) &&
+                    files_.replace(temporary, output, PathScope::Any) == IoResult::ok;
+            if (saved) {
+                files_.syncDirectory(output, PathScope::Any);
+            } else {
+                files_.discard(temporary, PathScope::Any);
+            }
+        }
+    }
+    if (!saved) {
         console_.write(kissMsg(KissMsg::cannotWrite));
         console_.newLine();
-        return false;
     }
-    return true;
+    return saved;
 }
 
-bool CnfWriter::writeTemporary(const std::string& output, const std::string& temporary) {
-    if (output.empty() || isDirectory(files_, temporary)) return false;
+std::string CnfWriter::writeTemporary(const std::string& output, const std::string& text) {
+    for (int i = 0; i < set_files::kTemporaryNames; ++i) {
+        const std::string name = set_files::temporaryName(output, i);
+        if (dos_name::sameIgnoringCase(name, output)) continue;
+        const int result = files_.createFile(name, text, PathScope::Any);
+        if (result == IoResult::ok) return name;
+        if (result != IoResult::fileExists) return {};
+    }
+    return {};
+}
+
+bool CnfWriter::keepOriginal(const std::string& output) {
+    const std::string key = dos_name::folded(output);
+    if (std::find(backedUp_.begin(), backedUp_.end(), key) != backedUp_.end()) return true;
+    const std::string backup = set_files::backupName(output);
     std::uint8_t attributes = 0;
-    const bool replacing =
-        present(files_, output, attributes) && (attributes & FileAttr::directory) == 0;
-    const std::string text = cnf_layout::fileText(set_, output);
-    if (files_.writeFile(temporary, text, PathScope::Any, replacing ? output : std::string()) ==
-        IoResult::ok) {
+    // Without an old file (or when the output is named like its own backup)
+    // there is nothing to keep, and an old backup stays as it is.
+    if (dos_name::sameIgnoringCase(backup, output) || !present(files_, output, attributes)) {
+        backedUp_.push_back(key);
         return true;
     }
-    if (!isDirectory(files_, temporary)) files_.remove(temporary, PathScope::Any);
-    return false;
-}
-
-bool CnfWriter::replaceOutput(const std::string& output, const std::string& backup,
-                              const std::string& temporary) {
-    // The old backup goes first, its read-only bit cleared. Should it refuse,
-    // everything stays as it was.
-    std::uint8_t attributes = 0;
-    if (present(files_, backup, attributes)) {
-        const bool readOnly = (attributes & FileAttr::readOnly) != 0;
-        if (readOnly) {
-            files_.setAttributes(backup,
-                                 static_cast<std::uint8_t>(attributes & ~FileAttr::readOnly),
-                                 PathScope::Any);
-        }
-        if (files_.remove(backup, PathScope::Any) != IoResult::ok) {
-            if (readOnly) files_.setAttributes(backup, attributes, PathScope::Any);
-            files_.remove(temporary, PathScope::Any);
+    for (int i = 0; i < set_files::kTemporaryNames; ++i) {
+        const std::string second = set_files::temporaryName(output, i);
+        if (dos_name::sameIgnoringCase(second, output)) continue;
+        const int added = files_.addName(output, second, PathScope::Any);
+        if (added == IoResult::fileExists) continue;
+        if (added != IoResult::ok) return false;
+        if (files_.replace(second, backup, PathScope::Any) != IoResult::ok) {
+            files_.discard(second, PathScope::Any);
             return false;
         }
-    }
-    // The old file becomes the backup (unless it was the backup itself).
-    const bool hadOutput = present(files_, output, attributes);
-    if (hadOutput && files_.rename(output, backup, PathScope::Any) != IoResult::ok) {
-        files_.remove(temporary, PathScope::Any);
-        return false;
-    }
-    if (files_.rename(temporary, output, PathScope::Any) == IoResult::ok) return true;
-    // The old file goes back to its name. When there is no old file to put
-    // back, or putting it back fails, the new text stays in the temporary
-    // file, so that nothing is lost.
-    if (hadOutput && files_.rename(backup, output, PathScope::Any) == IoResult::ok) {
-        files_.remove(temporary, PathScope::Any);
+        backedUp_.push_back(key);
+        return true;
     }
     return false;
 }

@@ -1,7 +1,9 @@
-// Writes the left column of the set as a CNF, keeping the previous file as the .BAK backup.
+// Writes the left column of the set as a CNF, keeping the file as it was at the run's start as the
+// .BAK backup.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quillon {
 
@@ -19,17 +21,19 @@ class CnfWriter {
     bool save();
 
   private:
-    // Writes the whole new file to the temporary name (with the permissions
-    // of the file it will replace); on failure nothing of it is left.
-    bool writeTemporary(const std::string& output, const std::string& temporary);
-    // Deletes the old backup, renames the old output to the backup and the
-    // temporary file to the output.
-    bool replaceOutput(const std::string& output, const std::string& backup,
-                       const std::string& temporary);
+    // Writes the whole new text under a temporary name of the program's own
+    // beside the output; the name, or empty when none could be written.
+    std::string writeTemporary(const std::string& output, const std::string& text);
+    // At the first save of an output name in this run: its file as it stands
+    // becomes the backup, the old backup being replaced in one step. Later
+    // saves keep that backup. True when nothing went wrong.
+    bool keepOriginal(const std::string& output);
 
     SetModel& set_;
     ConsolePort& console_;
     DosFiles& files_;
+    // Output names (folded) whose backup this run has made or found unneeded.
+    std::vector<std::string> backedUp_;
 };
 
 }  // namespace quillon

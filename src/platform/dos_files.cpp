@@ -228,6 +228,63 @@ int writeAll(int fd, std::string_view bytes) {
     return IoResult::ok;
 }
 
+// Reads a descriptor to its end; IoResult::tooLarge past maxBytes.
+int readAll(int fd, std::string& bytes, std::size_t maxBytes) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) return IoResult::ok;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fromErrno(errno);
+        }
+        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) return IoResult::tooLarge;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// Flushes a descriptor to disk; a file system that cannot flush is no failure.
+int flushFile(int fd) {
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) return IoResult::writeFault;
+    return IoResult::ok;
+}
+
+// Opens a new file for writing that did not exist, never through a link.
+int createExclusive(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+// True for a directory at the path (a link is not followed).
+bool isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// True for the errno of a disk that keeps no second names of a file.
+bool noLinksHere(int e) {
+    return e == EPERM || e == EXDEV || e == ENOTSUP || e == EOPNOTSUPP || e == EMLINK;
+}
+
+// Copies a regular file to a new name with its mode and flushes the copy.
+int copyFile(const std::string& from, const std::string& to) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return fromErrno(errno);
+    struct stat st {};
+    std::string bytes;
+    int result = IoResult::accessDenied;
+    if (::fstat(in, &st) == 0 && S_ISREG(st.st_mode)) result = readAll(in, bytes, kMaxReadBytes);
+    ::close(in);
+    if (result != IoResult::ok) return result;
+    const int out = createExclusive(to);
+    if (out < 0) return fromErrno(errno);
+    result = writeAll(out, bytes);
+    if (result == IoResult::ok && ::fchmod(out, st.st_mode & 07777) != 0) result = fromErrno(errno);
+    if (result == IoResult::ok) result = flushFile(out);
+    if (::close(out) != 0 && result == IoResult::ok) result = IoResult::writeFault;
+    if (result != IoResult::ok) ::unlink(to.c_str());
+    return result;
+}
+
 }  // namespace
 
 DosFiles::DosFiles(std::string baseDirectory) : base_(std::move(baseDirectory)) {
@@ -290,8 +347,11 @@ int DosFiles::setAttributes(std::string_view name, std::uint8_t attributes, Path
     const Resolved r = resolve(base_, name, scope);
     if (r.result != IoResult::ok) return r.result;
     if (!r.found) return IoResult::fileNotFound;
+    // A symbolic link is not followed: the mode of a file elsewhere is never
+    // changed through a name in this directory.
     struct stat st {};
-    if (::stat(r.path.c_str(), &st) != 0) return fromErrno(errno);
+    if (::lstat(r.path.c_str(), &st) != 0) return fromErrno(errno);
+    if (S_ISLNK(st.st_mode)) return IoResult::accessDenied;
     mode_t mode = st.st_mode & 07777;
     if ((attributes & FileAttr::readOnly) != 0) {
         mode &= static_cast<mode_t>(~S_IWUSR);
@@ -299,6 +359,7 @@ int DosFiles::setAttributes(std::string_view name, std::uint8_t attributes, Path
         mode |= S_IWUSR;
     }
     if (mode == (st.st_mode & 07777)) return IoResult::ok;
+    if (!allowChange()) return IoResult::writeFault;
     if (::chmod(r.path.c_str(), mode) != 0) return fromErrno(errno);
     return IoResult::ok;
 }
@@ -322,9 +383,11 @@ int DosFiles::rename(std::string_view from, std::string_view to, PathScope scope
             a.st_dev != b.st_dev || a.st_ino != b.st_ino) {
             return IoResult::fileExists;
         }
+        if (!allowChange()) return IoResult::writeFault;
         if (::rename(src.path.c_str(), targetPath.c_str()) != 0) return fromErrno(errno);
         return IoResult::ok;
     }
+    if (!allowChange()) return IoResult::writeFault;
     return renameNoReplace(src.path, targetPath);
 }
 
@@ -336,11 +399,13 @@ int DosFiles::remove(std::string_view name, PathScope scope) {
     if (::stat(r.path.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return IoResult::accessDenied;
     }
+    if (!allowChange()) return IoResult::writeFault;
     if (::unlink(r.path.c_str()) != 0) return fromErrno(errno);
     return IoResult::ok;
 }
 
-int DosFiles::readFile(std::string_view name, std::string& bytes, PathScope scope) const {
+int DosFiles::readFile(std::string_view name, std::string& bytes, PathScope scope,
+                       std::size_t maxBytes) const {
     bytes.clear();
     const Resolved r = resolve(base_, name, scope);
     if (r.result != IoResult::ok) return r.result;
@@ -352,22 +417,15 @@ int DosFiles::readFile(std::string_view name, std::string& bytes, PathScope scop
         ::close(fd);
         return IoResult::accessDenied;
     }
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int e = errno;
-            ::close(fd);
-            bytes.clear();
-            return fromErrno(e);
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return IoResult::tooLarge;
     }
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    const int result = readAll(fd, bytes, maxBytes);
     ::close(fd);
-    return IoResult::ok;
+    if (result != IoResult::ok) bytes.clear();
+    return result;
 }
 
 int DosFiles::openForReading(std::string_view name, ByteFile& file, PathScope scope) const {
@@ -406,6 +464,7 @@ int DosFiles::writeFile(std::string_view name, std::string_view bytes, PathScope
         if (p.found && ::stat(p.path.c_str(), &st) == 0) mode = st.st_mode & 07777;
     }
 
+    if (!allowChange()) return IoResult::writeFault;
     const int fd = ::open(r.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return fromErrno(errno);
     if (failAfter) {
@@ -415,9 +474,7 @@ int DosFiles::writeFile(std::string_view name, std::string_view bytes, PathScope
     }
     int result = writeAll(fd, bytes);
     if (result == IoResult::ok && mode && ::fchmod(fd, *mode) != 0) result = fromErrno(errno);
-    if (result == IoResult::ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
-        result = IoResult::writeFault;
-    }
+    if (result == IoResult::ok) result = flushFile(fd);
     if (::close(fd) != 0 && result == IoResult::ok) result = IoResult::writeFault;
     return result;
 }
@@ -425,6 +482,104 @@ int DosFiles::writeFile(std::string_view name, std::string_view bytes, PathScope
 bool DosFiles::exists(std::string_view name, PathScope scope) const {
     const Resolved r = resolve(base_, name, scope);
     return r.result == IoResult::ok && r.found;
+}
+
+int DosFiles::createFile(std::string_view name, std::string_view bytes, PathScope scope) {
+    const std::optional<std::size_t> failAfter = failAfter_;
+    failAfter_.reset();
+    const Resolved r = resolve(base_, name, scope);
+    if (r.result != IoResult::ok) return r.result;
+    if (r.found) return IoResult::fileExists;
+    if (!allowChange()) return IoResult::writeFault;
+    const int fd = createExclusive(r.path);
+    if (fd < 0) return fromErrno(errno);
+    // A stop after the creation leaves the empty file, as a killed process would.
+    if (!allowChange()) {
+        ::close(fd);
+        return IoResult::writeFault;
+    }
+    int result = IoResult::ok;
+    if (failAfter) {
+        writeAll(fd, bytes.substr(0, std::min(*failAfter, bytes.size())));
+        result = IoResult::writeFault;
+    } else {
+        result = writeAll(fd, bytes);
+        if (result == IoResult::ok) result = flushFile(fd);
+    }
+    if (::close(fd) != 0 && result == IoResult::ok) result = IoResult::writeFault;
+    if (result != IoResult::ok && allowChange()) ::unlink(r.path.c_str());
+    return result;
+}
+
+int DosFiles::addName(std::string_view existing, std::string_view newName, PathScope scope) {
+    const Resolved src = resolve(base_, existing, scope);
+    if (src.result != IoResult::ok) return src.result;
+    if (!src.found) return IoResult::fileNotFound;
+    const Resolved dst = resolve(base_, newName, scope);
+    if (dst.result != IoResult::ok) return dst.result;
+    if (dst.found) return IoResult::fileExists;
+    if (!allowChange()) return IoResult::writeFault;
+    // A hidden file's second name is hidden as well.
+    const std::string target =
+        src.hidden ? join(dst.dir, "." + dos_name::toDisk(dst.file)) : dst.path;
+    if (::link(src.path.c_str(), target.c_str()) == 0) return IoResult::ok;
+    if (!noLinksHere(errno)) return fromErrno(errno);
+    return copyFile(src.path, target);
+}
+
+int DosFiles::replace(std::string_view from, std::string_view to, PathScope scope) {
+    const Resolved src = resolve(base_, from, scope);
+    if (src.result != IoResult::ok) return src.result;
+    if (!src.found) return IoResult::fileNotFound;
+    const Resolved dst = resolve(base_, to, scope);
+    if (dst.result != IoResult::ok) return dst.result;
+    if (isDirectory(src.path) || (dst.found && isDirectory(dst.path))) {
+        return IoResult::accessDenied;
+    }
+    if (src.path == dst.path) return IoResult::ok;
+    // The file keeps its own hidden state: an entry of the other form at the
+    // name goes once the file stands there (the name resolves to the new one
+    // in between).
+    const bool inPlace = dst.found && dst.hidden == src.hidden;
+    const std::string target =
+        inPlace ? dst.path
+                : join(dst.dir, (src.hidden ? "." : "") + dos_name::toDisk(dst.file));
+    if (!allowChange()) return IoResult::writeFault;
+    if (::rename(src.path.c_str(), target.c_str()) != 0) return fromErrno(errno);
+    if (dst.found && !inPlace) {
+        if (!allowChange()) return IoResult::writeFault;
+        ::unlink(dst.path.c_str());
+    }
+    // Two names of one file: rename leaves both, so the old name goes here.
+    if (present(src.path)) ::unlink(src.path.c_str());
+    return IoResult::ok;
+}
+
+int DosFiles::discard(std::string_view name, PathScope scope) {
+    const Resolved r = resolve(base_, name, scope);
+    if (r.result != IoResult::ok) return r.result;
+    if (!r.found) return IoResult::fileNotFound;
+    if (isDirectory(r.path)) return IoResult::accessDenied;
+    if (!allowChange()) return IoResult::writeFault;
+    if (::unlink(r.path.c_str()) != 0) return fromErrno(errno);
+    return IoResult::ok;
+}
+
+int DosFiles::syncDirectory(std::string_view name, PathScope scope) {
+    const Resolved r = resolve(base_, name, scope);
+    if (r.result != IoResult::ok) return r.result;
+    const int fd = ::open(r.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return fromErrno(errno);
+    const int result = flushFile(fd);
+    ::close(fd);
+    return result;
+}
+
+bool DosFiles::allowChange() {
+    if (!changesLeft_) return true;
+    if (*changesLeft_ <= 0) return false;
+    --*changesLeft_;
+    return true;
 }
 
 PathParts DosFiles::splitPath(std::string_view path) {

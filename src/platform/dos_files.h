@@ -31,7 +31,11 @@ inline constexpr int accessDenied = 5;
 inline constexpr int fileExists = 80;
 inline constexpr int endOfFile = 100;  // file ends before the data its format needs
 inline constexpr int writeFault = 101;
+inline constexpr int tooLarge = 102;  // a file longer than its reader takes
 }  // namespace IoResult
+
+// The longest file read unless a reader asks for less.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
 
 // One entry found by a directory search: its name in CP932 as the directory
 // has it, and its DOS attributes.
@@ -94,9 +98,10 @@ class DosFiles {
     // (IoResult::accessDenied), as DOS refuses it.
     int remove(std::string_view name, PathScope scope = PathScope::Local);
 
-    // Reads a whole file as bytes.
-    int readFile(std::string_view name, std::string& bytes,
-                 PathScope scope = PathScope::Local) const;
+    // Reads a whole file as bytes; a file longer than maxBytes is refused
+    // (IoResult::tooLarge) before anything is read.
+    int readFile(std::string_view name, std::string& bytes, PathScope scope = PathScope::Local,
+                 std::size_t maxBytes = kMaxReadBytes) const;
     // Opens a regular file for reading by ranges (a cel or palette is read
     // only as far as its header says, however large the file).
     int openForReading(std::string_view name, ByteFile& file,
@@ -107,6 +112,36 @@ class DosFiles {
     int writeFile(std::string_view name, std::string_view bytes, PathScope scope = PathScope::Local,
                   std::string_view permissionsFrom = {});
     bool exists(std::string_view name, PathScope scope = PathScope::Local) const;
+
+    // Creates a file under a name that is free (never over an existing entry,
+    // never through a symbolic link) with the mode of an ordinary new file,
+    // writes the bytes and flushes them to disk. IoResult::fileExists when the
+    // name is taken; after any other failure nothing of the file is left.
+    int createFile(std::string_view name, std::string_view bytes,
+                   PathScope scope = PathScope::Local);
+    // Gives an existing file a second name that is free: a hard link, or, on
+    // a disk without links, a copy with the file's mode. Never replaces. The
+    // second name of a hidden file is hidden too.
+    int addName(std::string_view existing, std::string_view newName,
+                PathScope scope = PathScope::Local);
+    // Moves a file over another name in one step, so that the name stands for
+    // the old or the new file at every moment. A directory on either side is
+    // refused (IoResult::accessDenied). An existing name in another case is
+    // that file, replaced under its own name. The moved file keeps its hidden
+    // state; an entry of the other form at the name goes afterwards.
+    int replace(std::string_view from, std::string_view to, PathScope scope = PathScope::Local);
+    // Deletes a file the program made itself, read-only or not (never a
+    // directory).
+    int discard(std::string_view name, PathScope scope = PathScope::Local);
+    // Flushes the directory that holds the name, so that its entries as they
+    // now stand reach the disk.
+    int syncDirectory(std::string_view name, PathScope scope = PathScope::Local);
+
+    // For tests: after this many more changes to the disk every further
+    // change fails (IoResult::writeFault) and touches nothing, as if the
+    // process had been stopped there. Creating a file and writing its bytes
+    // are two changes. Empty: no stop.
+    void stopAfterChanges(std::optional<int> changes) { changesLeft_ = changes; }
 
     // For tests: the next writeFile writes at most this many bytes and then
     // fails with IoResult::writeFault (a full disk), leaving the partial file.
@@ -122,8 +157,12 @@ class DosFiles {
     std::string hostPath(std::string_view name, PathScope scope) const;
 
   private:
+    // True when one more change to the disk may happen (see stopAfterChanges).
+    bool allowChange();
+
     std::string base_;
     std::optional<std::size_t> failAfter_;
+    std::optional<int> changesLeft_;
 };
 
 // DOS text rules: lines end with CR LF when written; CR LF, a CR alone and an

@@ -78,9 +78,9 @@ if ! cmp KISS.CNF expected.cnf; then
   diff <(od -c expected.cnf) <(od -c KISS.CNF) | head -20
   fail=1
 fi
-# The backup is the file the F2 save wrote: the same edit.
-if ! cmp KISS.BAK expected.cnf; then
-  echo "KISS.BAK is not the file saved with F2"
+# The backup is the file the run began with: the quit's save after F2 leaves it alone.
+if ! cmp KISS.BAK original.cnf; then
+  echo "KISS.BAK is not the file the run began with"
   fail=1
 fi
 if [ "$fail" != 0 ]; then

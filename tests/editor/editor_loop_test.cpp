@@ -133,15 +133,13 @@ TEST(EditorLoop, SpecialKeyAnsweringAMessageLeavesItsCodeForTheLoop) {
 }
 
 // F2: the first save turns the old file into the backup, the second save the first one.
-TEST(EditorSave, TwoSavesKeepTheFileBeforeAsBackup) {
+TEST(EditorSave, TwoSavesKeepTheOriginalAsBackup) {
     EditorRig rig(plainCels(2));
     rig.dir.write("KISS.CNF", "old\r\n");
     rig.runKeys("<F2>d<F2>");
     const std::string cnf = rig.dir.read("KISS.CNF");
-    const std::string bak = rig.dir.read("KISS.BAK");
-    EXPECT_NE(bak, "old\r\n") << "the second save makes the first one the backup";
-    EXPECT_NE(bak.find("#0\tC00.CEL"), std::string::npos);
-    EXPECT_EQ(bak.find(";#0\tC00.CEL"), std::string::npos);
+    EXPECT_EQ(rig.dir.read("KISS.BAK"), "old\r\n")
+        << "the second save leaves the backup of the file the run began with";
     EXPECT_NE(cnf.find(";#0\tC00.CEL"), std::string::npos) << "the deleted cel as a comment line";
     EXPECT_EQ(trimmed(rig.row(24)), kBlank);
     // The message line between the keys: nothing waits after a good save.

@@ -275,10 +275,9 @@ struct SaveRig : KissRig {
         set.appendCel(0, e);
         set.dataChanged = true;
     }
-    bool save() {
-        CnfWriter writer(set, console, files);
-        return writer.save();
-    }
+    // A save of this run: the writer lives as long as the run.
+    bool save() { return writer.save(); }
+    CnfWriter writer{set, console, files};
     std::string expected() {
         set.screenSize = set.screenSize.empty() ? "640,400" : set.screenSize.str();
         return cnf_layout::fileText(set, set.cnfOutputName);
@@ -306,7 +305,8 @@ TEST(CnfWriter, SaveKeepsTheOldFileAsTheBackup) {
         std::string output;
         std::vector<std::pair<std::string, std::string>> before;  // file, bytes
         std::vector<std::pair<std::string, std::string>> after;   // besides the output
-        unsigned readOnly;  // bit 0: old output, bit 1: old backup
+        unsigned readOnly;        // bit 0: old output, bit 1: old backup
+        std::string onDisk = {};  // the output's name on disk, when not the output name
     };
     const std::vector<Case> cases = {
         {"old file and old backup",
@@ -314,7 +314,11 @@ TEST(CnfWriter, SaveKeepsTheOldFileAsTheBackup) {
          {{"KISS.CNF", "old"}, {"KISS.BAK", "older"}},
          {{"KISS.BAK", "old"}},
          0},
-        {"no old file: the old backup still goes", "KISS.CNF", {{"KISS.BAK", "older"}}, {}, 0},
+        {"no old file: the old backup stays",
+         "KISS.CNF",
+         {{"KISS.BAK", "older"}},
+         {{"KISS.BAK", "older"}},
+         0},
         {"nothing there", "KISS.CNF", {}, {}, 0},
         {"output differs from the input",
          "OUT.CNF",
@@ -327,7 +331,12 @@ TEST(CnfWriter, SaveKeepsTheOldFileAsTheBackup) {
          {{"KISS.BAK", "old"}},
          2},
         {"read-only old file", "KISS.CNF", {{"KISS.CNF", "old"}}, {{"KISS.BAK", "old"}}, 1},
-        {"name in another case", "kiss.cnf", {{"KISS.CNF", "old"}}, {{"kiss.BAK", "old"}}, 0},
+        {"name in another case: the file keeps its name",
+         "kiss.cnf",
+         {{"KISS.CNF", "old"}},
+         {{"kiss.BAK", "old"}},
+         0,
+         "KISS.CNF"},
         {"output named like its backup", "X.BAK", {{"X.BAK", "old"}}, {}, 0},
         {"output named like the temporary file",
          "X.$$$",
@@ -344,16 +353,65 @@ TEST(CnfWriter, SaveKeepsTheOldFileAsTheBackup) {
         SaveRig rig(dir, c.output);
         ASSERT_TRUE(rig.save());
         EXPECT_EQ(consoleText(rig.console), "");
-        std::vector<std::string> names = {c.output};
+        const std::string onDisk = c.onDisk.empty() ? c.output : c.onDisk;
+        std::vector<std::string> names = {onDisk};
         for (const auto& [name, bytes] : c.after) {
             names.push_back(name);
             EXPECT_EQ(readHostFile(dir / name), bytes) << name;
         }
         std::sort(names.begin(), names.end());
         EXPECT_EQ(dirNames(dir.path()), names);
-        EXPECT_EQ(readHostFile(dir / c.output), rig.expected());
-        EXPECT_EQ(modeOf(dir / c.output) & 0200, (c.readOnly & 1) ? 0u : 0200u)
-            << "the new file keeps the permissions of the one it replaces";
+        EXPECT_EQ(readHostFile(dir / onDisk), rig.expected());
+        EXPECT_EQ(modeOf(dir / onDisk), 0666u & ~currentUmask())
+            << "the new file has the mode of an ordinary new file";
+        if (c.readOnly & 1) {
+            EXPECT_EQ(modeOf(dir / c.after[0].first) & 0222, 0u) << "the backup keeps the old mode";
+        }
+    }
+}
+
+TEST(CnfWriter, TheTemporaryFileIsTheProgramsOwn) {
+    // Whatever stands at the first temporary names stays exactly as it was.
+    struct Case {
+        const char* what;
+        std::function<void(const TempDir&)> arrange;
+        std::function<void(const TempDir&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"a user's file", [](const TempDir& d) { writeHostFile(d / "KISS.$$$", "mine"); },
+         [](const TempDir& d) { EXPECT_EQ(readHostFile(d / "KISS.$$$"), "mine"); }},
+        {"a folder", [](const TempDir& d) { ::mkdir((d / "KISS.$$$").c_str(), 0755); },
+         [](const TempDir& d) { EXPECT_TRUE(fs::is_directory(d / "KISS.$$$")); }},
+        {"links to a file outside and to nothing",
+         [](const TempDir& d) {
+             writeHostFile(d / "OUTSIDE", "outside");
+             ::chmod((d / "OUTSIDE").c_str(), 0444);
+             fs::create_symlink(d / "OUTSIDE", d / "KISS.$$$");
+             fs::create_symlink(d / "NOWHERE", d / "KISS.$01");
+         },
+         [](const TempDir& d) {
+             EXPECT_EQ(readHostFile(d / "OUTSIDE"), "outside");
+             EXPECT_EQ(modeOf(d / "OUTSIDE"), 0444u);
+             EXPECT_TRUE(fs::is_symlink(d / "KISS.$$$"));
+             EXPECT_TRUE(fs::is_symlink(d / "KISS.$01"));
+             EXPECT_FALSE(fs::exists(d / "NOWHERE"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writeHostFile(dir / "KISS.CNF", "old");
+        c.arrange(dir);
+        const auto namesBefore = dirNames(dir.path());
+        SaveRig rig(dir);
+        ASSERT_TRUE(rig.save());
+        EXPECT_EQ(readHostFile(dir / "KISS.CNF"), rig.expected());
+        EXPECT_EQ(readHostFile(dir / "KISS.BAK"), "old");
+        auto namesAfter = namesBefore;
+        namesAfter.push_back("KISS.BAK");
+        std::sort(namesAfter.begin(), namesAfter.end());
+        EXPECT_EQ(dirNames(dir.path()), namesAfter) << "no temporary file is left";
+        c.check(dir);
     }
 }
 
@@ -370,16 +428,31 @@ TEST(CnfWriter, OutputInAnotherDirectoryHasItsBackupBesideIt) {
     EXPECT_EQ(dirNames(dir / "SUB"), (std::vector<std::string>{"A.BAK", "A.CNF"}));
 }
 
-TEST(CnfWriter, SavingTwiceTurnsTheFirstSaveIntoTheBackup) {
+TEST(CnfWriter, LaterSavesOfARunKeepTheBackupOfItsStart) {
     TempDir dir;
     writeHostFile(dir / "KISS.CNF", "old");
+    writeHostFile(dir / "OTHER.CNF", "other");
+    writeHostFile(dir / "OTHER.BAK", "other backup");
     SaveRig rig(dir);
     ASSERT_TRUE(rig.save());
-    const std::string first = readHostFile(dir / "KISS.CNF");
     rig.set.columns[0].first->comment = "changed";
     ASSERT_TRUE(rig.save());
-    EXPECT_EQ(readHostFile(dir / "KISS.BAK"), first);
+    EXPECT_EQ(readHostFile(dir / "KISS.BAK"), "old");
     EXPECT_EQ(readHostFile(dir / "KISS.CNF"), rig.expected());
+
+    // Another output name has its own first save in the run.
+    rig.set.cnfOutputName = "OTHER.CNF";
+    ASSERT_TRUE(rig.save());
+    ASSERT_TRUE(rig.save());
+    EXPECT_EQ(readHostFile(dir / "OTHER.BAK"), "other");
+    EXPECT_EQ(readHostFile(dir / "OTHER.CNF"), rig.expected());
+    EXPECT_EQ(readHostFile(dir / "KISS.BAK"), "old");
+
+    // A new run makes the backup anew from the file as it then stands.
+    const std::string before = readHostFile(dir / "KISS.CNF");
+    SaveRig next(dir);
+    ASSERT_TRUE(next.save());
+    EXPECT_EQ(readHostFile(dir / "KISS.BAK"), before);
 }
 
 TEST(CnfWriter, AFailedSaveLosesNothing) {
@@ -389,8 +462,8 @@ TEST(CnfWriter, AFailedSaveLosesNothing) {
         std::function<void(const TempDir&, SaveRig&)> arrange;
     };
     const std::vector<Case> cases = {
-        {"a directory where the temporary file goes", "KISS.CNF",
-         [](const TempDir& d, SaveRig&) { ::mkdir((d / "KISS.$$$").c_str(), 0755); }},
+        {"an output name that is a folder", "SUB",
+         [](const TempDir& d, SaveRig&) { ::mkdir((d / "SUB").c_str(), 0755); }},
         {"an output directory that does not exist", "NODIR/KISS.CNF", nullptr},
         {"a write that fails half way", "KISS.CNF",
          [](const TempDir&, SaveRig& r) { r.files.failNextWriteAfter(100); }},

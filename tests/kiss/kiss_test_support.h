@@ -67,6 +67,12 @@ inline unsigned modeOf(const fs::path& p) {
     ::stat(p.c_str(), &st);
     return st.st_mode & 0777;
 }
+// The process's file-creation mask.
+inline unsigned currentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
 // Names in a directory, sorted.
 inline std::vector<std::string> dirNames(const fs::path& dir) {
     std::vector<std::string> names;

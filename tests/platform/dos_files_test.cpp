@@ -2,8 +2,10 @@
 // lines.
 #include "platform/dos_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -341,6 +343,134 @@ TEST(DosText, AHugeLineIsCutAndTheRestKept) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], std::string(255, 'x'));
     EXPECT_EQ(lines[1], "last");
+}
+
+}  // namespace
+}  // namespace quillon
+
+namespace quillon {
+namespace {
+
+// A name taken: by a file, a folder, a link to a file outside, a link to nothing, the name in
+// another case.
+TEST_F(DosFilesTest, CreateFileNeverTakesAnExistingEntry) {
+    file("OUTSIDE", "outside", 0444);
+    file("USER.$$$", "user's");
+    fs::create_directory(base_ + "/DIR.$$$");
+    fs::create_symlink(base_ + "/OUTSIDE", base_ + "/LINK.$$$");
+    fs::create_symlink(base_ + "/NOWHERE", base_ + "/DANGLE.$$$");
+    file("lower.$$$", "lower");
+    DosFiles dos(base_);
+    for (const char* name : {"USER.$$$", "DIR.$$$", "LINK.$$$", "DANGLE.$$$", "LOWER.$$$"}) {
+        EXPECT_EQ(dos.createFile(name, "new"), IoResult::fileExists) << name;
+    }
+    EXPECT_EQ(content("USER.$$$"), "user's");
+    EXPECT_EQ(content("OUTSIDE"), "outside");
+    EXPECT_EQ(modeOf("OUTSIDE"), 0444);
+    EXPECT_FALSE(onDisk("NOWHERE"));
+    EXPECT_EQ(content("lower.$$$"), "lower");
+
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ASSERT_EQ(dos.createFile("NEW.$$$", "new"), IoResult::ok);
+    EXPECT_EQ(content("NEW.$$$"), "new");
+    EXPECT_EQ(modeOf("NEW.$$$"), static_cast<int>(0666 & ~mask));
+
+    dos.failNextWriteAfter(1);
+    EXPECT_EQ(dos.createFile("FULL.$$$", "abc"), IoResult::writeFault);
+    EXPECT_FALSE(onDisk("FULL.$$$")) << "a failed creation leaves nothing";
+}
+
+TEST_F(DosFilesTest, AddNameAndReplaceKeepTheNameStanding) {
+    file("OLD.CNF", "old", 0444);
+    file("OLD.BAK", "older", 0444);
+    file("NEW.TMP", "new");
+    fs::create_directory(base_ + "/DIR.BAK");
+    DosFiles dos(base_);
+
+    ASSERT_EQ(dos.addName("OLD.CNF", "OLD.$$$"), IoResult::ok);
+    EXPECT_EQ(dos.addName("OLD.CNF", "OLD.BAK"), IoResult::fileExists) << "never replaces";
+    struct stat a {};
+    struct stat b {};
+    ::stat((base_ + "/OLD.CNF").c_str(), &a);
+    ::stat((base_ + "/OLD.$$$").c_str(), &b);
+    EXPECT_EQ(a.st_ino, b.st_ino) << "a second name of the same file, its mode with it";
+
+    EXPECT_EQ(dos.replace("OLD.$$$", "DIR.BAK"), IoResult::accessDenied);
+    EXPECT_TRUE(fs::is_directory(base_ + "/DIR.BAK"));
+    ASSERT_EQ(dos.replace("OLD.$$$", "old.bak"), IoResult::ok)
+        << "over a read-only file, in another case";
+    EXPECT_EQ(content("OLD.BAK"), "old");
+    EXPECT_FALSE(onDisk("old.bak"));
+    EXPECT_FALSE(onDisk("OLD.$$$"));
+    EXPECT_EQ(modeOf("OLD.BAK"), 0444);
+
+    ASSERT_EQ(dos.replace("NEW.TMP", "OLD.CNF"), IoResult::ok);
+    EXPECT_EQ(content("OLD.CNF"), "new");
+    EXPECT_EQ(content("OLD.BAK"), "old");
+
+    // Two names of one file: the moved name goes all the same.
+    ASSERT_EQ(dos.addName("OLD.CNF", "SAME.TMP"), IoResult::ok);
+    ::link((base_ + "/OLD.CNF").c_str(), (base_ + "/SAME.BAK").c_str());
+    ASSERT_EQ(dos.replace("SAME.TMP", "SAME.BAK"), IoResult::ok);
+    EXPECT_FALSE(onDisk("SAME.TMP"));
+    EXPECT_EQ(dos.syncDirectory("OLD.CNF"), IoResult::ok);
+}
+
+TEST_F(DosFilesTest, AHiddenFileKeepsItsFormThroughReplace) {
+    file(".KISS.CNF", "old");
+    file("KISS.TMP", "new");
+    DosFiles dos(base_);
+    ASSERT_EQ(dos.addName("KISS.CNF", "KISS.$$$"), IoResult::ok);
+    EXPECT_TRUE(onDisk(".KISS.$$$")) << "the second name of a hidden file is hidden";
+    ASSERT_EQ(dos.replace("KISS.$$$", "KISS.BAK"), IoResult::ok);
+    EXPECT_EQ(content(".KISS.BAK"), "old");
+    ASSERT_EQ(dos.replace("KISS.TMP", "KISS.CNF"), IoResult::ok);
+    EXPECT_EQ(content("KISS.CNF"), "new") << "a plain file over a hidden one is plain";
+    EXPECT_FALSE(onDisk(".KISS.CNF"));
+}
+
+TEST_F(DosFilesTest, ModesAreNeverChangedThroughALink) {
+    file("OUTSIDE", "x", 0444);
+    fs::create_symlink(base_ + "/OUTSIDE", base_ + "/LINK.CNF");
+    DosFiles dos(base_);
+    std::uint8_t a = 0;
+    ASSERT_EQ(dos.getAttributes("LINK.CNF", a), IoResult::ok);
+    EXPECT_NE(a & FileAttr::readOnly, 0);
+    EXPECT_EQ(dos.setAttributes("LINK.CNF", 0), IoResult::accessDenied);
+    EXPECT_EQ(modeOf("OUTSIDE"), 0444);
+    std::string bytes;
+    EXPECT_EQ(dos.readFile("LINK.CNF", bytes), IoResult::ok) << "read without a change of mode";
+    EXPECT_EQ(bytes, "x");
+}
+
+TEST_F(DosFilesTest, ReadsAreBounded) {
+    file("BIG.CNF", std::string(1000, 'x'));
+    const int fd = ::open((base_ + "/HUGE.CNF").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{5} << 30), 0) << "a sparse file of 5 GiB";
+    ::close(fd);
+    DosFiles dos(base_);
+    std::string bytes;
+    EXPECT_EQ(dos.readFile("BIG.CNF", bytes, PathScope::Local, 999), IoResult::tooLarge);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(dos.readFile("BIG.CNF", bytes, PathScope::Local, 1000), IoResult::ok);
+    EXPECT_EQ(dos.readFile("HUGE.CNF", bytes), IoResult::tooLarge);
+    EXPECT_TRUE(bytes.empty());
+}
+
+// Each change to the disk counts; after the last allowed one nothing moves.
+TEST_F(DosFilesTest, AStopAfterChangesTouchesNothingMore) {
+    file("A.CNF", "a");
+    DosFiles dos(base_);
+    dos.stopAfterChanges(1);
+    EXPECT_EQ(dos.createFile("B.TMP", "b"), IoResult::writeFault);
+    EXPECT_EQ(content("B.TMP"), "") << "created, never written: the process stopped";
+    EXPECT_EQ(dos.replace("B.TMP", "A.CNF"), IoResult::writeFault);
+    EXPECT_EQ(dos.discard("B.TMP"), IoResult::writeFault);
+    EXPECT_EQ(content("A.CNF"), "a");
+    dos.stopAfterChanges(std::nullopt);
+    EXPECT_EQ(dos.discard("B.TMP"), IoResult::ok);
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+// The set's own file names: the backup and temporary names of the output CNF, and the name checks.
+#include "kiss/set_file_names.h"
+
+#include "kiss/set_model.h"
+#include "platform/dos_files.h"
+#include "platform/dos_name.h"
+
+namespace quillon::set_files {
+
+namespace {
+
+// The output's directory and base name, the start of every name beside it.
+std::string stem(std::string_view output) {
+    const PathParts parts = DosFiles::splitPath(output);
+    return parts.directory + parts.name;
+}
+
+// True when the name, or its backup, is the given file's name.
+bool sameOrBackup(std::string_view output, std::string_view name) {
+    return dos_name::sameIgnoringCase(output, name) ||
+           dos_name::sameIgnoringCase(backupName(output), name);
+}
+
+}  // namespace
+
+std::string backupName(std::string_view output) {
+    return stem(output) + ".BAK";
+}
+
+std::string temporaryName(std::string_view output, int i) {
+    if (i <= 0) return stem(output) + ".$$$";
+    const char digits[] = {static_cast<char>('0' + i / 10 % 10), static_cast<char>('0' + i % 10)};
+    return stem(output) + ".$" + std::string(digits, 2);
+}
+
+bool isTemporaryName(std::string_view name) {
+    const std::string ext = DosFiles::splitPath(name).extension;
+    if (ext.size() != 4 || ext[1] != '$') return false;
+    if (ext[2] == '$' && ext[3] == '$') return true;
+    return ext[2] >= '0' && ext[2] <= '9' && ext[3] >= '0' && ext[3] <= '9';
+}
+
+bool takesSetFile(const SetModel& set, std::string_view celName) {
+    return sameOrBackup(set.cnfOutputName, celName);
+}
+
+bool outputTakesSetFile(const SetModel& set, std::string_view output) {
+    if (!DosFiles::isLocalName(output)) return true;
+    for (const CelColumn& column : set.columns) {
+        for (const CelEntry* e = column.first; e != nullptr; e = e->next) {
+            if (sameOrBackup(output, e->name)) return true;
+        }
+    }
+    if (!set.kcfName.empty() && sameOrBackup(output, set.kcfName)) return true;
+    for (const std::string& palette : set.paletteFiles) {
+        if (sameOrBackup(output, palette)) return true;
+    }
+    return false;
+}
+
+}  // namespace quillon::set_files

@@ -1,0 +1,33 @@
+// The names of a set's own files (the output CNF, its backup, the writer's temporary files) and the
+// checks that keep other files off them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+class SetModel;
+
+namespace set_files {
+
+// How many temporary names the writer tries before it gives up.
+inline constexpr int kTemporaryNames = 100;
+
+// The backup of an output CNF: its directory and base name with ".BAK".
+std::string backupName(std::string_view output);
+// Temporary name i of an output CNF, beside it: NAME.$$$ for 0, then NAME.$01 to NAME.$99.
+std::string temporaryName(std::string_view output, int i);
+// True for a name the writer's temporary files take (extension "$$$" or "$" and two digits).
+bool isTemporaryName(std::string_view name);
+
+// True when a cel may not take the name: it is the set's output CNF or the
+// backup of it (the next save would take the cel's file).
+bool takesSetFile(const SetModel& set, std::string_view celName);
+// True when the name may not become the output CNF: it, or its backup, is
+// the name of a cel or of the KCF, or it is not a plain name of the set's
+// folder (a directory, a drive, "..").
+bool outputTakesSetFile(const SetModel& set, std::string_view output);
+
+}  // namespace set_files
+}  // namespace quillon
