@@ -18,6 +18,9 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(AppMsg::count)> 
     "を読み込み中",
     "編集データをセーブしますか？[Y/N]",
     "KISS.CNF",
+    "CNF fileがありません。",
+    "を読み込みますか？[Y/N]",
+    "が残っています。",
 };
 
 // Every blank is a single-byte blank; the half-width katakana are single bytes in CP932.

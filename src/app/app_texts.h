@@ -17,6 +17,9 @@ enum class AppMsg {
     readingSuffix,   // written after the CNF name before the reader runs
     savePrompt,      // the question of the quit procedure
     defaultCnfName,  // the output name when none is given
+    noCnfHere,       // start-up: the folder holds no CNF, but a file a save left
+    readQuestion,    // after a file's name: whether to read it
+    leftBehind,      // after a file's name: a save of an earlier run left it beside the CNF
     count
 };
 

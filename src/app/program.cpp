@@ -6,6 +6,7 @@
 #include "app/banner.h"
 #include "app/command_line.h"
 #include "app/exits.h"
+#include "app/leftover_offer.h"
 #include "app/system_words.h"
 #include "editor/editor.h"
 #include "kiss/cel_scanner.h"
@@ -83,9 +84,19 @@ bool Program::fillSet(const CommandLine& line) {
     }
     std::vector<DirEntry> found = files_.find("KISS.CNF", kCnfSearchMask);
     if (found.empty()) found = files_.find("*.CNF", kCnfSearchMask);
-    if (!found.empty()) {
-        set_.cnfInputName = found.front().name;
-        set_.cnfOutputName = found.front().name;
+    const std::string cnf = found.empty() ? std::string() : found.front().name;
+    // A file an earlier save left (the backup without its CNF, a temporary
+    // file) is offered before the folder is taken as it stands.
+    LeftoverChoice choice;
+    if (offerLeftover(console_, files_, cnf, choice)) {
+        set_.cnfInputName = choice.input;
+        set_.cnfOutputName = choice.output;
+        return readCnf();
+    }
+    if (run_.ended()) return false;
+    if (!cnf.empty()) {
+        set_.cnfInputName = cnf;
+        set_.cnfOutputName = cnf;
         return readCnf();
     }
     if (line.mode == RunMode::Edit) {

@@ -46,6 +46,8 @@ std::pair<std::string_view, std::string_view> valueAndTail(std::string_view line
         ++end;
     return {line.substr(1, end - 1), line.substr(end)};
 }
+// The longest CNF read (real ones stay below 100 KB); a longer file is a file error.
+constexpr std::size_t kMaxCnfBytes = std::size_t{4} << 20;
 
 }  // namespace
 
@@ -64,7 +66,7 @@ StepResult CnfReader::read(std::string_view name) {
                              PathScope::Any);
     }
     std::string bytes;
-    const int opened = files_.readFile(name, bytes, PathScope::Any);
+    const int opened = files_.readFile(name, bytes, PathScope::Any, kMaxCnfBytes);
     if (readOnly) files_.setAttributes(name, attributes, PathScope::Any);
     if (opened != IoResult::ok) {
         marks_.text("\n");

@@ -2,7 +2,7 @@
 #include "platform/font.h"
 
 #include <fstream>
-#include <sstream>
+#include <string>
 
 #include "platform/cp932.h"
 
@@ -87,6 +87,9 @@ int leadSlot(std::uint8_t lead) {
 
 constexpr int leadSlots = 60;
 
+// The longest font file read: every plane of Unifont takes a few MiB.
+constexpr std::size_t kMaxFontBytes = std::size_t{64} << 20;
+
 }  // namespace
 
 bool Font::load(const std::string& path) {
@@ -98,9 +101,20 @@ bool Font::load(const std::string& path) {
         error_ = "cannot read the font file " + path;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!loadFromText(text.str())) {
+    // The read is bounded, so that a device such as /dev/zero cannot fill memory.
+    std::string text;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxFontBytes) {
+            glyphs_.clear();
+            byCodePoint_.clear();
+            buildCellTables();
+            error_ = "the font file " + path + " is larger than a font can be";
+            return false;
+        }
+    }
+    if (!loadFromText(text)) {
         error_ = "no glyphs in the font file " + path;
         return false;
     }

@@ -72,6 +72,14 @@ TEST(FontTest, MissingOrEmptyFontFailsWithAMessage) {
     EXPECT_EQ(font.singleByte('A'), nullptr);
 }
 
+// A font file that never ends (a device) is refused after a bounded read.
+TEST(FontTest, AnEndlessFontFileIsRefused) {
+    Font font;
+    EXPECT_FALSE(font.load("/dev/zero"));
+    EXPECT_NE(font.error().find("larger"), std::string::npos) << font.error();
+    EXPECT_TRUE(font.empty());
+}
+
 // The installed Japanese font has a glyph for every character the system's
 // texts need: ASCII, half-width katakana and the CP932-only ～ and －.
 TEST(FontTest, InstalledFontCoversTheSystemsCharacters) {

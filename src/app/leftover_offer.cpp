@@ -1,0 +1,84 @@
+// Offers the user the backup or temporary files a save left, so that a folder without its CNF is
+// never silently taken for a new set.
+#include "app/leftover_offer.h"
+
+#include <vector>
+
+#include "app/app_texts.h"
+#include "kiss/set_file_names.h"
+#include "platform/console_port.h"
+#include "platform/dos_files.h"
+#include "platform/dos_name.h"
+#include "platform/run_control.h"
+
+namespace quillon {
+
+namespace {
+
+// Plain, read-only, hidden and archive files; no directories.
+constexpr std::uint8_t kFileMask =
+    FileAttr::readOnly | FileAttr::hidden | FileAttr::system | FileAttr::archive;
+
+// True for a regular file (not a directory).
+bool isFile(const DirEntry& e) {
+    return (e.attributes & FileAttr::directory) == 0 && (e.attributes & FileAttr::archive) != 0;
+}
+
+// The files to offer, in name order.
+std::vector<std::string> candidates(const DosFiles& files, std::string_view cnf) {
+    std::vector<std::string> out;
+    for (const DirEntry& e : files.find("*.*", kFileMask)) {
+        if (!isFile(e)) continue;
+        const PathParts parts = DosFiles::splitPath(e.name);
+        if (cnf.empty()) {
+            if (set_files::isTemporaryName(e.name) ||
+                dos_name::sameIgnoringCase(parts.extension, ".BAK")) {
+                out.push_back(e.name);
+            }
+        } else if (set_files::isTemporaryName(e.name) &&
+                   dos_name::sameIgnoringCase(parts.name, DosFiles::splitPath(cnf).name)) {
+            out.push_back(e.name);
+        }
+    }
+    return out;
+}
+
+// Waits for one answer and takes a special key whole (its code byte too).
+std::uint8_t answer(ConsolePort& console) {
+    const std::uint8_t key = console.nextKey();
+    if (key == 0 && !console.run().ended()) console.nextKey();
+    return key;
+}
+
+}  // namespace
+
+bool offerLeftover(ConsolePort& console, const DosFiles& files, std::string_view cnf,
+                   LeftoverChoice& choice) {
+    const std::vector<std::string> offered = candidates(files, cnf);
+    if (offered.empty()) return false;
+    if (cnf.empty()) {
+        console.write(appMsg(AppMsg::noCnfHere));
+        console.newLine();
+    }
+    for (const std::string& name : offered) {
+        if (!cnf.empty()) {
+            console.write(name);
+            console.write(appMsg(AppMsg::leftBehind));
+            console.newLine();
+        }
+        console.write(name);
+        console.write(appMsg(AppMsg::readQuestion));
+        const std::uint8_t key = answer(console);
+        if (console.run().ended()) return false;
+        console.newLine();
+        if (key == 'Y' || key == 'y') {
+            choice.input = name;
+            choice.output =
+                cnf.empty() ? DosFiles::splitPath(name).name + ".CNF" : std::string(cnf);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace quillon

@@ -1,0 +1,123 @@
+// Saves stopped after every change to the disk: the CNF is always the old or the new text, and the
+// next start says what it found.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/program.h"
+#include "app_test_support.h"
+#include "kiss/cnf_layout.h"
+#include "kiss/cnf_writer.h"
+#include "platform/console_port.h"
+#include "platform/key_code.h"
+
+namespace quillon {
+namespace {
+
+using testing::screenRows;
+using testing::ScriptedKeys;
+using testing::TempDir;
+
+// A CNF of one cel whose comment tells the versions apart.
+std::string cnfText(const std::string& comment) {
+    SetModel set;
+    CelEntry* e = set.newCelEntry();
+    e->name = "A.CEL";
+    e->objectNo = 0;
+    e->comment = comment;
+    set.appendCel(0, e);
+    set.kcfName = "COL.KCF";
+    set.screenSize = "640,400";
+    return cnf_layout::fileText(set, "KISS.CNF");
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The set that a save writes, with its comment.
+struct Saver {
+    RunControl run;
+    ConsolePort console{run};
+    DosFiles files;
+    SetModel set;
+    CnfWriter writer{set, console, files};
+    explicit Saver(const std::string& dir) : files(dir) {
+        set.cnfOutputName = "KISS.CNF";
+        set.kcfName = "COL.KCF";
+        set.screenSize = "640,400";
+        CelEntry* e = set.newCelEntry();
+        e->name = "A.CEL";
+        e->objectNo = 0;
+        set.appendCel(0, e);
+        set.dataChanged = true;
+    }
+    bool save(const std::string& comment) {
+        set.columns[0].first->comment = comment;
+        return writer.save();
+    }
+};
+
+// For the run's first save and for a later one (its backup already made):
+// stop after 0, 1, 2, ... changes until the save goes through unstopped.
+TEST(SaveStop, EveryStopLeavesTheOldOrTheNewCnfAndTheNextStartSaysSo) {
+    for (const bool later : {false, true}) {
+        bool completed = false;
+        for (int stop = 0; !completed && stop < 20; ++stop) {
+            SCOPED_TRACE(std::string(later ? "later save" : "first save") + ", stop after " +
+                         std::to_string(stop) + " changes");
+            TempDir dir;
+            dir.write("KISS.CNF", cnfText("old"));
+            dir.write("KISS.BAK", cnfText("older"));
+            dir.write("COL.KCF", std::string(320, '\0'));
+            Saver saver(dir.path());
+            if (later) {
+                ASSERT_TRUE(saver.save("first"));
+            }
+            const std::string before = readFile(dir.path() + "/KISS.CNF");
+            const std::string backupBefore = readFile(dir.path() + "/KISS.BAK");
+            saver.files.stopAfterChanges(stop);
+            completed = saver.save("new");
+            saver.files.stopAfterChanges(std::nullopt);
+
+            const std::string cnf = readFile(dir.path() + "/KISS.CNF");
+            const std::string now = cnfText("new");
+            ASSERT_TRUE(cnf == before || cnf == now) << "KISS.CNF is neither text";
+            if (completed) {
+                EXPECT_EQ(cnf, now);
+                // Creating, writing, the backup's second name, the backup,
+                // the output: five changes in the first save, three later.
+                EXPECT_EQ(stop, later ? 3 : 5);
+            }
+            const std::string backup = readFile(dir.path() + "/KISS.BAK");
+            EXPECT_TRUE(backup == backupBefore || (!later && backup == cnfText("old")))
+                << "the backup is the old backup or the file the run began with";
+
+            // The next start reads KISS.CNF, and asks about every file the
+            // stopped save left beside it before it does.
+            std::vector<std::string> leftovers;
+            for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+                const std::string n = e.path().filename().string();
+                if (n.find(".$") != std::string::npos) leftovers.push_back(n);
+            }
+            std::vector<KeyEvent> answers(leftovers.size(), KeyEvent::byte('N'));
+            ScriptedKeys keys(answers);
+            Program start(dir.path(), &keys);
+            EXPECT_EQ(start.run({}), 3);
+            EXPECT_EQ(start.set().cnfInputName, "KISS.CNF");
+            const std::string comment = start.set().columns[0].first->comment.str();
+            EXPECT_TRUE(comment == "new" || comment == (later ? "first" : "old")) << comment;
+            EXPECT_EQ(keys.waits(), static_cast<int>(leftovers.size()) + 1)
+                << "one question per file left, then the editor";
+        }
+        EXPECT_TRUE(completed) << "the save goes through once it is not stopped";
+    }
+}
+
+}  // namespace
+}  // namespace quillon
