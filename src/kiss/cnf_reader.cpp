@@ -46,6 +46,7 @@ std::pair<std::string_view, std::string_view> valueAndTail(std::string_view line
         ++end;
     return {line.substr(1, end - 1), line.substr(end)};
 }
+
 // The longest CNF read (real ones stay below 100 KB); a longer file is a file error.
 constexpr std::size_t kMaxCnfBytes = std::size_t{4} << 20;
 
