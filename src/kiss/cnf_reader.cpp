@@ -94,7 +94,11 @@ void CnfReader::readBytes(std::string_view bytes) {
     }
     // Lines after the last record stay at the end; without a record they
     // stand after the cel lines, where the records follow.
-    placePending(state, state.setIndex < 0 ? set_.linesAboveSet[0] : set_.trailingLines);
+    if (state.setIndex < 0) {
+        placePending(state, set_.linesAboveSet[0]);
+    } else {
+        placePending(state, set_.trailingLines, true);
+    }
     linkSplitGroups();
     marks_.text("\n");
 }
@@ -103,11 +107,18 @@ std::int16_t CnfReader::nextSetIndex(std::int16_t setIndex) {
     return setIndex < PositionTable::sets ? static_cast<std::int16_t>(setIndex + 1) : setIndex;
 }
 
-void CnfReader::placePending(CnfLineState& state, std::vector<std::string>& where) {
-    if (state.pending.empty()) return;
-    where.insert(where.end(), std::make_move_iterator(state.pending.begin()),
-                 std::make_move_iterator(state.pending.end()));
+// A line that begins with a blank and a position, read outside a set block,
+// would be read as part of the record before it if it were written among
+// the records; such a line goes in front of the records instead, where no
+// set block is open.
+void CnfReader::placePending(CnfLineState& state, std::vector<std::string>& where, bool setArea) {
+    for (std::size_t i = 0; i < state.pending.size(); ++i) {
+        std::vector<std::string>& to =
+            setArea && state.pendingStray[i] ? set_.linesAboveSet[0] : where;
+        to.push_back(std::move(state.pending[i]));
+    }
     state.pending.clear();
+    state.pendingStray.clear();
 }
 
 // Sorts the line by its first byte. Every line the model does not take is
@@ -116,7 +127,10 @@ void CnfReader::readLine(std::string_view line, CnfLineState& state) {
     marks_.mark('.');
     ++state.lineNumber;
     if (line.empty()) return;
-    auto keep = [&state, line] { state.pending.emplace_back(line); };
+    auto keep = [&state, line](bool stray = false) {
+        state.pending.emplace_back(line);
+        state.pendingStray.push_back(stray);
+    };
     // Kept lines before a header line that comes before the cels stay
     // before the header.
     auto header = [this, &state] {
@@ -130,7 +144,9 @@ void CnfReader::readLine(std::string_view line, CnfLineState& state) {
             break;
         case '(':
             header();
-            if (!parseScreenSize(line, state.lineNumber)) keep();
+            // An unclosed '(' line gives the empty size (the writer's
+            // default): it is the model's, like a closed one.
+            parseScreenSize(line, state.lineNumber);
             break;
         case '%':
             header();
@@ -153,7 +169,8 @@ void CnfReader::readLine(std::string_view line, CnfLineState& state) {
             state.objectIndex = 0;
             state.setIndex = nextSetIndex(state.setIndex);
             if (state.setIndex < PositionTable::sets) {
-                placePending(state, set_.linesAboveSet[static_cast<std::size_t>(state.setIndex)]);
+                placePending(state, set_.linesAboveSet[static_cast<std::size_t>(state.setIndex)],
+                             state.setIndex > 0);
             } else {
                 keep();
             }
@@ -165,7 +182,7 @@ void CnfReader::readLine(std::string_view line, CnfLineState& state) {
                 if (state.setIndex >= PositionTable::sets) keep();
                 parseSetLine(line, 1, state);
             } else {
-                keep();
+                keep(!state.inSetBlock && startsWithPosition(line));
             }
             break;
         case ';':
@@ -181,7 +198,7 @@ void CnfReader::readLine(std::string_view line, CnfLineState& state) {
 }
 
 // "(w,h)": the text up to the first ')', whatever follows it kept beside.
-bool CnfReader::parseScreenSize(std::string_view line, std::uint32_t lineNumber) {
+void CnfReader::parseScreenSize(std::string_view line, std::uint32_t lineNumber) {
     const std::size_t close = line.find(')');
     if (close == std::string_view::npos) {
         reportLine(lineNumber, kissMsg(KissMsg::syntaxError));
@@ -189,11 +206,10 @@ bool CnfReader::parseScreenSize(std::string_view line, std::uint32_t lineNumber)
         marks_.text("\n");
         set_.screenSize = "";
         set_.screenSizeTail.clear();
-        return false;
+        return;
     }
     set_.screenSize = line.substr(1, close - 1);
     set_.screenSizeTail = line.substr(close + 1);
-    return true;
 }
 
 // "%name": the palette file name is the bytes after '%' up to the first

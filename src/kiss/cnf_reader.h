@@ -27,6 +27,9 @@ struct CnfLineState {
     std::int16_t setIndex = -1;
     std::uint32_t objectIndex = 0;
     std::vector<std::string> pending;
+    // For each pending line: it begins with a blank and a position but stood
+    // outside a set block (see CnfReader::placePending).
+    std::vector<bool> pendingStray;
     bool celSeen = false;
 };
 
@@ -64,11 +67,11 @@ class CnfReader {
     // One line of the line loop.
     void readLine(std::string_view line, CnfLineState& state);
     // The kept lines read since the last line the model took go above the
-    // cel just read, before the header, above a set's record or to the end.
-    void placePending(CnfLineState& state, std::vector<std::string>& where);
+    // cel just read, before the header, above a set's record or to the end
+    // (`setArea`: among the set records).
+    void placePending(CnfLineState& state, std::vector<std::string>& where, bool setArea = false);
     // The header lines '(', '%' and '['.
-    // False for a '(' line without ')'.
-    bool parseScreenSize(std::string_view line, std::uint32_t lineNumber);
+    void parseScreenSize(std::string_view line, std::uint32_t lineNumber);
     void parseKcfName(std::string_view line);
     void parseOuterColor(std::string_view line);
     // The line number directly followed by a message, then a line break.

@@ -1,7 +1,8 @@
 // An unchanged save of a real CNF keeps everything a KiSS viewer reads, checked by a viewer's own
 // reading of both files; a second save writes the same bytes.
+#include <algorithm>
 #include <filesystem>
-#include <map>
+#include <random>
 #include <regex>
 #include <set>
 
@@ -209,6 +210,42 @@ TEST(CnfKeepsEverything, EveryCorpusFileSavedUnchangedKeepsWhatAViewerReads) {
         const std::string saved = saveUnchanged(original);
         expectKept(viewerRead(original), viewerRead(saved));
         EXPECT_EQ(saveUnchanged(saved), saved) << "a second save writes the same bytes";
+    }
+}
+
+// Files made of real lines in any order, some with a stray byte or cut
+// short: the first save is already the stable one. (A cel line without a
+// name is left out: its set list would become its name, as ever.)
+TEST(CnfKeepsEverything, MixedRealLinesSaveStablyAtOnce) {
+    std::vector<std::string> lines;
+    for (const auto& file : corpusFiles()) {
+        for (const std::string& l : viewerLines(readHostFile(file))) {
+            if (!l.empty()) lines.push_back(l);
+        }
+    }
+    if (lines.empty()) GTEST_SKIP() << "no corpus";
+    const std::vector<std::string> odd = {" ", "\t", ";",      ":",    "*",  "#", "$",
+                                          "(", ")",  "%",      "[",    "=",  ",", "-",
+                                          "1", "a",  sj("あ"), " 1,1", "$0", "\r"};
+    std::mt19937 rng(1);
+    for (int round = 0; round < 2000; ++round) {
+        std::string file;
+        const int n = 1 + static_cast<int>(rng() % 12);
+        for (int i = 0; i < n; ++i) {
+            std::string l = lines[rng() % lines.size()];
+            if (rng() % 3 == 0) l.insert(rng() % (l.size() + 1), odd[rng() % odd.size()]);
+            if (rng() % 4 == 0) l = odd[rng() % odd.size()] + l.substr(0, rng() % (l.size() + 1));
+            file += l + "\r\n";
+        }
+        KissRig rig;
+        CnfReader reader(rig.set, rig.console, rig.files);
+        reader.readBytes(file);
+        const auto cels = leftCels(rig.set);
+        if (std::any_of(cels.begin(), cels.end(),
+                        [](const CelEntry* e) { return e->name.empty(); }))
+            continue;
+        const std::string saved = saveUnchanged(file);
+        ASSERT_EQ(saveUnchanged(saved), saved) << file;
     }
 }
 

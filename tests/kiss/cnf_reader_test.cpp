@@ -128,9 +128,10 @@ TEST(CnfReader, KeptLinesStayWhereTheyMean) {
         {"an eleventh record and its lines are kept whole",
          "$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 1,1\n 2,2\n;x",
          "T[$0 1,1] T[ 2,2] T[;x] ", 3},
-        // "(open" is a header line: what came before it stays before the header.
+        // "(open" is a header line of its own (no size): what came before it stays before the
+        // header.
         {"lines of other kinds", "=\nfoo\n\tbar\n #x\n#\n(open\n#1 a",
-         "H[=] H[foo] H[\tbar] H[ #x] H[#] C0[(open] ", 6},
+         "H[=] H[foo] H[\tbar] H[ #x] H[#] ", 5},
         {"blank lines carry nothing", "  \n\t\n\n#1 a", "", 0},
         {"the writer's own header is not kept",
          rule + "\n;     OLD.CNF\n" + rule + "\n\n(640,400)\n#1 a", "", 0},
