@@ -141,12 +141,36 @@ TEST(SetUnpacker, HostileMembersAreRefusedAndNothingIsWrittenOutsideTheNewFolder
     }
 }
 
-TEST(SetUnpacker, AZipSymbolicLinkIsRefused) {
+TEST(SetUnpacker, ZipMembersGoThroughTheSameRules) {
+    TempDir sandbox;
+    std::filesystem::create_directory(sandbox.at("in"));
+    const std::string archive = sandbox.at("in/SET.ZIP");
+    writeZip(archive, {{"KISS.CNF", kCnf},
+                       {"../EVIL.TXT", "x"},
+                       {sandbox.at("EVIL2.TXT"), "x"},
+                       {"LINK.TXT", "", AE_IFLNK, "/etc/passwd"}});
+    Marks marks;
+    const UnpackResult r = unpackSet(archive, marks);
+    ASSERT_EQ(r.failure, UnpackFailure::none);
+    std::vector<MemberProblem> problems;
+    for (const RefusedMember& m : r.refused) problems.push_back(m.problem);
+    EXPECT_EQ(problems,
+              (std::vector<MemberProblem>{MemberProblem::unsafeName, MemberProblem::unsafeName,
+                                          MemberProblem::link}));
+    const std::map<std::string, std::string> expected = {
+        {"in", "<dir>"},
+        {"in/SET.ZIP", testing::readBytes(archive)},
+        {"in/SET", "<dir>"},
+        {"in/SET/KISS.CNF", kCnf}};
+    EXPECT_EQ(listTree(sandbox.path()), expected);
+}
+
+TEST(SetUnpacker, AZipLinkThatIsACelStopsTheRun) {
     TempDir dir;
     writeZip(dir.at("SET.ZIP"), {{"KISS.CNF", kCnf}, {"LINK.CEL", "", AE_IFLNK, "/etc/passwd"}});
     Marks marks;
     const UnpackResult r = unpackSet(dir.at("SET.ZIP"), marks);
-    ASSERT_EQ(r.failure, UnpackFailure::setDamaged) << "the link is a cel of the set";
+    ASSERT_EQ(r.failure, UnpackFailure::setDamaged);
     ASSERT_EQ(r.refused.size(), 1u);
     EXPECT_EQ(r.refused[0].problem, MemberProblem::link);
     EXPECT_EQ(listTree(dir.path()).size(), 1u);
