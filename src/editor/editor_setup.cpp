@@ -52,7 +52,10 @@ void resetState(EditorState& st) {
 // failure waits for a key, and the palette then stays as it was.
 void loadStartPalette(Editor& ed) {
     if (ed.set.kcfName.empty()) {
-        const std::vector<DirEntry> found = ed.files.find("*.KCF", kEveryAttribute);
+        // Only files count: a directory named like a KCF is none.
+        std::vector<DirEntry> found = ed.files.find("*.KCF", kEveryAttribute);
+        std::erase_if(found,
+                      [](const DirEntry& e) { return (e.attributes & FileAttr::directory) != 0; });
         if (found.empty()) {
             ed.show(edMsg(EdMsg::kcfNotFound), PromptKind::AnyKey);
             if (ed.ended()) return;

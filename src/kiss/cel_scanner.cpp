@@ -37,11 +37,52 @@ bool endsWithUnderscore(std::string_view base) {
     return !base.empty() && last == base.size() - 1 && base.back() == '_';
 }
 
+// True for a name with a control byte (a line end or TAB in it would break
+// the cel line the writer makes of it, or add a line of its own).
+bool hasControlByte(std::string_view name) {
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+    }
+    return false;
+}
+
+// The cel files of the directory: only files count (a directory named like a
+// cel is none), and a name with a control byte is left out and counted.
+std::vector<DirEntry> celFiles(const DosFiles& files, std::uint8_t mask, std::size_t& leftOut) {
+    std::vector<DirEntry> out;
+    leftOut = 0;
+    for (DirEntry& e : files.find("*.CEL", mask)) {
+        if ((e.attributes & FileAttr::directory) != 0) continue;
+        if (hasControlByte(e.name)) {
+            ++leftOut;
+            continue;
+        }
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
 }  // namespace
 
+// Tells how many cel files were left out for their names and waits for a key
+// (a special key is taken whole).
+void CelScanner::reportLeftOut(std::size_t leftOut) {
+    console_.write(kissMsg(KissMsg::controlNames));
+    console_.write(std::to_string(leftOut));
+    console_.write(kissMsg(KissMsg::controlNamesEnd));
+    if (console_.nextKey() == 0 && !console_.run().ended()) console_.nextKey();
+    console_.newLine();
+}
+
 StepResult CelScanner::scan() {
+    std::size_t leftOut = 0;
     const std::vector<DirEntry> found =
-        files_.find("*.CEL", options_.ignoreHidden ? kMaskNoHidden : kMaskAll);
+        celFiles(files_, options_.ignoreHidden ? kMaskNoHidden : kMaskAll, leftOut);
+    if (leftOut > 0) {
+        console_.newLine();
+        reportLeftOut(leftOut);
+        if (console_.run().ended()) return StepResult::fatal(kissMsg(KissMsg::aborted));
+    }
     if (found.empty()) {
         console_.newLine();
         return StepResult::fatal(kissMsg(KissMsg::noCels));

@@ -26,6 +26,8 @@ class CelScanner {
     StepResult scan();
 
   private:
+    // Says how many cel files were left out for a control byte in their name.
+    void reportLeftOut(std::size_t leftOut);
     // Makes every split cel a member of the first independent cel whose
     // name (without extension) is its own less the '_'; one ',' per
     // comparison when marks are given.

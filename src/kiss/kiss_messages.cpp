@@ -25,6 +25,8 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(KissMsg::count)>
     "CEL数が KISS224c の仕様を越えています。",
     "を出力して終了しますか？[Y/N]",
     "処理を中止します。",
+    "名前に制御文字を含むCEL fileを",
+    "個除外しました。 [push any key]",
 };
 
 }  // namespace

@@ -106,16 +106,61 @@ TEST(CelScanner, BuildsTheSetInDirectoryOrder) {
     }
 }
 
-TEST(CelScanner, DirectoriesNamedLikeCelsFollowTheMask) {
+TEST(CelScanner, OnlyFilesAreCels) {
     TempDir dir;
     touch(dir, {"A.CEL"});
     ::mkdir((dir / "D.CEL").c_str(), 0755);
+    ::mkdir((dir / ".H.CEL").c_str(), 0755);
     ScanRig all(dir);
     ASSERT_TRUE(all.scan().ok);
-    EXPECT_EQ(describe(all.set), "A.CEL:0 D.CEL:1");
+    EXPECT_EQ(describe(all.set), "A.CEL:0") << "a directory named like a cel is none";
     ScanRig noHidden(dir, {true, true});
     ASSERT_TRUE(noHidden.scan().ok);
     EXPECT_EQ(describe(noHidden.set), "A.CEL:0");
+}
+
+// A name with a control byte would break the cel line written for it (a
+// line end) or add a line of its own: such files are left out and counted.
+TEST(CelScanner, NamesWithControlBytesAreLeftOutAndCounted) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;
+        std::string cels;
+        int leftOut;
+    };
+    const std::vector<Case> cases = {
+        {"a line feed", {"A.CEL", "a\nb.CEL"}, "A.CEL:0", 1},
+        {"CR LF and a TAB that would make a cel line",
+         {"B.CEL", "\r\n#9\tE.CEL", "x\x01.CEL", "y\x7F.CEL"},
+         "B.CEL:0",
+         3},
+        {"nothing but such names", {"a\nb.CEL"}, "", 1},
+        {"none", {"C.CEL"}, "C.CEL:0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        touch(dir, c.names);
+        ScanRig rig(dir);
+        rig.console.keyboard().pushSpecial(0x62);  // a special key answers, taken whole
+        const StepResult result = rig.scan();
+        EXPECT_EQ(describe(rig.set), c.cels);
+        EXPECT_EQ(result.ok, !c.cels.empty());
+        const std::string text = consoleText(rig.console);
+        const std::string message = "名前に制御文字を含むCEL fileを" + std::to_string(c.leftOut) +
+                                    "個除外しました。 [push any key]";
+        EXPECT_EQ(text.find(message) != std::string::npos, c.leftOut > 0) << text;
+        EXPECT_EQ(rig.console.keyboard().hasByte(), c.leftOut == 0)
+            << "the answer is read only with the message, and no byte of it is left";
+        // What a save of the scan writes has one cel line per cel it kept.
+        rig.set.dataChanged = true;
+        rig.set.cnfOutputName = "KISS.CNF";
+        if (result.ok) {
+            ASSERT_TRUE(rig.writer.save());
+            const std::string cnf = readHostFile(dir / "KISS.CNF");
+            EXPECT_EQ(std::count(cnf.begin(), cnf.end(), '#'), 1);
+        }
+    }
 }
 
 TEST(CelScanner, NoCelEndsTheRun) {
