@@ -35,11 +35,14 @@ void quitProgram(QuitServices& s) {
     // A key read after the end of the run is ESC, which would mean "save":
     // a run that ended at the question writes nothing.
     if (s.console.run().ended()) return;
-    if (key != 'N' && key != 'n') s.writer.save();
+    // A save that fails ends the run with its own exit code: the failure
+    // message on the screen is not the only sign of it.
+    const bool hadChanges = s.set.dataChanged;
+    const bool failed = key != 'N' && key != 'n' && !s.writer.save() && hadChanges;
     s.set.releaseAll();
     s.console.setScreenMode(258);
     s.console.showCursor(true);
-    s.console.run().end(exit_code::quit);
+    s.console.run().end(failed ? exit_code::saveFailed : exit_code::quit);
 }
 
 }  // namespace quillon

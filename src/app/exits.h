@@ -25,7 +25,8 @@ struct QuitServices {
 
 // Closes the graphics screen, shows the banner, asks whether to save, saves
 // unless the answer is N or n, releases the set, shows the function-key row
-// and the cursor again and ends the run with exit code 0. When the run ends
+// and the cursor again and ends the run with exit code 0 (4 when the save
+// failed: the file was not written). When the run ends
 // while the question waits (the key script used up, STOP), nothing is saved
 // and the run keeps the exit code it ended with.
 void quitProgram(QuitServices& services);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -97,11 +98,17 @@ std::unique_ptr<FrontEnd> startWindow(Program& program, const PlatformOptions& o
 }
 
 // The key script of a headless run: the --keys file, standard input, or none;
-// false when it cannot be read or is too long.
+// false with the reason when it cannot be read, is a folder or is too long.
 bool readScript(const PlatformOptions& options, bool fromStdin, std::string& script,
-                std::string& source) {
+                std::string& source, std::string& why) {
     source = options.keysFile.value_or("standard input");
+    why = "missing, or over 64 MiB";
     if (options.keysFile) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(*options.keysFile, ec)) {
+            why = "it is a folder";
+            return false;
+        }
         std::ifstream in(*options.keysFile, std::ios::binary);
         return in && readAll(in, script);
     }
@@ -154,7 +161,8 @@ int launch(const std::vector<std::string>& args) {
     Program program(".");
     FrameFont font(options);
     std::unique_ptr<FrontEnd> frontEnd;
-    bool windowRefused = false;  // --window asked for a window that cannot open
+    HeadlessFrontEnd* headless = nullptr;  // the front end, when it is the headless one
+    bool windowRefused = false;            // --window asked for a window that cannot open
 
     if (kind == FrontEndKind::window) {
         std::string why;
@@ -182,19 +190,20 @@ int launch(const std::vector<std::string>& args) {
         }
     }
     if (kind == FrontEndKind::headless) {
-        std::string script, source;
-        if (!readScript(options, !windowRefused, script, source)) {
-            std::cerr << kName << "cannot read the key script " << source
-                      << " (missing, or over 64 MiB)\n";
+        std::string script, source, why;
+        if (!readScript(options, !windowRefused, script, source, why)) {
+            std::cerr << kName << "cannot read the key script " << source << " (" << why << ")\n";
             return exit_code::frontEndFailed;
         }
         if (dumps.frame && !font.load()) {
             std::cerr << kName << font.why() << "\n";
             return exit_code::frontEndFailed;
         }
-        frontEnd = std::make_unique<HeadlessFrontEnd>(
+        auto made = std::make_unique<HeadlessFrontEnd>(
             program.runControl(), program.console().screen(), program.graphics(), font.get(), dumps,
             std::move(script), std::cout, std::cerr);
+        headless = made.get();
+        frontEnd = std::move(made);
         if (!frontEnd->start()) {
             std::cerr << kName << source << ": " << frontEnd->error() << "\n";
             return exit_code::frontEndFailed;
@@ -216,14 +225,18 @@ int launch(const std::vector<std::string>& args) {
         std::cout << screenTextRows(text, rowsUpToCursor(text));
         std::cout.flush();
     }
+    // A dump that cannot be written ends the run with its own exit code, so
+    // that a script never takes a missing dump for a good run.
+    bool dumpsOk = headless == nullptr || headless->dumpsWritten();
     if (kind != FrontEndKind::headless && dumps.any()) {
         if (dumps.frame) font.load();
         std::string error;
         if (!writeDumps(dumps, text, program.graphics(), font.get(), error)) {
             std::cerr << kName << error;
+            dumpsOk = false;
         }
     }
-    return code;
+    return dumpsOk ? code : exit_code::dumpFailed;
 }
 
 }  // namespace quillon

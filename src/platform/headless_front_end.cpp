@@ -59,14 +59,20 @@ void HeadlessFrontEnd::dumpNow() {
     if (dumps_.frame) numbered.frame = numberedDumpPath(*dumps_.frame, dumpsWritten_);
     if (dumps_.graphics) numbered.graphics = numberedDumpPath(*dumps_.graphics, dumpsWritten_);
     std::string error;
-    if (!writeDumps(numbered, text_, graphics_, font_, error)) errorOut_ << error;
+    if (!writeDumps(numbered, text_, graphics_, font_, error)) {
+        errorOut_ << error;
+        dumpsOk_ = false;
+    }
 }
 
 void HeadlessFrontEnd::finish() {
     if (!dumps_.screen) textOut_ << screenTextRows(text_, lastNonBlankRow(text_));
     textOut_.flush();
     std::string error;
-    if (!writeDumps(dumps_, text_, graphics_, font_, error)) errorOut_ << error;
+    if (!writeDumps(dumps_, text_, graphics_, font_, error)) {
+        errorOut_ << error;
+        dumpsOk_ = false;
+    }
 }
 
 }  // namespace quillon

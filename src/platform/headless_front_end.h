@@ -40,6 +40,8 @@ class HeadlessFrontEnd : public FrontEnd {
 
     // Keystrokes not yet handed over (for tests).
     std::size_t keysLeft() const;
+    // False once a dump (at a marker or at the end) could not be written.
+    bool dumpsWritten() const { return dumpsOk_; }
 
   private:
     RunControl& run_;
@@ -53,6 +55,7 @@ class HeadlessFrontEnd : public FrontEnd {
     KeyScript script_;
     std::size_t next_ = 0;
     int dumpsWritten_ = 0;
+    bool dumpsOk_ = true;
 };
 
 }  // namespace quillon

@@ -101,7 +101,8 @@ std::string_view platformOptionsHelp() {
            "  --version                 the program's version\n"
            "  --                        every later word goes to the program unchanged\n"
            "Exit codes: 0 quit, 1 fatal exit or help mode, 2 front end cannot start, bad\n"
-           "option or bad key script, 3 key script used up, 130 STOP key.\n";
+           "option or bad key script, 3 key script used up, 4 the quit's save failed,\n"
+           "5 a dump could not be written, 130 STOP key.\n";
 }
 
 std::string_view keyMappingHelp() {

@@ -110,7 +110,9 @@ struct AnswerCase {
 };
 
 // Cases print as their description.
-void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class QuitAnswer : public ::testing::TestWithParam<AnswerCase> {};
 
@@ -143,6 +145,36 @@ INSTANTIATE_TEST_SUITE_P(Keys, QuitAnswer,
                                            AnswerCase{"ESC", KeyEvent::byte(27), true},
                                            AnswerCase{"F1", KeyEvent::key(0x62), true}),
                          testing::caseName<AnswerCase>);
+
+// A save at quit that cannot write ends with exit code 4, never 0; a run
+// with nothing to write or an N still ends with 0.
+TEST(QuitProgram, AFailedSaveEndsWithItsOwnExitCode) {
+    struct Case {
+        const char* what;
+        KeyEvent key;
+        bool outputIsAFolder;
+        bool changed;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"Y, the output is a folder", KeyEvent::byte('Y'), true, true, 4},
+        {"N, the output is a folder", KeyEvent::byte('N'), true, true, 0},
+        {"Y, nothing changed", KeyEvent::byte('Y'), true, false, 0},
+        {"Y, written", KeyEvent::byte('Y'), false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedKeys keys({c.key});
+        QuitFixture f(keys);
+        if (c.outputIsAFolder) std::filesystem::create_directory(f.dir.path() + "/OUT.CNF");
+        f.set.dataChanged = c.changed;
+        f.quit();
+        EXPECT_EQ(f.run.exitCode(), c.exitCode);
+        EXPECT_TRUE(f.console.screen().functionRowShown())
+            << "the console is restored all the same";
+        EXPECT_EQ(std::filesystem::is_directory(f.dir.path() + "/OUT.CNF"), c.outputIsAFolder);
+    }
+}
 
 TEST(QuitProgram, ARunThatEndsAtTheQuestionWritesNothing) {
     ScriptedKeys keys({});
