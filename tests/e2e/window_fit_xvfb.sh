@@ -9,83 +9,9 @@
 set -u
 binary=$(realpath "$1")
 demo=${QUILLON_DEMO_DIR:-$(dirname "$binary")/demo}
-for tool in Xvfb xdotool import compare convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed: skipped"; exit 77; }
-done
+. "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb_window.sh"
 [ -f "$demo/KISS.CNF" ] || { echo "no demo set in $demo: skipped"; exit 77; }
-
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 fail=0
-
-# Starts Xvfb with a screen of the size given; sets display.
-start_xvfb() { # WIDTHxHEIGHT
-  : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  display=:$(head -n 1 "$work/display")
-  [ "$display" != ":" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
-}
-
-# The frame dump and final screen dump of a headless run in a copy of a folder.
-headless() { # NAME FOLDER KEYS
-  mkdir -p "$work/$1"
-  cp -r "$2"/. "$work/$1/"
-  printf '%s' "$3" >"$work/$1.keys"
-  (cd "$work/$1" && "$binary" --keys="$work/$1.keys" --frame-dump="$work/$1.png" \
-    --screen-dump="$work/$1.screen" >/dev/null 2>&1)
-  [ -f "$work/$1.png" ] || { echo "$1: no frame dump from the headless run"; exit 1; }
-  # The window draws the text cursor, the dump does not: that cell is masked.
-  local col row state
-  read -r col row state < <(tail -n 1 "$work/$1.screen")
-  mask=()
-  if [ "$state" = "shown" ]; then
-    mask=(-fill black -draw "rectangle $(((col - 1) * 8)),$(((row - 1) * 16)) $((col * 8 - 1)),$((row * 16 - 1))")
-  fi
-  convert "$work/$1.png" "${mask[@]}" "$work/$1-masked.png"
-}
-
-# Starts the program in a window in a copy of a folder; sets app_pid and window.
-start_window() { # NAME FOLDER [OPTIONS...]
-  local name=$1 folder=$2
-  shift 2
-  mkdir -p "$work/win-$name"
-  cp -r "$folder"/. "$work/win-$name/"
-  (cd "$work/win-$name" && DISPLAY=$display exec "$binary" --window "$@") \
-    >"$work/win-$name.out" 2>&1 &
-  app_pid=$!
-  window=$(DISPLAY=$display timeout 10 xdotool search --sync --name '^Quillon$' | head -n 1)
-  [ -n "$window" ] || { echo "$name: no window appeared: $(cat "$work/win-$name.out")"; exit 1; }
-}
-
-# Waits until the window's picture at X,Y (SCALE pixels per frame pixel) is the masked frame
-# dump of NAME; false after ten seconds.
-shows() { # NAME X Y SCALE
-  local w=$((640 * $4)) h=$((400 * $4)) diff=
-  for _ in $(seq 50); do
-    sleep 0.2
-    DISPLAY=$display import -window "$window" "$work/shot.png" 2>/dev/null || continue
-    convert "$work/shot.png" -crop "${w}x${h}+$2+$3" +repage -sample '640x400!' "${mask[@]}" \
-      "$work/shown.png"
-    diff=$(compare -metric AE "$work/shown.png" "$work/$1-masked.png" null: 2>&1)
-    [ "$diff" = 0 ] && return 0
-  done
-  echo "  the picture at $2,$3 differs from the frame dump in $diff pixels"
-  cp "$work/shot.png" "/tmp/quillon-fit-shot.png"
-  echo "  kept as /tmp/quillon-fit-shot.png"
-  return 1
-}
 
 # True when the window's margins outside the picture at X,Y of W x H are all black.
 black_around() { # X Y W H
@@ -96,7 +22,7 @@ black_around() { # X Y W H
   [ "$total" = 0 ]
 }
 
-# Waits for the program to end; sets code ("none" after five seconds).
+# Waits for the program to end by itself; sets code ("none" after five seconds).
 wait_end() {
   code=none
   for _ in $(seq 50); do
@@ -148,8 +74,7 @@ if ! awk -v e="$rmse" 'BEGIN { exit !(e < 0.12) }'; then
   cp "$work/small.png" /tmp/quillon-fit-small.png
   fail=1
 fi
-DISPLAY=$display xdotool key ctrl+backslash
-wait_end
+stop_window
 [ "$code" = 130 ] || { echo "Ctrl+\\ ended the run with $code, expected 130"; fail=1; }
 
 # New mode in a folder without cels: the message stays until a key, then exit code 1.
