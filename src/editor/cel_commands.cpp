@@ -7,6 +7,7 @@
 #include "editor/editor_messages.h"
 #include "editor/editor_state.h"
 #include "editor/typed_text.h"
+#include "kiss/set_file_names.h"
 #include "platform/dos_files.h"
 #include "platform/dos_name.h"
 #include "ui/screen.h"
@@ -77,7 +78,9 @@ void renameCel(Editor& ed, int) {
     if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, kNameField.x,
                     kNameField.y, kNameField.width, text)) {
         const std::string newName = upperCased(text);
-        const bool renamed = acceptableCelName(newName) && DosFiles::isLocalName(cel->name) &&
+        const bool renamed = acceptableCelName(newName) &&
+                             !set_files::takesSetFile(ed.set, newName) &&
+                             DosFiles::isLocalName(cel->name) &&
                              ed.files.rename(cel->name, newName, PathScope::Local) == IoResult::ok;
         if (renamed) {
             cel->name = newName;

@@ -41,6 +41,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(EdMsg::count)> k
     "ｷｰﾜｰﾄﾞが正しくありません。",
     "FKiSS 等の ",
     " 行はそのまま保存します。",
+    "その名前は出力CNF fileにできません。",
 };
 
 }  // namespace

@@ -38,6 +38,7 @@ enum class EdMsg {
     badKeyword,
     keptLinesPrefix,
     keptLinesSuffix,
+    outputNameRefused,
     count
 };
 

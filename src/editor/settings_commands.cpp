@@ -9,9 +9,22 @@
 #include "editor/renumbering.h"
 #include "editor/typed_text.h"
 #include "gfx/palette_bank.h"
+#include "kiss/set_file_names.h"
+#include "platform/dos_files.h"
+#include "platform/dos_name.h"
 #include "ui/screen.h"
 
 namespace quillon {
+
+namespace {
+
+// True for a typed output CNF name that may be taken.
+bool acceptableOutputName(const SetModel& set, std::string_view name) {
+    return DosFiles::isLocalName(name) && dos_name::isValidFileName(name) &&
+           !set_files::outputTakesSetFile(set, name);
+}
+
+}  // namespace
 
 void editScreenSize(Editor& ed, int) {
     std::string text = ed.set.screenSize.str();
@@ -58,11 +71,18 @@ void editOuterColor(Editor& ed, int) {
     ed.clearMessage();
 }
 
-// Save and quit write to this name from now on.
+// Save and quit write to this name from now on. A typed name is a DOS name
+// of the set's folder that takes no file of the set (a cel's or a palette's,
+// as the output or as its backup); another is refused and the name stays.
 void editOutputCnfName(Editor& ed, int) {
     std::string text = ed.set.cnfOutputName.str();
     if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, 15, 16, 12, text)) {
-        ed.set.cnfOutputName = upperCased(text);
+        const std::string name = upperCased(text);
+        if (acceptableOutputName(ed.set, name)) {
+            ed.set.cnfOutputName = name;
+        } else {
+            ed.show(edMsg(EdMsg::outputNameRefused), PromptKind::AnyKey);
+        }
     }
     if (ed.ended()) return;
     ed.screen.status.showCnfName();

@@ -44,7 +44,10 @@ bool CnfWriter::save() {
     const std::string output = set_.cnfOutputName.str();
     if (set_.screenSize.empty()) set_.screenSize = "640,400";
     bool saved = false;
-    if (!output.empty() && !isDirectory(files_, output)) {
+    // An output name that is a folder, or that would take a cel's or a
+    // palette's file (as the output or as its backup), is refused.
+    if (!output.empty() && !isDirectory(files_, output) &&
+        !set_files::outputTakesSetFile(set_, output)) {
         const std::string temporary = writeTemporary(output, cnf_layout::fileText(set_, output));
         if (!temporary.empty()) {
             saved = keepOriginal(output) &&

@@ -45,7 +45,6 @@ bool takesSetFile(const SetModel& set, std::string_view celName) {
 }
 
 bool outputTakesSetFile(const SetModel& set, std::string_view output) {
-    if (!DosFiles::isLocalName(output)) return true;
     for (const CelColumn& column : set.columns) {
         for (const CelEntry* e = column.first; e != nullptr; e = e->next) {
             if (sameOrBackup(output, e->name)) return true;

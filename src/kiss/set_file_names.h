@@ -24,9 +24,9 @@ bool isTemporaryName(std::string_view name);
 // True when a cel may not take the name: it is the set's output CNF or the
 // backup of it (the next save would take the cel's file).
 bool takesSetFile(const SetModel& set, std::string_view celName);
-// True when the name may not become the output CNF: it, or its backup, is
-// the name of a cel or of the KCF, or it is not a plain name of the set's
-// folder (a directory, a drive, "..").
+// True when the output CNF would take a file of the set: it, or its backup,
+// is the name of a cel (of either column, deleted ones too) or of a palette
+// file.
 bool outputTakesSetFile(const SetModel& set, std::string_view output);
 
 }  // namespace set_files
