@@ -11,6 +11,7 @@
 
 #include "gfx/cel_renderer.h"
 #include "gfx/palette_bank.h"
+#include "gfx/screen_writer.h"
 #include "platform/console_port.h"
 #include "platform/dos_files.h"
 #include "platform/font.h"
@@ -109,6 +110,21 @@ void BM_DrawCel320x400(benchmark::State& state) {
     countBytes(state, planeBytesDrawn);
 }
 BENCHMARK(BM_DrawCel320x400);
+
+// The plane conversion alone: 320 x 400 pixels of old 4-bit rows already in
+// memory into the four planes (the draw without its file).
+void BM_PlaneConversion320x400(benchmark::State& state) {
+    GraphicsPort graphics;
+    graphics.open();
+    std::vector<std::uint8_t> rows(celWidth / 2 * celHeight);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<std::uint8_t>(i * 37);
+    for (auto _ : state) {
+        writePackedRows(graphics, 40, 0, celWidth / 8, celHeight, rows.data(), celWidth / 2);
+        benchmark::ClobberMemory();
+    }
+    countBytes(state, planeBytesDrawn);
+}
+BENCHMARK(BM_PlaneConversion320x400);
 
 // A 320 x 400 cel moved to the next corner by copying plane memory.
 void BM_MoveCel320x400(benchmark::State& state) {

@@ -81,6 +81,7 @@ inline void fourColumns(const std::uint8_t* src, std::uint8_t* bit0, std::uint8_
     plane(std::integral_constant<int, 2>{}, bit2);
     plane(std::integral_constant<int, 3>{}, bit3);
 }
+
 #endif
 
 }  // namespace
