@@ -7,13 +7,15 @@
 #include "kiss/set_model.h"
 #include "platform/console_port.h"
 #include "ui/status_panel.h"
+#include "ui/typed_characters.h"
 
 namespace quillon {
 
 namespace {
 
 // Writes one list row from window column 2 on: "(" or blank, "/" or "#", the
-// object number (".fix" when not 0), the name at 19, ")" at 31 when deleted.
+// object number (".fix" when not 0), the name at 19 (12 columns), ")" at 31
+// when deleted.
 // Only the cells written take the current attribute.
 void writeRow(ConsolePort& console, const CelEntry& cel, int row) {
     console.write(cel.isDeleted() ? '(' : ' ');
@@ -23,8 +25,10 @@ void writeRow(ConsolePort& console, const CelEntry& cel, int row) {
         console.write('.');
         console.writeInt(cel.fixValue);
     }
+    // A name of today's sets may be longer than the 12 columns up to the
+    // deleted mark: the whole characters that fit are shown.
     console.moveCursor(19, row);
-    console.write(cel.name);
+    console.write(cutToWholeCharacters(cel.name, 12));
     if (cel.isDeleted()) {
         console.moveCursor(31, row);
         console.write(')');

@@ -4,7 +4,7 @@
 #include "editor/editor_state.h"
 #include "kiss/set_model.h"
 #include "platform/console_port.h"
-#include "platform/cp932.h"
+#include "ui/typed_characters.h"
 
 namespace quillon {
 
@@ -24,13 +24,7 @@ void writeFitting(ConsolePort& console, int x1, int x2, std::string_view label,
                   std::string_view value) {
     console.write(label);
     const std::size_t room = static_cast<std::size_t>(x2 - x1 + 1) - label.size();
-    std::size_t end = 0;
-    while (end < value.size()) {
-        const std::size_t next = end + cp932::charLength(value, end);
-        if (next > room) break;
-        end = next;
-    }
-    console.write(value.substr(0, end));
+    console.write(cutToWholeCharacters(value, room));
 }
 
 }  // namespace

@@ -87,6 +87,10 @@ TEST_F(ListView, RowMarks) {
         {{"BAG.CEL", 128}, " #128            BAG.CEL"},
         {{"LONGNAME.CEL", 65535, 65535, true, true}, "(/65535.65535    LONGNAME.CEL)"},
         {{"LEG.CEL", 5, 0, true}, "(#5              LEG.CEL     )"},
+        // Names of today's sets are held whole; the row shows what fits.
+        {{"button1.button", 7}, " #7              button1.butt"},
+        {{"button1.button", 7, 0, true}, "(#7              button1.butt)"},
+        {{"LONGNAME1.CEL", 65535, 99999}, " #65535.99999    LONGNAME1.CE"},
     };
     for (int c : {0, 1}) {
         for (const Case& k : cases) {

@@ -176,7 +176,7 @@ inline std::string placed(std::initializer_list<std::pair<int, std::string_view>
 struct CelDef {
     std::string name;
     std::uint16_t objectNo;
-    std::uint16_t fixValue = 0;
+    std::uint32_t fixValue = 0;
     bool deleted = false;
     bool split = false;
     std::string comment = {};
