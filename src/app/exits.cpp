@@ -31,7 +31,7 @@ void quitProgram(QuitServices& s) {
     showBanner(s.console);
     s.console.newLine();
     s.console.write(appMsg(AppMsg::savePrompt));
-    const std::uint8_t key = s.console.nextKey();
+    const std::uint8_t key = s.console.answerByte();
     // A key read after the end of the run is ESC, which would mean "save":
     // a run that ended at the question writes nothing.
     if (s.console.run().ended()) return;

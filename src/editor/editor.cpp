@@ -8,14 +8,17 @@
 namespace quillon {
 
 // Keys without a binding do nothing; nothing is redrawn between keys but what
-// a command redraws.
+// a command redraws. A close request of the window, once every mode has been
+// left as ESC leaves it, runs the quit command here at the main level.
 EditorExit runEditor(EditorServices& services) {
     Editor ed(services);
     setUpEditor(ed);
     while (!ed.ended()) {
-        const KeyEvent key = ed.readKey();
-        if (ed.ended()) break;
-        if (const KeyBinding* b = findBinding(mainKeyMap(), key)) b->command(ed, b->arg);
+        if (ed.console.takeCloseRequest()) {
+            ed.quitForClose();
+        } else if (const KeyRead key = ed.readKey()) {
+            if (const KeyBinding* b = findBinding(mainKeyMap(), *key)) b->command(ed, b->arg);
+        }
         if (ed.quitConfirmed && !ed.ended()) return EditorExit::quit;
     }
     return EditorExit::runEnded;

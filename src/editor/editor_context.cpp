@@ -2,6 +2,9 @@
 #include "editor/editor_context.h"
 
 #include "editor/editor_state.h"
+#include "editor/main_commands.h"
+#include "kiss/cnf_layout.h"
+#include "kiss/set_model.h"
 #include "platform/console_port.h"
 #include "platform/run_control.h"
 #include "ui/screen.h"
@@ -10,31 +13,48 @@ namespace quillon {
 
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
+// The text a save would write now: what a close without saving would lose.
+std::string cnfText(const SetModel& set) {
+    return cnf_layout::fileText(set, set.cnfOutputName.str());
+}
 
 }  // namespace
 
 // Works on the run's services themselves: the references are copied, not what they name.
-Editor::Editor(EditorServices& s) : EditorServices(s) {}
+Editor::Editor(EditorServices& s) : EditorServices(s), savedText_(cnfText(set)) {
+    console.setCloseRule(this);
+}
+
+Editor::~Editor() {
+    console.setCloseRule(nullptr);
+}
+
+bool Editor::closeEndsRun() const {
+    return closing_ || cnfText(set) == savedText_;
+}
+
+// The modes were left as ESC leaves them; the questions appear from the main level.
+void Editor::quitForClose() {
+    closing_ = true;
+    quitEditor(*this, 0);
+    closing_ = false;
+}
+
+void Editor::markSaved() {
+    savedText_ = cnfText(set);
+}
 
 bool Editor::ended() const {
     return console.run().ended();
 }
 
-// A special key arrives as 0 and its code; both are read here. Once the run
-// has ended the console gives ESC, which ends every mode.
-KeyEvent Editor::readKey() {
-    const std::uint8_t b = console.nextKey();
-    if (ended()) return KeyEvent::byte(kEsc);
-    if (b != 0) return KeyEvent::byte(b);
-    const std::uint8_t code = console.nextKey();
-    if (ended()) return KeyEvent::byte(kEsc);
-    return KeyEvent::key(code);
+KeyRead Editor::readKey() {
+    return console.readKey();
 }
 
-// Drops a whole key, so that the code of a special key cannot act as a key of its own.
+// Drops a whole key, so that no part of it can act as a key of its own.
 void Editor::dropWaitingKey() {
-    if (console.keyWaiting()) readKey();
+    console.waitingKey();
 }
 
 std::uint8_t Editor::show(std::string_view message, PromptKind kind) {

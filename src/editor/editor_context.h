@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "platform/console_port.h"
 #include "platform/key_code.h"
 #include "ui/prompt_line.h"
 
@@ -15,24 +16,36 @@ class InputHistory;
 
 // The editor's working context for one run of runEditor: the services of the
 // run (ed.console, ed.set, ...) and the steps commands share. Commands take it
-// by reference; it holds no state of its own beyond the quit request.
-class Editor : public EditorServices {
+// by reference; it holds no state of its own beyond the quit request and what
+// a close of the window needs to know. While it lives, it is the console's
+// close rule.
+class Editor : public EditorServices, public CloseRule {
   public:
     explicit Editor(EditorServices& services);
+    ~Editor() override;
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
     // Set by the quit command once the user confirmed; the loop then returns.
     bool quitConfirmed = false;
 
+    // A close ends the run at once while the quit questions it raised are up,
+    // and when the set holds no change since the start or the last save.
+    bool closeEndsRun() const override;
+    // Runs the quit command for a close request; a second close while its
+    // questions are up ends the run.
+    void quitForClose();
+    // The set as it stands counts as saved from now on.
+    void markSaved();
+
     // True once the run has ended underneath the editor. Commands then return
     // at once without drawing anything more, so that the last screen is the
     // one that stood while the program waited.
     bool ended() const;
-    // One key as the loop and the sub-menus read it: a byte, or 0 and the
-    // special-key code read as a pair.
-    KeyEvent readKey();
-    // If a key is waiting, reads it (both bytes of a special key) and drops it.
+    // One whole key, as every mode of the editor reads it; none once the run
+    // has ended.
+    KeyRead readKey();
+    // If a key is waiting, reads the whole key and drops it.
     void dropWaitingKey();
 
     // Shows a message on the message line; returns the byte read for AnyKey
@@ -49,6 +62,11 @@ class Editor : public EditorServices {
     CelEntry* cursorCel() const;
     // Redraws the active column.
     void redrawColumn();
+
+  private:
+    // The CNF text of the set as it stood at the start or at the last save.
+    std::string savedText_;
+    bool closing_ = false;
 };
 
 }  // namespace quillon

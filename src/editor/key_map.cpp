@@ -17,32 +17,32 @@ namespace quillon {
 namespace {
 
 // An ordinary key: one byte.
-constexpr KeyEvent plain(int byte) {
-    return KeyEvent{false, static_cast<std::uint8_t>(byte)};
+constexpr Key plain(int byte) {
+    return Key::byte(static_cast<std::uint8_t>(byte));
 }
-// A special key: 0, then its code.
-constexpr KeyEvent special(int code) {
-    return KeyEvent{true, static_cast<std::uint8_t>(code)};
+// A special key.
+constexpr Key special(int code) {
+    return Key::special(static_cast<std::uint8_t>(code));
 }
 // Function key F1-F10 and SHIFT+F1-F10.
-constexpr KeyEvent fn(int n) {
+constexpr Key fn(int n) {
     return special(KeyCode::f1 + n - 1);
 }
-constexpr KeyEvent shiftFn(int n) {
+constexpr Key shiftFn(int n) {
     return special(KeyCode::shiftF1 + n - 1);
 }
 // CTRL+letter.
-constexpr KeyEvent ctrl(char letter) {
-    return plain(letter - 'A' + 1);
+constexpr Key ctrl(char letter) {
+    return plain(ControlKey::ctrl(letter));
 }
 
 // clang-format off
 // The main level. One line per command, with every key that runs it.
 constexpr KeyBinding kMain[] = {
     // Cel display.
-    {plain(13), showCursorCel},
+    {plain(ControlKey::returnKey), showCursorCel},
     // Block mode and block moves.
-    {plain(9), toggleBlockMode},
+    {plain(ControlKey::tabKey), toggleBlockMode},
     {plain('M'), moveBlock}, {plain('m'), moveBlock},
     // Cel commands; "=", "-", "+", "/" and "*" are also keys of the numeric keypad.
     {plain(' '), editComment}, {plain('C'), editComment},
@@ -148,7 +148,7 @@ constexpr KeyBinding kJumpMode[] = {
 }  // namespace
 
 // A linear look-up: the tables are short and a key press is rare.
-const KeyBinding* findBinding(std::span<const KeyBinding> table, KeyEvent key) {
+const KeyBinding* findBinding(std::span<const KeyBinding> table, Key key) {
     for (const KeyBinding& b : table) {
         if (b.key == key) return &b;
     }

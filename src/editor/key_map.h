@@ -10,15 +10,16 @@ namespace quillon {
 
 // One key of a table and what it runs.
 struct KeyBinding {
-    KeyEvent key;
+    Key key;
     Command command;
     int arg = 0;
 };
 
 // The binding of a key in a table, or none (the key does nothing there).
-const KeyBinding* findBinding(std::span<const KeyBinding> table, KeyEvent key);
+const KeyBinding* findBinding(std::span<const KeyBinding> table, Key key);
 
-// The main level: ordinary bytes and special keys.
+// The main level: ordinary bytes and special keys; a double-byte character
+// is a key of its own and runs nothing.
 std::span<const KeyBinding> mainKeyMap();
 // F3, the KISS settings menu (one key).
 std::span<const KeyBinding> kissMenuKeys();

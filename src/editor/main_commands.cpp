@@ -45,6 +45,7 @@ void saveCnf(Editor& ed, int) {
     ed.show(edMsg(EdMsg::saving), PromptKind::NoWait);
     const bool hadChanges = ed.set.dataChanged;
     const bool written = ed.writer.save();
+    if (written) ed.markSaved();
     if (!written && hadChanges) {
         ed.show(edMsg(EdMsg::saveFailed), PromptKind::AnyKey);
         if (ed.ended()) return;

@@ -13,28 +13,31 @@ namespace quillon {
 
 namespace {
 
-// The mark number of a byte "1"-"5", else 0.
-int markOf(std::uint8_t b) {
-    return b >= '1' && b <= '5' ? b - '0' : 0;
+// The mark number of the key "1"-"5", else 0.
+int markOf(const Key& key) {
+    for (int k = 1; k <= 5; ++k) {
+        if (key.isByte(static_cast<std::uint8_t>('0' + k))) return k;
+    }
+    return 0;
 }
 
 }  // namespace
 
-// Exactly one byte is read: a special key gives its 0 here, and its code is
-// left for the main loop.
+// One whole key is read: a special key or a double-byte character is
+// consumed all of it, and names no mark.
 void rememberByCtrlK(Editor& ed, int) {
     ed.show(edMsg(EdMsg::ctrlK), PromptKind::NoWait);
-    const std::uint8_t b = ed.console.nextKey();
-    if (ed.ended()) return;
-    if (const int k = markOf(b)) rememberMark(ed, k);
+    const KeyRead key = ed.readKey();
+    if (!key) return;
+    if (const int k = markOf(*key)) rememberMark(ed, k);
     ed.clearMessage();
 }
 
 void jumpByCtrlQ(Editor& ed, int) {
     ed.show(edMsg(EdMsg::ctrlQ), PromptKind::NoWait);
-    const std::uint8_t b = ed.console.nextKey();
-    if (ed.ended()) return;
-    if (const int k = markOf(b)) jumpToMark(ed, k);
+    const KeyRead key = ed.readKey();
+    if (!key) return;
+    if (const int k = markOf(*key)) jumpToMark(ed, k);
     ed.clearMessage();
 }
 

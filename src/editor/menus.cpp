@@ -12,16 +12,14 @@ namespace quillon {
 
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
-
 // Reads the one key of a menu whose labels are shown (a special key as its
 // pair) and runs its command, if it has one; any other key, ESC included,
 // runs nothing. The bar then shows the main menu again. True when the run
 // goes on.
 bool oneKeyMenu(Editor& ed, std::span<const KeyBinding> keys) {
-    const KeyEvent key = ed.readKey();
-    if (ed.ended()) return false;
-    if (const KeyBinding* b = findBinding(keys, key)) {
+    const KeyRead key = ed.readKey();
+    if (!key) return false;
+    if (const KeyBinding* b = findBinding(keys, *key)) {
         b->command(ed, b->arg);
         if (ed.ended()) return false;
     }
@@ -52,10 +50,10 @@ void jumpMode(Editor& ed, int) {
     ed.screen.bar.draw(Menu::jump);
     ed.show(edMsg(EdMsg::jumpPrompt), PromptKind::NoWait);
     for (;;) {
-        const KeyEvent key = ed.readKey();
-        if (ed.ended()) return;
-        if (!key.special && key.code == kEsc) break;
-        if (const KeyBinding* b = findBinding(jumpModeKeys(), key)) {
+        const KeyRead key = ed.readKey();
+        if (!key) return;
+        if (key->isByte(ControlKey::escape)) break;
+        if (const KeyBinding* b = findBinding(jumpModeKeys(), *key)) {
             b->command(ed, b->arg);
             if (ed.ended()) return;
         }

@@ -18,7 +18,6 @@ namespace {
 // The field takes "-9999,-9999": positions of today's sets are wider than
 // the 7 bytes of the old ones.
 constexpr int kX = 36, kY = 24, kWidth = 11;
-constexpr std::uint8_t kEsc = 27;
 
 // The prompt that asks for the set to edit.
 void showChoosePrompt(Editor& ed) {
@@ -32,10 +31,10 @@ void editPositions(Editor& ed, int) {
     ed.screen.bar.draw(Menu::positionSet);
     showChoosePrompt(ed);
     for (;;) {
-        const KeyEvent key = ed.readKey();
-        if (ed.ended()) return;
-        if (!key.special && key.code == kEsc) break;
-        if (const KeyBinding* b = findBinding(positionMenuKeys(), key)) {
+        const KeyRead key = ed.readKey();
+        if (!key) return;
+        if (key->isByte(ControlKey::escape)) break;
+        if (const KeyBinding* b = findBinding(positionMenuKeys(), *key)) {
             b->command(ed, b->arg);
             if (ed.ended()) return;
         }

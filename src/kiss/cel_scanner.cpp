@@ -112,7 +112,7 @@ StepResult CelScanner::scan() {
         console_.newLine();
         console_.write(set_.cnfOutputName.str());
         console_.write(kissMsg(KissMsg::writeAndEnd));
-        const std::uint8_t key = console_.nextKey();
+        const std::uint8_t key = console_.answerByte();
         if (console_.run().ended()) return StepResult::fatal(kissMsg(KissMsg::aborted));
         console_.newLine();
         if (key == 'Y' || key == 'y') {

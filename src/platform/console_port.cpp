@@ -12,6 +12,51 @@ constexpr std::uint8_t kWaitPrefix = 0;
 constexpr std::uint8_t kPollPrefix = 0xFF;
 }  // namespace
 
+KeyRead ConsolePort::take() {
+    const Key key = keyboard_.takeKey();
+    if (key.kind != Key::Kind::closeRequest) return key;
+    if (closeRule_ == nullptr || closeRule_->closeEndsRun()) {
+        run_.end(exit_code::stopKey);
+        return std::nullopt;
+    }
+    closePending_ = true;
+    return Key::byte(kEsc);
+}
+
+// Present on wait, as nextKey: the front end shows the screen while it waits.
+KeyRead ConsolePort::readKey(bool polling) {
+    for (;;) {
+        if (run_.ended()) return std::nullopt;
+        if (closePending_) return Key::byte(kEsc);
+        if (keyboard_.hasByte()) return take();
+        screen_.flushPending();
+        if (input_ == nullptr || !input_->waitForKey(keyboard_, polling)) {
+            run_.end(exit_code::scriptUsedUp);
+        }
+    }
+}
+
+KeyRead ConsolePort::waitingKey() {
+    if (closePending_ && !run_.ended()) return Key::byte(kEsc);
+    if (!keyWaiting()) return std::nullopt;
+    return take();
+}
+
+bool ConsolePort::takeWaitingTrailByte(std::uint8_t& b) {
+    return !run_.ended() && !closePending_ && keyWaiting() && keyboard_.takeTrailByte(b);
+}
+
+std::uint8_t ConsolePort::answerByte() {
+    const KeyRead key = readKey();
+    return key ? key->firstByte() : kEsc;
+}
+
+bool ConsolePort::takeCloseRequest() {
+    const bool pending = closePending_;
+    closePending_ = false;
+    return pending;
+}
+
 // Keys already typed are collected without presenting. Once the run has
 // ended no key waits: reads give ESC without taking a key, so a loop that
 // drops waiting keys must find none to end.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/keyboard.h"
@@ -11,6 +12,22 @@ namespace quillon {
 
 class InputSource;
 class RunControl;
+
+// What a close request of the window does: asked when one is read. The
+// editor installs one while it runs; without one, a close ends the run at
+// once (exit code 130, as the STOP key).
+class CloseRule {
+  public:
+    virtual ~CloseRule() = default;
+    // True when the close ends the run at once (nothing to lose, or the
+    // questions of the quit command are up); false when it goes the way of
+    // the quit command.
+    virtual bool closeEndsRun() const = 0;
+};
+
+// A whole key read, or none once the run has ended: a caller cannot use the
+// key without first asking whether there is one.
+using KeyRead = std::optional<Key>;
 
 // Text output goes to the TextScreen; keys come from the Keyboard, which the
 // front end (InputSource) fills when the program waits. Once the run has
@@ -40,6 +57,29 @@ class ConsolePort {
     void setReverse(bool on) { screen_.setReverse(on); }
     void showCursor(bool on) { screen_.showCursor(on); }
 
+    // The editor's key reads. Each takes a whole key (a special key, a
+    // byte, or both bytes of a double-byte character). A close request the
+    // close rule lets through is read as ESC and stays pending: every read
+    // then gives ESC at once, so that every mode is left as ESC leaves it,
+    // until the editor takes the request (takeCloseRequest).
+    //
+    // Waits for a whole key; none once the run has ended. `polling` asks the
+    // front end for short waits (the line editor's way of reading).
+    KeyRead readKey(bool polling = false);
+    // A whole key already typed, without waiting; none when no key waits.
+    KeyRead waitingKey();
+    // The trail byte of a character whose first byte was read as a key of
+    // its own, taken only if it is already there.
+    bool takeWaitingTrailByte(std::uint8_t& b);
+    // The PC-98 one-byte read of a message that waits: one whole key is
+    // consumed and its first byte given (0 for a special key, the first byte
+    // of a character); ESC once the run has ended.
+    std::uint8_t answerByte();
+    // True once, when a close request is pending; the request is then gone.
+    bool takeCloseRequest();
+    // The rule for close requests; none restores the default (end at once).
+    void setCloseRule(const CloseRule* rule) { closeRule_ = rule; }
+
     // True when a key waits (typed-ahead keys are collected without
     // presenting); false once the run has ended.
     bool keyWaiting();
@@ -50,8 +90,13 @@ class ConsolePort {
     bool pollInputByte(std::uint8_t& b);
 
   private:
+    // A key taken from the keyboard, a close request handled by the rule.
+    KeyRead take();
+
     RunControl& run_;
     InputSource* input_;
+    const CloseRule* closeRule_ = nullptr;
+    bool closePending_ = false;
     TextScreen screen_;
     Keyboard keyboard_;
 };

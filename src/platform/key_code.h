@@ -1,4 +1,5 @@
-// The PC-98 special-key codes and the key events the keyboard queues.
+// The PC-98 special-key codes, the control bytes, the key events the keyboard queues and whole
+// keys.
 #pragma once
 
 #include <cstdint>
@@ -18,21 +19,72 @@ inline constexpr std::uint8_t right = 0x3C;
 inline constexpr std::uint8_t down = 0x3D;
 inline constexpr std::uint8_t homeClr = 0x3E;
 inline constexpr std::uint8_t help = 0x3F;
-inline constexpr std::uint8_t f1 = 0x62;   // F1..F10 = 0x62..0x6B
+inline constexpr std::uint8_t f1 = 0x62;  // F1..F10 = 0x62..0x6B
 inline constexpr std::uint8_t f10 = 0x6B;
 inline constexpr std::uint8_t shiftF1 = 0x82;  // SHIFT+F1..F10 = 0x82..0x8B
 inline constexpr std::uint8_t shiftF10 = 0x8B;
 inline constexpr std::uint8_t shiftHomeClr = 0xAE;
 }  // namespace KeyCode
 
-// One key press as the keyboard queues it: an ordinary byte, or a special key.
+// The bytes of the control keys, named once for every key table.
+namespace ControlKey {
+inline constexpr std::uint8_t backspace = 8;
+inline constexpr std::uint8_t tabKey = 9;
+inline constexpr std::uint8_t returnKey = 13;
+inline constexpr std::uint8_t escape = 27;
+
+// CTRL+letter: 1 for CTRL+A .. 26 for CTRL+Z.
+constexpr std::uint8_t ctrl(char letter) {
+    return static_cast<std::uint8_t>(letter - 'A' + 1);
+}
+}  // namespace ControlKey
+
+// One key press as the keyboard queues it: an ordinary byte, a special key,
+// or the request to close the window (no key of the PC-98: the front end's
+// close button, delivered in the key queue so that the editor meets it
+// where it stands).
 struct KeyEvent {
     bool special = false;
     std::uint8_t code = 0;  // the byte, or the special-key code
+    bool closeRequest = false;
 
-    static KeyEvent byte(std::uint8_t b) { return {false, b}; }
-    static KeyEvent key(std::uint8_t c) { return {true, c}; }
+    static constexpr KeyEvent byte(std::uint8_t b) { return {false, b, false}; }
+    static constexpr KeyEvent key(std::uint8_t c) { return {true, c, false}; }
+    static constexpr KeyEvent close() { return {false, 0, true}; }
     bool operator==(const KeyEvent&) const = default;
+};
+
+// One whole key as the program reads it: a byte, a special key, a whole
+// double-byte character (both its bytes), or a close request.
+struct Key {
+    enum class Kind : std::uint8_t { byte, special, character, closeRequest };
+    Kind kind = Kind::byte;
+    std::uint8_t code = 0;   // the byte, the special-key code, or the lead byte
+    std::uint8_t trail = 0;  // the second byte of a character
+
+    static constexpr Key byte(std::uint8_t b) { return {Kind::byte, b, 0}; }
+    static constexpr Key special(std::uint8_t c) { return {Kind::special, c, 0}; }
+    static constexpr Key character(std::uint8_t lead, std::uint8_t t) {
+        return {Kind::character, lead, t};
+    }
+    static constexpr Key close() { return {Kind::closeRequest, 0, 0}; }
+
+    // True for the ordinary key of byte b.
+    constexpr bool isByte(std::uint8_t b) const { return kind == Kind::byte && code == b; }
+    // True for the special key of code c.
+    constexpr bool isSpecial(std::uint8_t c) const { return kind == Kind::special && code == c; }
+    // The function key number 1-10 of F1-F10, else 0.
+    constexpr int functionKey() const {
+        return kind == Kind::special && code >= KeyCode::f1 && code <= KeyCode::f10
+                   ? code - KeyCode::f1 + 1
+                   : 0;
+    }
+    // The byte a PC-98 one-byte read gives for this key: the byte itself, 0
+    // for a special key, the first byte of a character.
+    constexpr std::uint8_t firstByte() const {
+        return kind == Kind::special ? 0 : kind == Kind::closeRequest ? ControlKey::escape : code;
+    }
+    bool operator==(const Key&) const = default;
 };
 
 }  // namespace quillon

@@ -16,7 +16,7 @@ struct NamedKey {
 };
 
 // The named keys other than C-a..C-z, F keys and 0xNN, in their canonical spelling.
-constexpr std::array<NamedKey, 17> kNamedKeys = {{
+constexpr std::array<NamedKey, 18> kNamedKeys = {{
     {"RET", {false, 13}},
     {"ESC", {false, 27}},
     {"TAB", {false, 9}},
@@ -34,6 +34,7 @@ constexpr std::array<NamedKey, 17> kNamedKeys = {{
     {"HOME", {true, KeyCode::homeClr}},
     {"S-HOME", {true, KeyCode::shiftHomeClr}},
     {"HELP", {true, KeyCode::help}},
+    {"CLOSE", KeyEvent::close()},
 }};
 
 char upper(char c) {

@@ -219,12 +219,17 @@ void WindowFrontEnd::showTexture() {
 bool WindowFrontEnd::handle(const SDL_Event& event, Keyboard& keyboard, bool& gotKey) {
     switch (event.type) {
         case SDL_QUIT:
-            run_.end(exit_code::stopKey);  // closing the window is the STOP key
-            return false;
+            // The close button is a key of its own: the editor asks the quit
+            // questions, and decides when a close ends the run at once. A
+            // window sends its close twice; the keyboard keeps one.
+            keyboard.pushClose();
+            gotKey = true;
+            return true;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                run_.end(exit_code::stopKey);
-                return false;
+                keyboard.pushClose();
+                gotKey = true;
+                return true;
             }
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

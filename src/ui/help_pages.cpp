@@ -82,14 +82,11 @@ void HelpPages::run() {
     screen_.bar.draw(Menu::help);
     for (;;) {
         screen_.prompt.show(selectPrompt(), PromptKind::NoWait);
-        const std::uint8_t key = console_.nextKey();
-        if (console_.run().ended()) return;
-        if (key == 27) break;
-        if (key != 0) continue;
-        const std::uint8_t code = console_.nextKey();
-        if (console_.run().ended()) return;
-        if (code < KeyCode::f1 || code > KeyCode::f10) continue;
-        const int page = code - KeyCode::f1 + 1;
+        const KeyRead key = console_.readKey();
+        if (!key) return;
+        if (key->isByte(ControlKey::escape)) break;
+        const int page = key->functionKey();
+        if (page == 0) continue;
         show(page);
         screen_.prompt.show(closingPrompt(page), PromptKind::AnyKey);
         if (console_.run().ended()) return;

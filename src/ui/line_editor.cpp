@@ -16,16 +16,10 @@ namespace {
 
 constexpr std::size_t maxText = 255;
 
-// Input bytes with a meaning of their own.
-namespace Byte {
-constexpr std::uint8_t backspace = 8;
-constexpr std::uint8_t ret = 13;
-constexpr std::uint8_t ctrlQ = 17;
-constexpr std::uint8_t ctrlT = 20;
-constexpr std::uint8_t ctrlY = 25;
-constexpr std::uint8_t esc = 27;
-constexpr std::uint8_t special = 0xFF;  // pollInputByte's prefix of a special key
-}  // namespace Byte
+// Control bytes of the line editor's own.
+constexpr std::uint8_t kCtrlQ = ControlKey::ctrl('Q');
+constexpr std::uint8_t kCtrlT = ControlKey::ctrl('T');
+constexpr std::uint8_t kCtrlY = ControlKey::ctrl('Y');
 
 // One call of the editor: the field, the text and the working state.
 class EditSession {
@@ -43,9 +37,8 @@ class EditSession {
     bool run();
 
   private:
-    bool readByte(std::uint8_t& b);
-    bool takeWaiting(std::uint8_t& b);
-    void act(std::uint8_t b, int& carried);
+    void act(const Key& key);
+    void actByte(std::uint8_t b);
     void actSpecial(std::uint8_t code);
     void redraw();
     void cut();
@@ -75,60 +68,62 @@ bool EditSession::run() {
     console_.showCursor(true);
     if (len() > maxLen_) cut();
     redraw();
-    int carried = -1;  // a byte read ahead and not yet acted on
     while (!done_) {
-        std::uint8_t b = 0;
-        if (carried >= 0) {
-            b = static_cast<std::uint8_t>(carried);
-            carried = -1;
-        } else if (!readByte(b)) {
-            // The run has ended: the field stays as it stood during the wait.
-            return false;
-        }
-        act(b, carried);
+        // The console asks the front end again and again until a key comes.
+        const KeyRead key = console_.readKey(true);
+        // The run has ended: the field stays as it stood during the wait.
+        if (!key) return false;
+        act(*key);
     }
     if (!text_.empty() && history_ != nullptr) history_->push(text_);
     console_.showCursor(false);
     return accepted_;
 }
 
-// Asks for a byte again and again until one comes; false when the run ends first.
-bool EditSession::readByte(std::uint8_t& b) {
-    while (!console_.run().ended()) {
-        if (console_.pollInputByte(b)) return true;
+// Acts on one whole key. A double-byte character whose first byte the
+// editor does not take for a lead byte (0xF0-0xFC) is ignored whole.
+void EditSession::act(const Key& key) {
+    switch (key.kind) {
+        case Key::Kind::special:
+            actSpecial(key.code);
+            break;
+        case Key::Kind::character:
+            if (isEditorLeadByte(key.code)) {
+                const char pair[2] = {static_cast<char>(key.code), static_cast<char>(key.trail)};
+                insert(std::string_view(pair, 2));
+            }
+            break;
+        case Key::Kind::byte:
+            actByte(key.code);
+            break;
+        case Key::Kind::closeRequest:
+            break;
     }
-    return false;
 }
 
-// The byte that belongs to the one just read, taken only if it is already there.
-bool EditSession::takeWaiting(std::uint8_t& b) {
-    return !console_.run().ended() && console_.keyWaiting() && console_.pollInputByte(b);
-}
-
-// Acts on one input byte. A byte read in vain as the second half of a
-// double-byte character is handed back through carried.
-void EditSession::act(std::uint8_t b, int& carried) {
-    if (b == Byte::ret) {
+// Acts on one input byte.
+void EditSession::actByte(std::uint8_t b) {
+    if (b == ControlKey::returnKey) {
         accepted_ = true;
         done_ = true;
-    } else if (b == Byte::esc) {
+    } else if (b == ControlKey::escape) {
         done_ = true;
-    } else if (b == Byte::backspace) {
+    } else if (b == ControlKey::backspace) {
         if (pos_ <= 1) return;
         const std::size_t p = previousBoundary();
         text_.erase(std::min(p - 1, len()), pos_ - p);
         pos_ = p;
         modified_ = true;
         redraw();
-    } else if (b == Byte::ctrlY) {
+    } else if (b == kCtrlY) {
         text_.clear();
         pos_ = 1;
         modified_ = true;
         redraw();
-    } else if (b == Byte::ctrlQ) {
+    } else if (b == kCtrlQ) {
         pos_ = 1;
         redraw();
-    } else if (b == Byte::ctrlT) {
+    } else if (b == kCtrlT) {
         pos_ = len() + 1;
         redraw();
     } else if (b < 32) {
@@ -136,22 +131,15 @@ void EditSession::act(std::uint8_t b, int& carried) {
     } else if (b <= 127 || (b >= 0xA0 && b <= 0xDF)) {
         insert(std::string(1, static_cast<char>(b)));
     } else if (isEditorLeadByte(b)) {
-        // The keyboard delivers both bytes of a double-byte character
-        // together. When no second byte is there, or the next byte cannot be
-        // one, the lead byte is dropped and that next byte is acted on alone.
+        // A lead byte read alone: its second byte is taken when it is
+        // already there (0x80, which the keyboard does not pair); without
+        // one the lead byte is dropped and the next key stays a key of its own.
         std::uint8_t trail = 0;
-        if (!takeWaiting(trail)) return;
-        if (!isTrailByte(trail)) {
-            carried = trail;
-            return;
-        }
+        if (!console_.takeWaitingTrailByte(trail)) return;
         const char pair[2] = {static_cast<char>(b), static_cast<char>(trail)};
         insert(std::string_view(pair, 2));
-    } else if (b == Byte::special) {
-        std::uint8_t code = 0;
-        if (takeWaiting(code)) actSpecial(code);
     }
-    // 0xF0-0xFE are ignored
+    // 0xF0-0xFF are ignored
 }
 
 // Acts on a special key's code.

@@ -1,4 +1,4 @@
-// The message line (row 24): shows a message and, for AnyKey and YesNo, reads one key byte.
+// The message line (row 24): shows a message and, for AnyKey and YesNo, reads one key.
 #include "ui/prompt_line.h"
 
 #include "platform/console_port.h"
@@ -22,8 +22,10 @@ std::uint8_t PromptLine::show(std::string_view message, PromptKind kind) {
             console_.write(" [Y/N]");
             break;
     }
-    // One byte only: a special key gives 0 here, its code stays for the next read.
-    return console_.nextKey();
+    // The first byte of the key answers; the whole key is consumed, so that
+    // no code byte of a special key and no second byte of a character is
+    // left to act as a key of its own.
+    return console_.answerByte();
 }
 
 }  // namespace quillon

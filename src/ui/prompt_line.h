@@ -1,4 +1,4 @@
-// The message line (row 24): shows a message and, for AnyKey and YesNo, reads one key byte.
+// The message line (row 24): shows a message and, for AnyKey and YesNo, reads one key.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,8 @@ class PromptLine {
     explicit PromptLine(ConsolePort& console) : console_(console) {}
 
     // Shows the message (CP932); NoWait returns a blank without reading, the
-    // others append " [push any key]" or " [Y/N]" and return the one byte read
-    // (0 for a special key, whose code stays waiting).
+    // others append " [push any key]" or " [Y/N]", read one whole key and
+    // return its first byte (0 for a special key).
     std::uint8_t show(std::string_view message, PromptKind kind);
     // The message line cleared (show with an empty message, NoWait).
     void clear() { show({}, PromptKind::NoWait); }

@@ -123,13 +123,13 @@ TEST(Marks, RememberAndJump) {
     }
 }
 
-// CTRL+K reads one byte: a special key gives its 0, and its code reaches the
-// loop as an ordinary key (DEL's 0x39 is the digit 9, which toggles set 9).
-TEST(Marks, SpecialKeyAfterCtrlKLeavesItsCodeForTheLoop) {
+// CTRL+K reads one whole key: DEL is consumed all of it, so its code 0x39
+// (the digit 9) never reaches the loop to toggle set 9.
+TEST(Marks, SpecialKeyAfterCtrlKIsConsumedWhole) {
     EditorRig rig(plainCels(2));
     rig.runKeys("<C-k><DEL>");
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(rig.state.markSlot[0][k], nullptr) << k;
-    EXPECT_EQ(rig.cels[0]->setFlags, "0 1 2 3 4 5 6 7 8   ");
+    EXPECT_EQ(rig.cels[0]->setFlags, allSets);
 }
 
 // The search set: object numbers and names, one name in small letters as a

@@ -122,14 +122,14 @@ TEST(EditorQuit, MessagesShownWhileTheAnswerWaits) {
               "終了時には全てのセルデータを左列に移動して下さい。 [Y/N]");
 }
 
-// A special key answering a waiting message gives it the byte 0; its code is
-// then read by the loop as an ordinary key: F1's code 0x62 is "b", unsplit.
-TEST(EditorLoop, SpecialKeyAnsweringAMessageLeavesItsCodeForTheLoop) {
+// A special key answering a waiting message is consumed whole: F1's code
+// 0x62 ("b", unsplit) never reaches the loop.
+TEST(EditorLoop, SpecialKeyAnsweringAMessageIsConsumedWhole) {
     EditorRig rig(plainCels(3));
     rig.runKeys("<TAB>m<F1><F1><RET>");
     ASSERT_EQ(rig.names(1), (std::vector<std::string>{"C00.CEL"}));
-    EXPECT_EQ(rig.cels[0]->objectNo, 128) << "the code byte ran unsplit, accepted with RET";
-    EXPECT_EQ(trimmed(rig.rowAtWait(4, 24)), "オブジェクト番号を入力して下さい。 128");
+    EXPECT_EQ(rig.cels[0]->objectNo, 0);
+    EXPECT_EQ(trimmed(rig.rowAtWait(4, 24)), kBlank);
 }
 
 // F2: the first save turns the old file into the backup, the second save the first one.

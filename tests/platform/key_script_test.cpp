@@ -49,6 +49,7 @@ TEST(KeyScript, EveryNameIsItsKey) {
         {"<DEL>", KeyEvent::key(0x39)},      {"<HOME>", KeyEvent::key(0x3E)},
         {"<S-HOME>", KeyEvent::key(0xAE)},   {"<HELP>", KeyEvent::key(0x3F)},
         {"<ret>", KeyEvent::byte(13)},       {"<0x7f>", KeyEvent::byte(0x7F)},
+        {"<CLOSE>", KeyEvent::close()},      {"<close>", KeyEvent::close()},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parse(c.name), std::vector<KeyScriptItem>{stroke({c.key})}) << c.name;

@@ -43,5 +43,34 @@ TEST(Keyboard, ClearForgetsAHalfReadSpecialKey) {
     EXPECT_EQ(kb.takeByte(0), 'y');
 }
 
+// Whole keys: a CP932 lead byte takes the trail byte queued behind it, a
+// special key half read by takeByte is that special key, a close request is
+// a key of its own and one however often it is queued in a row.
+TEST(Keyboard, WholeKeys) {
+    Keyboard kb;
+    kb.pushByte('a');
+    kb.pushByte(0x83);  // ヅ: its second byte is "d"
+    kb.pushByte(0x64);
+    kb.pushByte(0x81);  // a lead byte before a byte that cannot be second
+    kb.pushByte(0x0D);
+    kb.pushByte(0x80);  // no CP932 lead byte
+    kb.pushByte(0x41);
+    kb.pushSpecial(KeyCode::f1 + 2);
+    kb.pushClose();
+    kb.pushClose();
+    kb.pushByte(0xFC);  // a lead byte at the end
+    std::vector<Key> got;
+    while (kb.hasByte()) got.push_back(kb.takeKey());
+    EXPECT_EQ(got,
+              (std::vector<Key>{Key::byte('a'), Key::character(0x83, 0x64), Key::byte(0x81),
+                                Key::byte(0x0D), Key::byte(0x80), Key::byte(0x41),
+                                Key::special(KeyCode::f1 + 2), Key::close(), Key::byte(0xFC)}));
+
+    kb.pushSpecial(KeyCode::del);
+    EXPECT_EQ(kb.takeByte(0), 0);
+    EXPECT_EQ(kb.takeKey(), Key::special(KeyCode::del));
+    EXPECT_FALSE(kb.hasByte());
+}
+
 }  // namespace
 }  // namespace quillon

@@ -205,32 +205,52 @@ TEST_F(WindowFrontEndTest, TypedAheadKeysAreCollectedWithoutPresenting) {
     EXPECT_EQ(window.framesPresented(), 0u);
 }
 
-TEST_F(WindowFrontEndTest, ClosingTheWindowAndCtrlBackslashAreTheStopKey) {
+// Closing the window is a close request in the key queue, once however many
+// events the window sends for it; Ctrl+\ is the STOP key and ends the run.
+TEST_F(WindowFrontEndTest, ClosingTheWindowIsACloseRequestAndCtrlBackslashTheStopKey) {
     struct Case {
         const char* what;
         void (*push)();
+        bool stop;
     };
     const Case cases[] = {
-        {"window closed", [] { pushWindowEvent(SDL_WINDOWEVENT_CLOSE); }},
+        {"window closed", [] { pushWindowEvent(SDL_WINDOWEVENT_CLOSE); }, false},
         {"quit request",
          [] {
              SDL_Event e;
              std::memset(&e, 0, sizeof e);
              e.type = SDL_QUIT;
              SDL_PushEvent(&e);
-         }},
-        {"Ctrl+\\", [] { pushKey(SDLK_BACKSLASH, KMOD_LCTRL, SDL_SCANCODE_BACKSLASH); }},
+         },
+         false},
+        {"window closed, then the quit request it brings",
+         [] {
+             pushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+             SDL_Event e;
+             std::memset(&e, 0, sizeof e);
+             e.type = SDL_QUIT;
+             SDL_PushEvent(&e);
+         },
+         false},
+        {"Ctrl+\\", [] { pushKey(SDLK_BACKSLASH, KMOD_LCTRL, SDL_SCANCODE_BACKSLASH); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RunControl r;
+        Keyboard kb;
         WindowFrontEnd w(r, text, graphics, font, 1);
         if (!w.start()) GTEST_SKIP() << w.error();
         c.push();
-        EXPECT_FALSE(w.waitForKey(keyboard, false));
-        EXPECT_TRUE(r.ended());
-        EXPECT_EQ(r.exitCode(), exit_code::stopKey);
-        EXPECT_FALSE(w.waitForKey(keyboard, true));  // no key ever comes after
+        EXPECT_EQ(w.waitForKey(kb, false), !c.stop);
+        EXPECT_EQ(r.ended(), c.stop);
+        if (c.stop) {
+            EXPECT_EQ(r.exitCode(), exit_code::stopKey);
+            EXPECT_FALSE(w.waitForKey(kb, true));  // no key ever comes after
+        } else {
+            ASSERT_TRUE(kb.hasByte());
+            EXPECT_EQ(kb.takeKey(), Key::close());
+            EXPECT_FALSE(kb.hasByte()) << "one close request";
+        }
         w.finish();
     }
 }

@@ -97,7 +97,9 @@ TEST(LineEditor, TypingAndMovingOverDoubleByteCharacters) {
          "ab", true, 1},
         {"0x80 and 0xE0-0xEF are lead bytes", "", 12, "<x8041><xE040><RET>", "\x80\x41\xE0\x40",
          true, 5},
-        {"0xF0-0xFE are ignored, the next byte is not", "", 12, "<xF040><RET>", "@", true, 2},
+        {"0xF0-0xFE are ignored, the next key is not", "", 12, "<xF0>@<RET>", "@", true, 2},
+        {"a character led by 0xF0-0xFC is ignored whole", "", 12, "<xF040><xFC40><RET>", "", true,
+         1},
         {"lead byte without a second byte is dropped", "", 12, "<x82>b<RET>", "b", true, 2},
         {"lead byte before RETURN is dropped, RETURN acts", "a", 12, "<x820D>", "a", true, 1},
     };

@@ -224,9 +224,11 @@ TEST_F(Layout, PromptLineKinds) {
          "KCFfileが見つかりません。 [push any key]", -1},
         {"yes", PromptKind::YesNo, "本当に終了しますか？", "y", 'y', "本当に終了しますか？ [Y/N]",
          -1},
+        // A special key or a double-byte character answers with its first
+        // byte and is consumed whole: nothing of it is left for the next read.
         {"special key", PromptKind::YesNo, "本当に終了しますか？", "<F1>", 0,
-         "本当に終了しますか？ [Y/N]", KeyCode::f1},
-        {"double-byte key", PromptKind::AnyKey, "x", "あ", 0x82, "x [push any key]", 0xA0},
+         "本当に終了しますか？ [Y/N]", -1},
+        {"double-byte key", PromptKind::AnyKey, "x", "あ", 0x82, "x [push any key]", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
