@@ -22,6 +22,9 @@ class Keyboard {
     void pushSpecial(std::uint8_t code) { push(KeyEvent::key(code)); }
     void pushClose() { push(KeyEvent::close()); }
 
+    // True when the last event queued is a close request not yet read.
+    bool closeQueued() const { return !queue_.empty() && queue_.back().closeRequest; }
+
     // True when a byte can be read without waiting.
     bool hasByte() const { return pendingCode_ || !queue_.empty(); }
 

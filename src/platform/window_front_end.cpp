@@ -219,14 +219,15 @@ void WindowFrontEnd::showTexture() {
 bool WindowFrontEnd::handle(const SDL_Event& event, Keyboard& keyboard, bool& gotKey) {
     switch (event.type) {
         case SDL_QUIT:
-            // The close button is a key of its own: the editor asks the quit
-            // questions, and decides when a close ends the run at once. A
-            // window sends its close twice; the keyboard keeps one.
-            keyboard.pushClose();
-            gotKey = true;
-            return true;
+            // Right behind the window's close it belongs to it; alone it
+            // comes from SIGINT, which is STOP.
+            if (keyboard.closeQueued()) return true;
+            run_.end(exit_code::stopKey);
+            return false;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                // The close button is a key of its own: the editor asks the
+                // quit questions, and decides when a close ends the run.
                 keyboard.pushClose();
                 gotKey = true;
                 return true;

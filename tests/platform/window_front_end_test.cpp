@@ -205,8 +205,9 @@ TEST_F(WindowFrontEndTest, TypedAheadKeysAreCollectedWithoutPresenting) {
     EXPECT_EQ(window.framesPresented(), 0u);
 }
 
-// Closing the window is a close request in the key queue, once however many
-// events the window sends for it; Ctrl+\ is the STOP key and ends the run.
+// Closing the window is a close request in the key queue, once with the quit
+// request the window sends along; Ctrl+\ and a quit request alone (SIGINT)
+// are the STOP key and end the run.
 TEST_F(WindowFrontEndTest, ClosingTheWindowIsACloseRequestAndCtrlBackslashTheStopKey) {
     struct Case {
         const char* what;
@@ -215,14 +216,14 @@ TEST_F(WindowFrontEndTest, ClosingTheWindowIsACloseRequestAndCtrlBackslashTheSto
     };
     const Case cases[] = {
         {"window closed", [] { pushWindowEvent(SDL_WINDOWEVENT_CLOSE); }, false},
-        {"quit request",
+        {"a quit request alone (SIGINT)",
          [] {
              SDL_Event e;
              std::memset(&e, 0, sizeof e);
              e.type = SDL_QUIT;
              SDL_PushEvent(&e);
          },
-         false},
+         true},
         {"window closed, then the quit request it brings",
          [] {
              pushWindowEvent(SDL_WINDOWEVENT_CLOSE);
