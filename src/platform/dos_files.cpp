@@ -228,6 +228,19 @@ int writeAll(int fd, std::string_view bytes) {
     return IoResult::ok;
 }
 
+// Opens a regular file for reading (a device, a FIFO or a directory is
+// refused without waiting); its status in st.
+int openRegular(const std::string& path, int& fd, struct stat& st) {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fromErrno(errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fd = -1;
+        return IoResult::accessDenied;
+    }
+    return IoResult::ok;
+}
+
 // Reads a descriptor to its end; IoResult::tooLarge past maxBytes.
 int readAll(int fd, std::string& bytes, std::size_t maxBytes) {
     char buffer[65536];
@@ -267,12 +280,12 @@ bool noLinksHere(int e) {
 
 // Copies a regular file to a new name with its mode and flushes the copy.
 int copyFile(const std::string& from, const std::string& to) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0) return fromErrno(errno);
+    int in = -1;
     struct stat st {};
+    int result = openRegular(from, in, st);
+    if (result != IoResult::ok) return result;
     std::string bytes;
-    int result = IoResult::accessDenied;
-    if (::fstat(in, &st) == 0 && S_ISREG(st.st_mode)) result = readAll(in, bytes, kMaxReadBytes);
+    result = readAll(in, bytes, kMaxReadBytes);
     ::close(in);
     if (result != IoResult::ok) return result;
     const int out = createExclusive(to);
@@ -410,13 +423,10 @@ int DosFiles::readFile(std::string_view name, std::string& bytes, PathScope scop
     const Resolved r = resolve(base_, name, scope);
     if (r.result != IoResult::ok) return r.result;
     if (!r.found) return IoResult::fileNotFound;
-    const int fd = ::open(r.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return fromErrno(errno);
+    int fd = -1;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return IoResult::accessDenied;
-    }
+    const int opened = openRegular(r.path, fd, st);
+    if (opened != IoResult::ok) return opened;
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
         ::close(fd);
         return IoResult::tooLarge;
@@ -433,13 +443,10 @@ int DosFiles::openForReading(std::string_view name, ByteFile& file, PathScope sc
     const Resolved r = resolve(base_, name, scope);
     if (r.result != IoResult::ok) return r.result;
     if (!r.found) return IoResult::fileNotFound;
-    const int fd = ::open(r.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return fromErrno(errno);
+    int fd = -1;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return IoResult::accessDenied;
-    }
+    const int opened = openRegular(r.path, fd, st);
+    if (opened != IoResult::ok) return opened;
     file = ByteFile(fd, static_cast<std::uint64_t>(st.st_size));
     return IoResult::ok;
 }
@@ -542,8 +549,7 @@ int DosFiles::replace(std::string_view from, std::string_view to, PathScope scop
     // in between).
     const bool inPlace = dst.found && dst.hidden == src.hidden;
     const std::string target =
-        inPlace ? dst.path
-                : join(dst.dir, (src.hidden ? "." : "") + dos_name::toDisk(dst.file));
+        inPlace ? dst.path : join(dst.dir, (src.hidden ? "." : "") + dos_name::toDisk(dst.file));
     if (!allowChange()) return IoResult::writeFault;
     if (::rename(src.path.c_str(), target.c_str()) != 0) return fromErrno(errno);
     if (dst.found && !inPlace) {
