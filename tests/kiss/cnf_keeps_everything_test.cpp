@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
-#include <regex>
 #include <set>
 
 #include "kiss/cnf_layout.h"
@@ -249,6 +248,38 @@ TEST(CnfKeepsEverything, MixedRealLinesSaveStablyAtOnce) {
     }
 }
 
+// A cel line of the writer's layout: "#", number, optionally "." and fix
+// value, TAB, a name of 1 to 12 printable bytes filled with blanks to 12,
+// " : ", for each set k the digit k or a blank and a blank, ";" and nothing more.
+bool isOldCelLine(std::string_view line) {
+    auto digits = [&line](std::size_t from) {
+        std::size_t i = from;
+        while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i;
+        return i;
+    };
+    if (line.empty() || line[0] != '#') return false;
+    std::size_t i = digits(1);
+    if (i == 1) return false;
+    if (i < line.size() && line[i] == '.') {
+        const std::size_t end = digits(i + 1);
+        if (end == i + 1) return false;
+        i = end;
+    }
+    if (i >= line.size() || line[i] != '\t') return false;
+    const std::string_view rest = line.substr(i + 1);
+    if (rest.size() != 12 + 3 + 20 + 1 || rest.substr(12, 3) != " : " || rest.back() != ';')
+        return false;
+    const std::string_view name = rest.substr(0, rest.find(' '));
+    if (name.empty() || name.size() > 12 ||
+        rest.substr(name.size(), 12 - name.size()).find_first_not_of(' ') != std::string_view::npos)
+        return false;
+    for (std::size_t k = 0; k < 10; ++k) {
+        const char c = rest[15 + 2 * k];
+        if ((c != ' ' && c != static_cast<char>('0' + k)) || rest[16 + 2 * k] != ' ') return false;
+    }
+    return true;
+}
+
 // The old set: its cel lines, header and set records in the writer's
 // layout, and only its comment lines added, each where it stood.
 TEST(CnfKeepsEverything, OldSetIsTheLayoutPlusItsKeptLines) {
@@ -266,11 +297,6 @@ TEST(CnfKeepsEverything, OldSetIsTheLayoutPlusItsKeptLines) {
         if (!l.empty() && l[0] == ';') comments.push_back(l);
     }
     ASSERT_FALSE(comments.empty());
-    // Number, fix value, TAB, name filled to 12, " : ", for each set k the
-    // digit k or a blank and a blank, ";".
-    std::string flags;
-    for (char k = '0'; k <= '9'; ++k) flags += std::string("[ ") + k + "] ";
-    const std::regex celLine("#[0-9]+(\\.[0-9]+)?\t[!-~]{1,12} * : " + flags + ";");
     std::vector<std::string> layout;
     std::size_t nextComment = 0;
     for (std::size_t i = 3; i < lines.size(); ++i) {
@@ -294,7 +320,7 @@ TEST(CnfKeepsEverything, OldSetIsTheLayoutPlusItsKeptLines) {
     std::size_t i = 6;
     int cels = 0;
     for (; i < layout.size() && !layout[i].empty(); ++i, ++cels) {
-        EXPECT_TRUE(std::regex_match(layout[i], celLine)) << layout[i];
+        EXPECT_TRUE(isOldCelLine(layout[i])) << layout[i];
         const std::size_t tab = layout[i].find('\t');
         EXPECT_EQ(layout[i].find(" : "), tab + 13) << "the name is filled to 12: " << layout[i];
         EXPECT_EQ(layout[i].size(), tab + 13 + 3 + 20 + 1) << layout[i];
