@@ -1,65 +1,113 @@
 // The function-key menus: F3, F4 and F5 take one key; the F6 jump mode takes keys until ESC.
 #include "editor/menus.h"
 
-#include <span>
-
+#include "editor/cel_commands.h"
+#include "editor/cursor_commands.h"
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
-#include "editor/key_map.h"
+#include "editor/key_mode.h"
+#include "editor/mark_commands.h"
+#include "editor/position_commands.h"
+#include "editor/search_commands.h"
+#include "editor/settings_commands.h"
 #include "ui/screen.h"
 
 namespace quillon {
 
 namespace {
 
-// Reads the one key of a menu whose labels are shown (a special key as its
-// pair) and runs its command, if it has one; any other key, ESC included,
-// runs nothing. The bar then shows the main menu again. True when the run
-// goes on.
-bool oneKeyMenu(Editor& ed, std::span<const KeyBinding> keys) {
-    const KeyRead key = ed.readKey();
-    if (!key) return false;
-    if (const KeyBinding* b = findBinding(keys, *key)) {
-        b->command(ed, b->arg);
-        if (ed.ended()) return false;
-    }
+// clang-format off
+// F3, menu 1: set-wide settings.
+constexpr KeyBinding kKissMenu[] = {
+    {fn(1), editScreenSize},
+    {fn(2), editKcfFile},
+    {fn(3), editOuterColor},
+    {fn(4), editOutputCnfName},
+    {fn(10), renumberCommand},
+};
+
+// F4, menu 2: the cursor cel.
+constexpr KeyBinding kCelMenu[] = {
+    {fn(1), renameCel},
+    {fn(2), deleteCel},
+    {fn(3), undeleteCel},
+    {fn(4), splitCel},
+    {fn(5), unsplitCel},
+    {fn(6), editFixValue},
+    {fn(7), editComment},
+    {fn(10), editPositions},
+};
+
+// F5, menu 5: a digit or a function key names the mark.
+constexpr KeyBinding kMarkMenu[] = {
+    {plain('1'), rememberMark, 1}, {fn(1), rememberMark, 1},
+    {plain('2'), rememberMark, 2}, {fn(2), rememberMark, 2},
+    {plain('3'), rememberMark, 3}, {fn(3), rememberMark, 3},
+    {plain('4'), rememberMark, 4}, {fn(4), rememberMark, 4},
+    {plain('5'), rememberMark, 5}, {fn(5), rememberMark, 5},
+};
+
+// F6, menu 4, until ESC.
+constexpr KeyBinding kJumpMode[] = {
+    {plain('1'), jumpToMark, 1}, {fn(1), jumpToMark, 1},
+    {plain('2'), jumpToMark, 2}, {fn(2), jumpToMark, 2},
+    {plain('3'), jumpToMark, 3}, {fn(3), jumpToMark, 3},
+    {plain('4'), jumpToMark, 4}, {fn(4), jumpToMark, 4},
+    {plain('5'), jumpToMark, 5}, {fn(5), jumpToMark, 5},
+    {fn(6), cursorToFirst},
+    {fn(7), cursorToLast},
+    {fn(8), searchUp}, {special(KeyCode::up), searchUp},
+    {fn(9), searchDown}, {special(KeyCode::down), searchDown},
+    {fn(10), enterKeyword},
+};
+// clang-format on
+
+// Leaving a menu: the bar shows the main menu again.
+void mainBar(Editor& ed) {
     ed.screen.bar.draw(Menu::main);
-    return true;
 }
+
+// Leaving a menu that showed a prompt: the main menu and a cleared message line.
+void mainBarAndNoMessage(Editor& ed) {
+    mainBar(ed);
+    ed.clearMessage();
+}
+
+constexpr KeyMode kKissMode{kKissMenu, KeyMode::Length::oneKey,
+                            [](Editor& ed) { ed.screen.bar.draw(Menu::kissSettings); }, mainBar};
+constexpr KeyMode kCelMode{kCelMenu, KeyMode::Length::oneKey,
+                           [](Editor& ed) { ed.screen.bar.draw(Menu::celSettings); },
+                           mainBarAndNoMessage};
+constexpr KeyMode kMarkMode{kMarkMenu, KeyMode::Length::oneKey,
+                            [](Editor& ed) {
+                                ed.screen.bar.draw(Menu::mark);
+                                ed.show(edMsg(EdMsg::markPrompt), PromptKind::NoWait);
+                            },
+                            mainBarAndNoMessage};
+constexpr KeyMode kJumpModeKeys{kJumpMode, KeyMode::Length::untilEscape,
+                                [](Editor& ed) {
+                                    ed.screen.bar.draw(Menu::jump);
+                                    ed.show(edMsg(EdMsg::jumpPrompt), PromptKind::NoWait);
+                                },
+                                mainBarAndNoMessage};
 
 }  // namespace
 
 void kissMenu(Editor& ed, int) {
-    ed.screen.bar.draw(Menu::kissSettings);
-    oneKeyMenu(ed, kissMenuKeys());
+    runKeyMode(ed, kKissMode);
 }
 
 void celMenu(Editor& ed, int) {
-    ed.screen.bar.draw(Menu::celSettings);
-    if (oneKeyMenu(ed, celMenuKeys())) ed.clearMessage();
+    runKeyMode(ed, kCelMode);
 }
 
 void markMenu(Editor& ed, int) {
-    ed.screen.bar.draw(Menu::mark);
-    ed.show(edMsg(EdMsg::markPrompt), PromptKind::NoWait);
-    if (oneKeyMenu(ed, markMenuKeys())) ed.clearMessage();
+    runKeyMode(ed, kMarkMode);
 }
 
 // Keys that the mode does not know are ignored; ESC ends it.
 void jumpMode(Editor& ed, int) {
-    ed.screen.bar.draw(Menu::jump);
-    ed.show(edMsg(EdMsg::jumpPrompt), PromptKind::NoWait);
-    for (;;) {
-        const KeyRead key = ed.readKey();
-        if (!key) return;
-        if (key->isByte(ControlKey::escape)) break;
-        if (const KeyBinding* b = findBinding(jumpModeKeys(), *key)) {
-            b->command(ed, b->arg);
-            if (ed.ended()) return;
-        }
-    }
-    ed.screen.bar.draw(Menu::main);
-    ed.clearMessage();
+    runKeyMode(ed, kJumpModeKeys);
 }
 
 }  // namespace quillon

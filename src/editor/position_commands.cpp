@@ -7,7 +7,7 @@
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
 #include "editor/editor_state.h"
-#include "editor/key_map.h"
+#include "editor/key_mode.h"
 #include "kiss/cnf_syntax.h"
 #include "ui/screen.h"
 
@@ -26,21 +26,29 @@ void showChoosePrompt(Editor& ed) {
 
 }  // namespace
 
-// Keys other than ESC and F1-F10 are ignored; after ESC one waiting key is dropped.
+// F4 then F10, menu 3: F1-F10 stand for the sets 0-9.
+// clang-format off
+constexpr KeyBinding kPositionMenu[] = {
+    {fn(1), editPositionInSet, 0}, {fn(2), editPositionInSet, 1}, {fn(3), editPositionInSet, 2},
+    {fn(4), editPositionInSet, 3}, {fn(5), editPositionInSet, 4}, {fn(6), editPositionInSet, 5},
+    {fn(7), editPositionInSet, 6}, {fn(8), editPositionInSet, 7}, {fn(9), editPositionInSet, 8},
+    {fn(10), editPositionInSet, 9},
+};
+// clang-format on
+
+// Keys other than ESC and F1-F10 are ignored; after ESC one waiting key is
+// dropped. The F4 menu draws the main bar afterwards.
 void editPositions(Editor& ed, int) {
-    ed.screen.bar.draw(Menu::positionSet);
-    showChoosePrompt(ed);
-    for (;;) {
-        const KeyRead key = ed.readKey();
-        if (!key) return;
-        if (key->isByte(ControlKey::escape)) break;
-        if (const KeyBinding* b = findBinding(positionMenuKeys(), *key)) {
-            b->command(ed, b->arg);
-            if (ed.ended()) return;
-        }
-    }
-    ed.dropWaitingKey();
-    ed.clearMessage();
+    static constexpr KeyMode mode{kPositionMenu, KeyMode::Length::untilEscape,
+                                  [](Editor& e) {
+                                      e.screen.bar.draw(Menu::positionSet);
+                                      showChoosePrompt(e);
+                                  },
+                                  [](Editor& e) {
+                                      e.dropWaitingKey();
+                                      e.clearMessage();
+                                  }};
+    runKeyMode(ed, mode);
 }
 
 // Every object a cel can name has its positions. A typed position is taken

@@ -1,0 +1,39 @@
+// One key of a key table and the command it runs; every table of the editor is made of them.
+#pragma once
+
+#include <span>
+
+#include "editor/command.h"
+#include "platform/key_code.h"
+
+namespace quillon {
+
+// One key of a table and what it runs.
+struct KeyBinding {
+    Key key;
+    Command command;
+    int arg = 0;
+};
+
+// The keys of the tables: an ordinary key (one byte), a special key, F1-F10
+// and SHIFT+F1-F10 by number, CTRL+letter.
+constexpr Key plain(int byte) {
+    return Key::byte(static_cast<std::uint8_t>(byte));
+}
+constexpr Key special(int code) {
+    return Key::special(static_cast<std::uint8_t>(code));
+}
+constexpr Key fn(int n) {
+    return special(KeyCode::f1 + n - 1);
+}
+constexpr Key shiftFn(int n) {
+    return special(KeyCode::shiftF1 + n - 1);
+}
+constexpr Key ctrl(char letter) {
+    return plain(ControlKey::ctrl(letter));
+}
+
+// The binding of a key in a table, or none (the key does nothing there).
+const KeyBinding* findBinding(std::span<const KeyBinding> table, Key key);
+
+}  // namespace quillon
