@@ -43,7 +43,7 @@ void resetState(EditorState& st) {
     st.setActiveColumn(0);
     st.displayCorner = 4;
     st.shownCorner = 4;
-    st.numberKeyMode = 1;
+    st.numberKeyMode = NumberKeyMode::setToggle;
     st.colorSet = 0;
     st.brightnessDivisor = 2;
 }

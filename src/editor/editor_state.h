@@ -10,6 +10,10 @@
 
 namespace quillon {
 
+// What the digit keys do: toggle that set in the cursor cel's set
+// combination ("S"), show that palette group ("P"), or nothing ("-").
+enum class NumberKeyMode : std::uint8_t { setToggle = 1, paletteGroup = 2, off = 3 };
+
 struct EditorState {
     int activeColumn = 0;
     int otherColumn = 1;
@@ -26,7 +30,7 @@ struct EditorState {
     int displayCorner = 4;
     int shownCorner = 4;
     bool celChanged = true;
-    int numberKeyMode = 1;  // 1 "S", 2 "P", 3 "-"
+    NumberKeyMode numberKeyMode = NumberKeyMode::setToggle;
     int colorSet = 0;
     int brightnessDivisor = 2;
     int textColor = 15;

@@ -11,15 +11,6 @@
 
 namespace quillon {
 
-namespace {
-
-namespace NumberKeyMode {
-constexpr int setToggle = 1;
-constexpr int paletteGroup = 2;
-}  // namespace NumberKeyMode
-
-}  // namespace
-
 // The quit procedure needs every cel in the left column; with cels in the
 // right column the message is only acknowledged.
 void quitEditor(Editor& ed, int) {
@@ -54,7 +45,17 @@ void saveCnf(Editor& ed, int) {
 }
 
 void nextNumberKeyMode(Editor& ed, int) {
-    ed.state.numberKeyMode = ed.state.numberKeyMode >= 3 ? 1 : ed.state.numberKeyMode + 1;
+    switch (ed.state.numberKeyMode) {
+        case NumberKeyMode::setToggle:
+            ed.state.numberKeyMode = NumberKeyMode::paletteGroup;
+            break;
+        case NumberKeyMode::paletteGroup:
+            ed.state.numberKeyMode = NumberKeyMode::off;
+            break;
+        default:
+            ed.state.numberKeyMode = NumberKeyMode::setToggle;
+            break;
+    }
     ed.screen.bar.draw(Menu::main);
 }
 

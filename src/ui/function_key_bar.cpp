@@ -142,9 +142,8 @@ void FunctionKeyBar::draw(int menu) {
     }
     console_.moveCursor(41, 1);
     static constexpr std::array<std::string_view, 3> modes = {"S", "P", "-"};
-    if (state_.numberKeyMode >= 1 && state_.numberKeyMode <= 3) {
-        console_.write(modes[static_cast<std::size_t>(state_.numberKeyMode - 1)]);
-    }
+    const auto mode = static_cast<std::size_t>(state_.numberKeyMode);
+    if (mode >= 1 && mode <= modes.size()) console_.write(modes[mode - 1]);
 }
 
 }  // namespace quillon

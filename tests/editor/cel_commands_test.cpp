@@ -228,7 +228,7 @@ TEST(SetCommands, DigitKeysAndTheMemory) {
         EXPECT_EQ(rig.cels[0]->setFlags, c.cel0);
         EXPECT_EQ(rig.cels[1]->setFlags, c.cel1);
         EXPECT_EQ(rig.state.setMemory, c.memory);
-        EXPECT_EQ(rig.state.numberKeyMode, c.mode);
+        EXPECT_EQ(static_cast<int>(rig.state.numberKeyMode), c.mode);
         EXPECT_EQ(rig.cells(25, 41, 41), std::string(1, " SP-"[c.mode]));
     }
 }

@@ -23,10 +23,11 @@ std::string snapshot(const EditorRig& rig) {
         s += "\n";
     }
     s += "active " + std::to_string(st.activeColumn) + ", corner " +
-         std::to_string(st.displayCorner) + ", number keys " + std::to_string(st.numberKeyMode) +
-         ", colour set " + std::to_string(st.colorSet) + ", divisor " +
-         std::to_string(st.brightnessDivisor) + ", text colour " + std::to_string(st.textColor) +
-         ", memory [" + st.setMemory.str() + "], keyword [" + st.keyword.str() + "]\n";
+         std::to_string(st.displayCorner) + ", number keys " +
+         std::to_string(static_cast<int>(st.numberKeyMode)) + ", colour set " +
+         std::to_string(st.colorSet) + ", divisor " + std::to_string(st.brightnessDivisor) +
+         ", text colour " + std::to_string(st.textColor) + ", memory [" + st.setMemory.str() +
+         "], keyword [" + st.keyword.str() + "]\n";
     s += "kcf " + rig.set.kcfName.str() + ", size " + rig.set.screenSize.str() + ", outer " +
          rig.set.outerColor.str() + ", output " + rig.set.cnfOutputName.str() + "\n";
     s += "row 24: " + trimmed(rig.row(24)) + "\nrow 25: " + trimmed(rig.row(25)) + "\n";

@@ -56,7 +56,7 @@ TEST_F(EditingScreen, ActiveColumnEmpty) {
     s.state.setActiveColumn(1);
     s.state.cursorRow[1] = 4;
     s.state.displayCorner = 1;
-    s.state.numberKeyMode = 3;
+    s.state.numberKeyMode = NumberKeyMode::off;
     drawEditingScreen(con.port, screen);
     expectGolden("editing_active_empty.txt", con.dump());
 }

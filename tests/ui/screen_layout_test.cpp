@@ -198,7 +198,7 @@ TEST_F(Layout, CornerAndModeLetters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.corner << "/" << c.mode);
         s.state.displayCorner = c.corner;
-        s.state.numberKeyMode = c.mode;
+        s.state.numberKeyMode = static_cast<NumberKeyMode>(c.mode);
         screen.bar.draw(Menu::main);
         EXPECT_EQ(con.text(25, 1, 4), std::string(c.cornerText) + "  ");
         EXPECT_EQ(con.text(25, 40, 42), " " + std::string(c.modeText) + " ");
