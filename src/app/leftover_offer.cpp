@@ -43,13 +43,6 @@ std::vector<std::string> candidates(const DosFiles& files, std::string_view cnf)
     return out;
 }
 
-// Waits for one answer and takes a special key whole (its code byte too).
-std::uint8_t answer(ConsolePort& console) {
-    const std::uint8_t key = console.nextKey();
-    if (key == 0 && !console.run().ended()) console.nextKey();
-    return key;
-}
-
 }  // namespace
 
 bool offerLeftover(ConsolePort& console, const DosFiles& files, std::string_view cnf,
@@ -68,7 +61,7 @@ bool offerLeftover(ConsolePort& console, const DosFiles& files, std::string_view
         }
         console.write(name);
         console.write(appMsg(AppMsg::readQuestion));
-        const std::uint8_t key = answer(console);
+        const std::uint8_t key = console.answerByte();
         if (console.run().ended()) return false;
         console.newLine();
         if (key == 'Y' || key == 'y') {

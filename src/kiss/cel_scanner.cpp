@@ -65,12 +65,12 @@ std::vector<DirEntry> celFiles(const DosFiles& files, std::uint8_t mask, std::si
 }  // namespace
 
 // Tells how many cel files were left out for their names and waits for a key
-// (a special key is taken whole).
+// (taken whole: a special key or a double-byte character leaves no byte).
 void CelScanner::reportLeftOut(std::size_t leftOut) {
     console_.write(kissMsg(KissMsg::controlNames));
     console_.write(std::to_string(leftOut));
     console_.write(kissMsg(KissMsg::controlNamesEnd));
-    if (console_.nextKey() == 0 && !console_.run().ended()) console_.nextKey();
+    console_.answerByte();
     console_.newLine();
 }
 

@@ -142,7 +142,13 @@ TEST(CelScanner, NamesWithControlBytesAreLeftOutAndCounted) {
         TempDir dir;
         touch(dir, c.names);
         ScanRig rig(dir);
-        rig.console.keyboard().pushSpecial(0x62);  // a special key answers, taken whole
+        // The answer is a special key, or a double-byte character (ア), taken whole.
+        if (c.leftOut == 3) {
+            rig.console.keyboard().pushByte(0x83);
+            rig.console.keyboard().pushByte(0x41);
+        } else {
+            rig.console.keyboard().pushSpecial(0x62);
+        }
         const StepResult result = rig.scan();
         EXPECT_EQ(describe(rig.set), c.cels);
         EXPECT_EQ(result.ok, !c.cels.empty());
