@@ -9,6 +9,7 @@
 #include "gfx/palette_bank.h"
 #include "platform/console_port.h"
 #include "platform/dos_files.h"
+#include "platform/dos_name.h"
 #include "ui/screen.h"
 
 namespace quillon {
@@ -52,10 +53,12 @@ void resetState(EditorState& st) {
 // failure waits for a key, and the palette then stays as it was.
 void loadStartPalette(Editor& ed) {
     if (ed.set.kcfName.empty()) {
-        // Only files count: a directory named like a KCF is none.
+        // Only files count: a directory named like a KCF is none, and a name
+        // with a control byte would break the '%' line it is written into.
         std::vector<DirEntry> found = ed.files.find("*.KCF", kEveryAttribute);
-        std::erase_if(found,
-                      [](const DirEntry& e) { return (e.attributes & FileAttr::directory) != 0; });
+        std::erase_if(found, [](const DirEntry& e) {
+            return (e.attributes & FileAttr::directory) != 0 || dos_name::hasControlByte(e.name);
+        });
         if (found.empty()) {
             ed.show(edMsg(EdMsg::kcfNotFound), PromptKind::AnyKey);
             if (ed.ended()) return;

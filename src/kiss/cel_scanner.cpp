@@ -12,6 +12,7 @@
 #include "platform/console_port.h"
 #include "platform/cp932.h"
 #include "platform/dos_files.h"
+#include "platform/dos_name.h"
 #include "platform/run_control.h"
 
 namespace quillon {
@@ -37,15 +38,6 @@ bool endsWithUnderscore(std::string_view base) {
     return !base.empty() && last == base.size() - 1 && base.back() == '_';
 }
 
-// True for a name with a control byte (a line end or TAB in it would break
-// the cel line the writer makes of it, or add a line of its own).
-bool hasControlByte(std::string_view name) {
-    for (const char c : name) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
-    }
-    return false;
-}
-
 // The cel files of the directory: only files count (a directory named like a
 // cel is none), and a name with a control byte is left out and counted.
 std::vector<DirEntry> celFiles(const DosFiles& files, std::uint8_t mask, std::size_t& leftOut) {
@@ -53,7 +45,7 @@ std::vector<DirEntry> celFiles(const DosFiles& files, std::uint8_t mask, std::si
     leftOut = 0;
     for (DirEntry& e : files.find("*.CEL", mask)) {
         if ((e.attributes & FileAttr::directory) != 0) continue;
-        if (hasControlByte(e.name)) {
+        if (dos_name::hasControlByte(e.name)) {
             ++leftOut;
             continue;
         }

@@ -106,6 +106,13 @@ bool isDeviceName(std::string_view base) {
 // A "." that is not the one separator (a second one, or one inside a
 // double-byte character's place) makes the name invalid: a trail byte is
 // never ".", so the search for it can work on bytes.
+bool hasControlByte(std::string_view name) {
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+    }
+    return false;
+}
+
 bool isValidFileName(std::string_view name) {
     const std::size_t dot = name.find('.');
     const std::string_view base = name.substr(0, dot);

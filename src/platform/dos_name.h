@@ -20,6 +20,10 @@ bool sameIgnoringCase(std::string_view a, std::string_view b);
 // COM1-COM9, LPT1-LPT9), with or without an extension.
 bool isValidFileName(std::string_view name);
 
+// True for a name with a control byte (below 0x20, or 0x7F): written into a
+// CNF line, a line end or TAB in it would break the line or add one.
+bool hasControlByte(std::string_view name);
+
 // True when the DOS pattern matches the name (see DosFiles::find).
 bool matches(std::string_view pattern, std::string_view name);
 
