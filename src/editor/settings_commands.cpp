@@ -78,7 +78,9 @@ void editOutputCnfName(Editor& ed, int) {
     std::string text = ed.set.cnfOutputName.str();
     if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, 15, 16, 12, text)) {
         const std::string name = upperCased(text);
-        if (acceptableOutputName(ed.set, name)) {
+        // The name as it stands (one from the command line may hold a
+        // directory) is kept without a word.
+        if (name == ed.set.cnfOutputName || acceptableOutputName(ed.set, name)) {
             ed.set.cnfOutputName = name;
         } else {
             ed.show(edMsg(EdMsg::outputNameRefused), PromptKind::AnyKey);

@@ -110,6 +110,16 @@ TEST(SetFileNames, ATypedOutputNameTakesNoFileOfTheSet) {
     }
 }
 
+// RET on the name as it stands keeps it without a word, also a name from the
+// command line that holds a directory.
+TEST(SetFileNames, TheOutputNameAsItStandsIsKept) {
+    EditorRig rig(plainCels(1));
+    rig.set.cnfOutputName = "SUB/A.CNF";
+    rig.runKeys("<F3><F4><RET>");
+    EXPECT_EQ(rig.set.cnfOutputName, "SUB/A.CNF");
+    EXPECT_FALSE(shown(rig, "その名前は出力CNF fileにできません。 [push any key]"));
+}
+
 // The writer itself refuses an output that is a folder or that would take a
 // cel's file (a name from the command line, say): the save-failure message,
 // and nothing on disk changes.
