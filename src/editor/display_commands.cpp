@@ -1,9 +1,12 @@
 // Cel display on the graphics screen, and the palette, brightness and text colour.
 #include "editor/display_commands.h"
 
+#include <algorithm>
+
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
 #include "editor/editor_state.h"
+#include "gfx/cel_file.h"
 #include "gfx/cel_renderer.h"
 #include "gfx/palette_bank.h"
 #include "kiss/set_model.h"
@@ -32,6 +35,32 @@ CelColours coloursOf(const Editor& ed, const CelEntry& cel) {
     return {paletteFileOf(ed.set, cel), ed.state.colorSet, ed.state.brightnessDivisor};
 }
 
+// The box of the cel's object: the largest offset plus size among the
+// headed cels of both columns with its object number, so that the cels of
+// one object line up (only their headers are read). A cel without an
+// object number has its own.
+CelBox objectBoxOf(const Editor& ed, const CelEntry& cel) {
+    CelBox box;
+    if (cel.objectNo >= noObject) return box;
+    for (const CelColumn& column : ed.set.columns) {
+        for (const CelEntry* e = column.first; e != nullptr; e = e->next) {
+            int w = 0, h = 0;
+            if (e->objectNo == cel.objectNo && !e->isDeleted() &&
+                readCelExtent(ed.files, e->name, w, h)) {
+                box.width = std::max(box.width, w);
+                box.height = std::max(box.height, h);
+            }
+        }
+    }
+    return box;
+}
+
+// Draws the cursor cel at the corner in its colours and its object's box;
+// true when it could be drawn.
+bool drawCel(Editor& ed, const CelEntry& cel, int corner) {
+    return ed.renderer.draw(cel.name, corner, coloursOf(ed, cel), objectBoxOf(ed, cel)) == 0;
+}
+
 }  // namespace
 
 // A cel that cannot be drawn shows nothing and leaves celChanged set: the
@@ -44,11 +73,11 @@ void showCursorCel(Editor& ed, int) {
     ed.show(cel->name.str() + edMsg(EdMsg::showingSuffix), PromptKind::NoWait);
     if (st.celChanged) {
         st.shownCorner = st.displayCorner;
-        st.celChanged = ed.renderer.draw(cel->name, st.shownCorner, coloursOf(ed, *cel)) != 0;
+        st.celChanged = !drawCel(ed, *cel, st.shownCorner);
     } else if (ed.renderer.width > kMovableWidth) {
         ed.renderer.clear();
         st.shownCorner = DisplayCorner::next(st.shownCorner);
-        st.celChanged = ed.renderer.draw(cel->name, st.shownCorner, coloursOf(ed, *cel)) != 0;
+        st.celChanged = !drawCel(ed, *cel, st.shownCorner);
     } else {
         st.shownCorner = DisplayCorner::next(st.shownCorner);
         ed.renderer.moveTo(st.shownCorner);

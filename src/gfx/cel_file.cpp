@@ -85,6 +85,18 @@ int readCelHeader(ByteFile& file, CelHeader& header) {
     return IoResult::ok;
 }
 
+bool readCelExtent(const DosFiles& files, std::string_view name, int& width, int& height) {
+    ByteFile file;
+    CelHeader h;
+    if (files.openForReading(name, file, PathScope::Local) != IoResult::ok ||
+        readCelHeader(file, h) != IoResult::ok || !h.hasKissHeader()) {
+        return false;
+    }
+    width = h.xOffset + h.width;
+    height = h.yOffset + h.height;
+    return true;
+}
+
 int readCelRows(ByteFile& file, const CelHeader& header, int rows, std::uint32_t rowPrefix,
                 std::vector<std::uint8_t>& out) {
     rows = std::clamp(rows, 0, static_cast<int>(header.height));

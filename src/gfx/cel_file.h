@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace quillon {
 
 class ByteFile;
+class DosFiles;
 
 // Result byte of a cel or palette file whose header is not of a known kind
 // (unknown mark or depth, a size of 0): the DOS code for an invalid format.
@@ -42,6 +44,11 @@ std::uint32_t rowBytesOf(CelKind kind, std::uint32_t width);
 // header and the rows it claims; invalidFormatResult for an unknown mark or
 // depth or a width or height of 0. Reads at most the 32 header bytes.
 int readCelHeader(ByteFile& file, CelHeader& header);
+
+// The extent of a headed cel inside its object's box: its offsets plus its
+// size (false for an old cel, a file that cannot be read or a bad header).
+// Reads the 32 header bytes only.
+bool readCelExtent(const DosFiles& files, std::string_view name, int& width, int& height);
 
 // Reads the first `rowPrefix` bytes of each of the first `rows` pixel rows
 // into out (rows x rowPrefix bytes), and nothing else: 0, or 100 when the

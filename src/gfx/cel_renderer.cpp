@@ -50,13 +50,13 @@ bool cornerPosition(int corner, int rowBytes, int height, CelRenderer::BytePos& 
 }
 
 // Where a headed cel stands at a corner, cut to the screen: its object's box
-// (the cel's size plus its offsets) at the corner, the cel at the box's
-// corner plus its offsets. A box larger than the screen keeps its upper-left
-// corner on the screen, so the part of the cel that shows is the same at
-// every corner. A corner other than 1 to 4 counts as the upper left.
-PixelRect placeAt(const CelHeader& h, int corner) {
-    const int boxWidth = h.xOffset + h.width;
-    const int boxHeight = h.yOffset + h.height;
+// (at least the cel's size plus its offsets) at the corner, the cel at the
+// box's corner plus its offsets. A box larger than the screen keeps its
+// upper-left corner on the screen, so the part of the cel that shows is the
+// same at every corner. A corner other than 1 to 4 counts as the upper left.
+PixelRect placeAt(const CelHeader& h, CelBox box, int corner) {
+    const int boxWidth = std::max(box.width, h.xOffset + h.width);
+    const int boxHeight = std::max(box.height, h.yOffset + h.height);
     const int boxX = isRightCorner(corner) ? std::max(0, screenWidth - boxWidth) : 0;
     const int boxY = isLowerCorner(corner) ? std::max(0, screenLines - boxHeight) : 0;
     PixelRect r;
@@ -113,7 +113,8 @@ void CelRenderer::applyColours(const CelColours& colours) {
 // so its attributes are left alone: it is read-only again afterwards because
 // it never stopped being read-only. Only the header and the rows that can
 // reach the screen are read, however large the file.
-int CelRenderer::draw(std::string_view fileName, int corner, const CelColours& colours) {
+int CelRenderer::draw(std::string_view fileName, int corner, const CelColours& colours,
+                      CelBox box) {
     const std::string_view name = fileName.substr(0, maxNameLength);
     if (name.empty()) return IoResult::fileNotFound;
     ByteFile file;
@@ -122,7 +123,7 @@ int CelRenderer::draw(std::string_view fileName, int corner, const CelColours& c
     CelHeader header;
     const int checked = readCelHeader(file, header);
     if (checked != IoResult::ok) return checked;
-    return header.hasKissHeader() ? drawKiss(file, header, corner, colours)
+    return header.hasKissHeader() ? drawKiss(file, header, corner, colours, box)
                                   : drawOld(file, header, corner, colours);
 }
 
@@ -161,9 +162,9 @@ int CelRenderer::drawOld(ByteFile& file, const CelHeader& h, int corner,
     return IoResult::ok;
 }
 
-int CelRenderer::drawKiss(ByteFile& file, const CelHeader& h, int corner,
-                          const CelColours& colours) {
-    const PixelRect place = placeAt(h, corner);
+int CelRenderer::drawKiss(ByteFile& file, const CelHeader& h, int corner, const CelColours& colours,
+                          CelBox box) {
+    const PixelRect place = placeAt(h, box, corner);
     const std::uint32_t prefix = rowBytesOf(h.kind, static_cast<std::uint32_t>(place.width));
     std::vector<std::uint8_t> raw;
     const int read = readCelRows(file, h, place.height, prefix, raw);
@@ -190,6 +191,7 @@ int CelRenderer::drawKiss(ByteFile& file, const CelHeader& h, int corner,
 
     headed_ = true;
     header_ = h;
+    box_ = box;
     picture_ = place;
     numbers_ = std::move(numbers);
     width = h.width;
@@ -217,7 +219,7 @@ int CelRenderer::moveTo(int corner) {
         // The kept picture is drawn again at the new place; the same part of
         // it shows at every corner.
         if (!isCorner(corner)) return 0;
-        const PixelRect target = placeAt(header_, corner);
+        const PixelRect target = placeAt(header_, box_, corner);
         wipeRect(graphics_, picture_);
         picture_.x = target.x;
         picture_.y = target.y;

@@ -36,10 +36,18 @@ struct CelColours {
     int divisor = 0;
 };
 
+// The box of the object a headed cel belongs to: the largest offset plus
+// size of its cels, so that they line up at every corner. A box smaller
+// than the cel's own extent (such as the 0 x 0 default) counts as that extent.
+struct CelBox {
+    int width = 0;
+    int height = 0;
+};
+
 // Old cels (4-byte header) go into the four planes exactly as they always
 // did: whole byte columns, colour 0 drawn, moved by copying plane memory.
 // Cels with the 32-byte header stand at the corner of their object's box
-// (the cel's size plus its offsets) plus their offsets, colour 0 (alpha 0)
+// (see CelBox) plus their offsets, colour 0 (alpha 0)
 // transparent: 4-bit ones in the 16-colour mode, 8-bit and 32-bit ones in
 // the 256-colour mode, a 32-bit one through a palette made for it. The part
 // of such a cel that can reach the screen is kept, so a move draws it again
@@ -58,7 +66,8 @@ class CelRenderer {
     // file is shorter than its header says; 11 for a header of no known
     // kind. A cel that cannot be drawn draws nothing, writes no size text and
     // leaves the state as it was.
-    int draw(std::string_view fileName, int corner, const CelColours& colours = {});
+    int draw(std::string_view fileName, int corner, const CelColours& colours = {},
+             CelBox box = {});
     // Moves the drawn cel to a corner; 10 for a cel wider than 320.
     int moveTo(int corner);
     // Wipes the drawn cel's rectangle.
@@ -76,7 +85,8 @@ class CelRenderer {
     // The old form: header read, rows drawn into the planes.
     int drawOld(ByteFile& file, const CelHeader& header, int corner, const CelColours& colours);
     // The 32-byte-header form.
-    int drawKiss(ByteFile& file, const CelHeader& header, int corner, const CelColours& colours);
+    int drawKiss(ByteFile& file, const CelHeader& header, int corner, const CelColours& colours,
+                 CelBox box);
     // Puts the kept picture of a headed cel on the screen at its place.
     void showPicture();
     // The kept picture's place for a corner; false for a corner other than 1 to 4.
@@ -92,6 +102,7 @@ class CelRenderer {
 
     bool headed_ = false;                // the cel on screen has the 32-byte header
     CelHeader header_;                   // its header
+    CelBox box_;                         // its object's box
     PixelRect picture_;                  // where it stands, cut to the screen
     std::vector<std::uint8_t> numbers_;  // its palette numbers there, 0 transparent
     std::vector<std::uint8_t> rows_;     // the rows of the last old cel read

@@ -46,6 +46,49 @@ TEST(ShowCel, NarrowCelCyclesThroughTheCorners) {
     }
 }
 
+// The cels of one object line up at every corner: each stands at the corner
+// of the object's box (the largest offset plus size of its headed cels) plus
+// its own offsets. A is 4 x 2 at (0, 0), B 2 x 2 at (10, 6), both object 7:
+// the box is 12 x 8; C, object 8, alone, has its own box.
+TEST(ShowCel, CelsOfOneObjectLineUpInTheirBox) {
+    auto headed = [](int w, int h, int x, int y, char number) {
+        std::string s = "KiSS";
+        s += '\x20';
+        s += '\x08';
+        s.append(2, '\0');
+        for (int v : {w, h, x, y}) {
+            s += static_cast<char>(v & 255);
+            s += static_cast<char>(v >> 8);
+        }
+        s.resize(32, '\0');
+        s.append(static_cast<std::size_t>(w * h), number);
+        return s;
+    };
+    struct Case {
+        const char* keys;
+        int x, y;  // where the cel drawn last stands
+        int number;
+    };
+    const Case cases[] = {
+        {"<RET>", 628, 392, 1},                // A at the box's corner
+        {"<C-x><RET>", 638, 398, 2},           // B at the box's corner + (10, 6)
+        {"<C-x><RET><RET>", 10, 6, 2},         // moved to the upper left
+        {"<C-x><C-x><RET>", 630 + 3, 397, 3},  // C's own box
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        EditorRig rig({{"A.CEL", 7}, {"B.CEL", 7}, {"C.CEL", 8}});
+        rig.dir.write("A.CEL", headed(4, 2, 0, 0, 1));
+        rig.dir.write("B.CEL", headed(2, 2, 10, 6, 2));
+        rig.dir.write("C.CEL", headed(7, 3, 3, 0, 3));
+        rig.runKeys(c.keys);
+        ASSERT_EQ(rig.graphics.mode(), GraphicsMode::twoHundredFiftySixColours);
+        const std::uint8_t* px = rig.graphics.pixels();
+        EXPECT_EQ(px[c.y * 640 + c.x], c.number);
+        EXPECT_EQ(px[c.y * 640 + c.x - 1], 0);
+    }
+}
+
 // A cel wider than 320 pixels cannot be moved in memory: it is wiped and
 // drawn again from the file at the next corner.
 TEST(ShowCel, WideCelIsDrawnAgainAtTheNextCorner) {
