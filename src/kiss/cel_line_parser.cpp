@@ -105,9 +105,13 @@ bool CnfReader::parseCelLine(std::string_view line, std::uint32_t lineNumber) {
 
     while (!rest.empty() && isBlankOrTab(rest[0])) rest.remove_prefix(1);
 
-    // Name: up to the first byte of value 32 or less.
+    // Name: up to the first byte of value 32 or less. A ':' where the name
+    // would begin starts the set list of a cel without a name (as the
+    // writer writes one), so that such a line reads back as written.
     std::size_t nameEnd = 0;
-    while (nameEnd < rest.size() && static_cast<unsigned char>(rest[nameEnd]) > 32) ++nameEnd;
+    if (rest.empty() || rest[0] != ':') {
+        while (nameEnd < rest.size() && static_cast<unsigned char>(rest[nameEnd]) > 32) ++nameEnd;
+    }
     cel->name = rest.substr(0, nameEnd);
     rest.remove_prefix(nameEnd);
 

@@ -131,6 +131,12 @@ void CnfReader::readLine(std::string_view line, CnfLineState& state) {
         state.pending.emplace_back(line);
         state.pendingStray.push_back(stray);
     };
+    // A record past the tenth is kept whole after the ten records, with the
+    // kept lines before it: anywhere else it would be read as one of the ten.
+    auto keepRecordLine = [this, &state, line] {
+        placePending(state, set_.trailingLines, true);
+        set_.trailingLines.emplace_back(line);
+    };
     // Kept lines before a header line that comes before the cels stay
     // before the header.
     auto header = [this, &state] {
@@ -172,14 +178,14 @@ void CnfReader::readLine(std::string_view line, CnfLineState& state) {
                 placePending(state, set_.linesAboveSet[static_cast<std::size_t>(state.setIndex)],
                              state.setIndex > 0);
             } else {
-                keep();
+                keepRecordLine();
             }
             parseSetLine(line, 2, state);
             break;
         case ' ':
             if (isBlankLine(line)) break;
             if (state.inSetBlock && startsWithPosition(line)) {
-                if (state.setIndex >= PositionTable::sets) keep();
+                if (state.setIndex >= PositionTable::sets) keepRecordLine();
                 parseSetLine(line, 1, state);
             } else {
                 keep(!state.inSetBlock && startsWithPosition(line));

@@ -32,6 +32,8 @@ std::vector<CelLineCase> celLineCases() {
          "ABCDEFGH.CEL", kAll, "", ""},
         {"number and name only", "#5 body.cel", true, 5, 0, "body.cel", kAll, "", ""},
         {"number alone", "#42", true, 42, 0, "", kAll, "", ""},
+        {"no name, a set list", "#9\t             : 0 1 ;c", true, 9, 0, "", "0 1                 ",
+         "c", ""},
         {"leading zeros", "#007 a.cel", true, 7, 0, "a.cel", kAll, "", ""},
         {"name followed by ';' takes it", "#1 hat.cel;comment here", true, 1, 0, "hat.cel;comment",
          kAll, "", ""},

@@ -213,8 +213,8 @@ TEST(CnfKeepsEverything, EveryCorpusFileSavedUnchangedKeepsWhatAViewerReads) {
 }
 
 // Files made of real lines in any order, some with a stray byte or cut
-// short: the first save is already the stable one. (A cel line without a
-// name is left out: its set list would become its name, as ever.)
+// short: the first save is already the stable one, cels without a name and
+// records past the tenth included.
 TEST(CnfKeepsEverything, MixedRealLinesSaveStablyAtOnce) {
     std::vector<std::string> lines;
     for (const auto& file : corpusFiles()) {
@@ -228,7 +228,10 @@ TEST(CnfKeepsEverything, MixedRealLinesSaveStablyAtOnce) {
                                           "1", "a",  sj("あ"), " 1,1", "$0", "\r"};
     std::mt19937 rng(1);
     for (int round = 0; round < 2000; ++round) {
+        // Every fourth file begins with ten records, so that records past
+        // the tenth occur as well.
         std::string file;
+        for (int r = 0; r < (round % 4 == 0 ? 10 : 0); ++r) file += "$0 *\r\n";
         const int n = 1 + static_cast<int>(rng() % 12);
         for (int i = 0; i < n; ++i) {
             std::string l = lines[rng() % lines.size()];
@@ -236,13 +239,6 @@ TEST(CnfKeepsEverything, MixedRealLinesSaveStablyAtOnce) {
             if (rng() % 4 == 0) l = odd[rng() % odd.size()] + l.substr(0, rng() % (l.size() + 1));
             file += l + "\r\n";
         }
-        KissRig rig;
-        CnfReader reader(rig.set, rig.console, rig.files);
-        reader.readBytes(file);
-        const auto cels = leftCels(rig.set);
-        if (std::any_of(cels.begin(), cels.end(),
-                        [](const CelEntry* e) { return e->name.empty(); }))
-            continue;
         const std::string saved = saveUnchanged(file);
         ASSERT_EQ(saveUnchanged(saved), saved) << file;
     }

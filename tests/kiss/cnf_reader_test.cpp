@@ -128,6 +128,9 @@ TEST(CnfReader, KeptLinesStayWhereTheyMean) {
         {"an eleventh record and its lines are kept whole",
          "$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 1,1\n 2,2\n;x",
          "T[$0 1,1] T[ 2,2] T[;x] ", 3},
+        {"a record past the tenth stays after the records, a cel after it or not",
+         "$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n$0 *\n;c\n$0 1,1\n;d\n 2,2\n#1 a",
+         "T[;c] T[$0 1,1] T[;d] T[ 2,2] ", 4},
         // "(open" is a header line of its own (no size): what came before it stays before the
         // header.
         {"lines of other kinds", "=\nfoo\n\tbar\n #x\n#\n(open\n#1 a",
