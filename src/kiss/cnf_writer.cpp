@@ -46,8 +46,7 @@ bool CnfWriter::save() {
     bool saved = false;
     // An output name that is a folder, or that would take a cel's or a
     // palette's file (as the output or as its backup), is refused.
-    if (!output.empty() && !isDirectory(files_, output) &&
-        !set_files::outputTakesSetFile(set_, output)) {
+    if (!output.empty() && !isDirectory(files_, output) && !takesSetFile(output)) {
         const std::string temporary = writeTemporary(output, cnf_layout::fileText(set_, output));
         if (!temporary.empty()) {
             saved = keepOriginal(output) &&
@@ -64,6 +63,26 @@ bool CnfWriter::save() {
         console_.newLine();
     }
     return saved;
+}
+
+bool CnfWriter::takesSetFile(const std::string& output) const {
+    if (set_files::outputTakesSetFile(set_, output)) return true;
+    // The same names spelled otherwise (a command-line name with a directory
+    // that is the set's own folder): compared on disk.
+    const std::string backup = set_files::backupName(output);
+    auto taken = [&](std::string_view name) {
+        return files_.sameEntry(output, PathScope::Any, name, PathScope::Local) ||
+               files_.sameEntry(backup, PathScope::Any, name, PathScope::Local);
+    };
+    for (const CelColumn& column : set_.columns) {
+        for (const CelEntry* e = column.first; e != nullptr; e = e->next) {
+            if (taken(e->name)) return true;
+        }
+    }
+    for (const std::string& palette : set_.paletteFiles) {
+        if (taken(palette)) return true;
+    }
+    return !set_.kcfName.empty() && taken(set_.kcfName);
 }
 
 std::string CnfWriter::writeTemporary(const std::string& output, const std::string& text) {

@@ -21,6 +21,9 @@ class CnfWriter {
     bool save();
 
   private:
+    // True when the output, or its backup, would take a cel's or a palette
+    // file's place: by name, or as the same entry on disk.
+    bool takesSetFile(const std::string& output) const;
     // Writes the whole new text under a temporary name of the program's own
     // beside the output; the name, or empty when none could be written.
     std::string writeTemporary(const std::string& output, const std::string& text);

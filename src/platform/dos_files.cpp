@@ -491,6 +491,19 @@ bool DosFiles::exists(std::string_view name, PathScope scope) const {
     return r.result == IoResult::ok && r.found;
 }
 
+bool DosFiles::sameEntry(std::string_view a, PathScope scopeA, std::string_view b,
+                         PathScope scopeB) const {
+    const Resolved ra = resolve(base_, a, scopeA);
+    const Resolved rb = resolve(base_, b, scopeB);
+    if (ra.result != IoResult::ok || rb.result != IoResult::ok || !ra.found || !rb.found) {
+        return false;
+    }
+    struct stat sa {};
+    struct stat sb {};
+    return ::lstat(ra.path.c_str(), &sa) == 0 && ::lstat(rb.path.c_str(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 int DosFiles::createFile(std::string_view name, std::string_view bytes, PathScope scope) {
     const std::optional<std::size_t> failAfter = failAfter_;
     failAfter_.reset();

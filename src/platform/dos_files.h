@@ -112,6 +112,10 @@ class DosFiles {
     int writeFile(std::string_view name, std::string_view bytes, PathScope scope = PathScope::Local,
                   std::string_view permissionsFrom = {});
     bool exists(std::string_view name, PathScope scope = PathScope::Local) const;
+    // True when both names stand for one existing entry on disk (the same
+    // file under names spelled differently, such as "./A.CEL" and "A.CEL").
+    bool sameEntry(std::string_view a, PathScope scopeA, std::string_view b,
+                   PathScope scopeB) const;
 
     // Creates a file under a name that is free (never over an existing entry,
     // never through a symbolic link) with the mode of an ordinary new file,

@@ -133,6 +133,8 @@ TEST(SetFileNames, TheWriterRefusesAnOutputThatTakesAFile) {
         {"a folder in another case", "sub"},
         {"a cel", "C01.CEL"},
         {"a cel as the backup", "C01.XYZ"},
+        {"a cel spelled with its folder", "./C00.CEL"},
+        {"a cel as the backup, spelled with its folder", "SUB/../C01.XYZ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
