@@ -74,9 +74,30 @@ static int resolvePath(int dirfd, const char* path, char* out, size_t size) {
     return 1;
 }
 
+/* True for the name of a file libFuzzer writes when a run fails: "crash-", "timeout-", "oom-",
+   "leak-" or "slow-unit-" and 40 hex digits, far longer than any DOS name a run could make. */
+static int isFuzzerArtifact(const char* path) {
+    static const char* const kinds[] = {"crash-", "timeout-", "oom-", "leak-", "slow-unit-"};
+    const char* slash = strrchr(path, '/');
+    const char* name = slash != NULL ? slash + 1 : path;
+    for (size_t i = 0; i < sizeof kinds / sizeof kinds[0]; ++i) {
+        const size_t n = strlen(kinds[i]);
+        if (strncmp(name, kinds[i], n) != 0) continue;
+        if (strlen(name + n) != 40 || strspn(name + n, "0123456789abcdef") != 40) return 0;
+        return 1;
+    }
+    return 0;
+}
+
+/* Called by AddressSanitizer when it finds an error: the report and libFuzzer's saving of the
+   input that follow must not be stopped by the guard. */
+void __asan_on_error(void) {
+    quillon_guard_disarm();
+}
+
 /* Aborts, naming the call, when the guard is armed and the path is not inside its folder. */
 static void check(const char* call, int dirfd, const char* path) {
-    if (guardFolder[0] == '\0' || path == NULL) return;
+    if (guardFolder[0] == '\0' || path == NULL || isFuzzerArtifact(path)) return;
     char resolved[PATH_MAX];
     const size_t n = strlen(guardFolder);
     if (resolvePath(dirfd, path, resolved, sizeof resolved) &&
@@ -85,6 +106,7 @@ static void check(const char* call, int dirfd, const char* path) {
     }
     fprintf(stderr, "the run would change a path outside the set folder %s: %s(\"%s\")\n",
             guardFolder, call, path);
+    quillon_guard_disarm();  // libFuzzer saves the input next
     abort();
 }
 
