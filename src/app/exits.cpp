@@ -40,7 +40,7 @@ void quitProgram(QuitServices& s) {
     const bool hadChanges = s.set.dataChanged;
     const bool failed = key != 'N' && key != 'n' && !s.writer.save() && hadChanges;
     s.set.releaseAll();
-    s.console.setScreenMode(258);
+    s.console.setScreenMode(ScreenMode::dos);
     s.console.showCursor(true);
     s.console.run().end(failed ? exit_code::saveFailed : exit_code::quit);
 }

@@ -51,7 +51,7 @@ int Program::run(const std::vector<std::string>& systemArgs) {
 }
 
 bool Program::prepare() {
-    console_.setScreenMode(2);
+    console_.setScreenMode(ScreenMode::editing);
     state_.textColor = 15;
     console_.setTextColor(state_.textColor);
     set_.reset();

@@ -9,21 +9,15 @@
 
 namespace quillon {
 
-namespace {
-constexpr int kLineMask = 3;
-constexpr int kLines25 = 2;
-constexpr int kFunctionRow = 256;
-}  // namespace
-
 // A blank screen in white, the whole screen as the window.
 TextScreen::TextScreen() = default;
 
 // Only the 25-line mode can be shown; the function-key row then takes row 25
 // from the program, so a window reaching it shrinks to row 24.
 void TextScreen::setScreenMode(int flags) {
-    if ((flags & kLineMask) != kLines25) return;
+    if ((flags & ScreenMode::lineMask) != ScreenMode::lines25) return;
     flushPending();
-    screenMode_ = flags & (kLineMask | kFunctionRow);
+    screenMode_ = flags & (ScreenMode::lineMask | ScreenMode::functionRowShown);
     const int last = linesAvailable();
     if (windowY2_ > last) {
         windowY2_ = last;

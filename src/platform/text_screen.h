@@ -22,6 +22,20 @@ struct TextCell {
 // The text screen with its window, cursor and attribute. Coordinates are
 // 1-based, column first; after setWindow they are relative to the window.
 // Writing is O(1) per byte and presents nothing.
+// The flags of a screen mode: the number of text lines in bits 0-1 and the
+// system's function-key row in bit 8.
+namespace ScreenMode {
+inline constexpr int lineMask = 3;
+inline constexpr int lines20 = 1;
+inline constexpr int lines25 = 2;
+inline constexpr int lines31 = 3;
+inline constexpr int functionRowShown = 256;
+// The editor's screen: 25 lines, every row the program's.
+inline constexpr int editing = lines25;
+// The screen DOS is given back: 25 lines with the function-key row.
+inline constexpr int dos = lines25 | functionRowShown;
+}  // namespace ScreenMode
+
 class TextScreen {
   public:
     static constexpr int columns = 80;
@@ -34,7 +48,7 @@ class TextScreen {
     // nothing. With the row shown, a window reaching row 25 ends at row 24.
     void setScreenMode(int flags);
     int screenMode() const { return screenMode_; }
-    bool functionRowShown() const { return (screenMode_ & 256) != 0; }
+    bool functionRowShown() const { return (screenMode_ & ScreenMode::functionRowShown) != 0; }
     // Rows the program may use: 25 with the function-key row hidden, 24 with it shown.
     int linesAvailable() const;
 
@@ -117,7 +131,7 @@ class TextScreen {
     TextCell& at(int x, int y) { return cells_[(y - 1) * columns + (x - 1)]; }
 
     std::array<TextCell, columns * rows> cells_{};
-    int screenMode_ = 2;
+    int screenMode_ = ScreenMode::editing;
     int windowX1_ = 1, windowY1_ = 1, windowX2_ = columns, windowY2_ = rows;
     int curX_ = 1, curY_ = 1;  // window-relative
     int color_ = 15;
