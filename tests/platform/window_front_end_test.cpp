@@ -366,11 +366,11 @@ TEST_F(WindowFrontEndTest, AResizedWindowShowsThePictureWholeCentredOnBlack) {
     }
 }
 
-// Pushes an event from SDL's timer thread, so that it arrives while the
-// front end waits.
-Uint32 pushLater(Uint32 /*interval*/, void* event) {
+// Pushes an event from SDL's timer thread, again every interval, so that one
+// arrives while the front end waits however late the wait begins.
+Uint32 pushLater(Uint32 interval, void* event) {
     SDL_PushEvent(static_cast<SDL_Event*>(event));
-    return 0;
+    return interval;
 }
 
 // The screen a run ended with stays until a key press or a close request;
@@ -399,15 +399,18 @@ TEST_F(WindowFrontEndTest, TheLastScreenStaysUntilAKeyOrACloseRequest) {
         later.key.keysym.sym = c.sym;
         if (c.type == SDL_WINDOWEVENT) later.window.event = c.windowEvent;
         const std::uint64_t before = window.framesPresented();
+        const Uint64 start = SDL_GetTicks64();
+        // The event comes again every 200 ms: on a busy machine the first may
+        // be pushed before the hold begins and be dropped with the keys typed
+        // before, as it should.
         const SDL_TimerID timer = SDL_AddTimer(200, pushLater, &later);
         ASSERT_NE(timer, 0);
-        window.holdLastScreen(3600);
+        window.holdLastScreen(120);
+        const Uint64 waited = SDL_GetTicks64() - start;
+        SDL_RemoveTimer(timer);
         EXPECT_EQ(window.framesPresented(), before + 1);  // shown first
-        // The hold ended on the event pushed later: once it has surely been
-        // pushed, nothing of it is left in the queue.
-        SDL_Delay(300);
-        SDL_PumpEvents();
-        EXPECT_EQ(SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, c.type, c.type), 0);
+        EXPECT_GE(waited, 200u);                          // the keys typed before did not end it
+        EXPECT_LT(waited, 120000u);                       // the event did, not the time-out
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     SDL_QuitSubSystem(SDL_INIT_TIMER);
