@@ -125,40 +125,40 @@ static int modeWrites(const char* mode) {
     return strpbrk(mode, "wa+") != NULL;
 }
 
-int open(const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
-    if (writes(flags)) check("open", AT_FDCWD, path);
-    int (*real)(const char*, int, ...) = (int (*)(const char*, int, ...))next("open");
+/* The mode argument of an open call: present only when the call creates a file. */
+static mode_t createMode(int flags, va_list args) {
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) return va_arg(args, mode_t);
+    return 0;
+}
+
+/* open or open64 (`name`), checked first when it may change the file. */
+static int guardedOpen(const char* name, const char* path, int flags, mode_t mode) {
+    if (writes(flags)) check(name, AT_FDCWD, path);
+    int (*real)(const char*, int, ...) = (int (*)(const char*, int, ...))next(name);
     return real(path, flags, mode);
+}
+
+int open(const char* path, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = createMode(flags, args);
+    va_end(args);
+    return guardedOpen("open", path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
-    if (writes(flags)) check("open64", AT_FDCWD, path);
-    int (*real)(const char*, int, ...) = (int (*)(const char*, int, ...))next("open64");
-    return real(path, flags, mode);
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = createMode(flags, args);
+    va_end(args);
+    return guardedOpen("open64", path, flags, mode);
 }
 
 int openat(int dirfd, const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = createMode(flags, args);
+    va_end(args);
     if (writes(flags)) check("openat", dirfd, path);
     int (*real)(int, const char*, int, ...) = (int (*)(int, const char*, int, ...))next("openat");
     return real(dirfd, path, flags, mode);
@@ -170,17 +170,19 @@ int creat(const char* path, mode_t mode) {
     return real(path, mode);
 }
 
-FILE* fopen(const char* path, const char* mode) {
-    if (modeWrites(mode)) check("fopen", AT_FDCWD, path);
-    FILE* (*real)(const char*, const char*) = (FILE * (*)(const char*, const char*)) next("fopen");
+/* fopen or fopen64 (`name`), checked first when it may change the file. */
+static FILE* guardedFopen(const char* name, const char* path, const char* mode) {
+    if (modeWrites(mode)) check(name, AT_FDCWD, path);
+    FILE* (*real)(const char*, const char*) = (FILE * (*)(const char*, const char*)) next(name);
     return real(path, mode);
 }
 
+FILE* fopen(const char* path, const char* mode) {
+    return guardedFopen("fopen", path, mode);
+}
+
 FILE* fopen64(const char* path, const char* mode) {
-    if (modeWrites(mode)) check("fopen64", AT_FDCWD, path);
-    FILE* (*real)(const char*, const char*) =
-        (FILE * (*)(const char*, const char*)) next("fopen64");
-    return real(path, mode);
+    return guardedFopen("fopen64", path, mode);
 }
 
 int rename(const char* from, const char* to) {
