@@ -96,8 +96,9 @@ std::string celBytes(const Picture& p) {
     for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; x += 2) {
             const std::uint8_t hi = p.pixels[static_cast<std::size_t>(y * p.width + x)];
-            const std::uint8_t lo =
-                x + 1 < p.width ? p.pixels[static_cast<std::size_t>(y * p.width + x + 1)] : std::uint8_t{clear};
+            const std::uint8_t lo = x + 1 < p.width
+                                        ? p.pixels[static_cast<std::size_t>(y * p.width + x + 1)]
+                                        : std::uint8_t{clear};
             out += static_cast<char>((hi << 4) | lo);
         }
     }

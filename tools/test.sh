@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Quillon and runs every test: a normal build, an ASan+UBSan build, and the fuzzers briefly.
+# Builds Quillon and runs every test: the format check, a normal build, an ASan+UBSan build, and
+# the fuzzers briefly; every build treats warnings as errors.
 #
 #   tools/test.sh            everything
 #   QUILLON_FUZZ_SECONDS=N   time for each fuzzer (default 20: about a minute for all)
@@ -10,13 +11,20 @@ source tools/install_deps.sh
 quillon_install_deps
 
 jobs=$(nproc)
-# Configures and builds one build directory.
+# Configures and builds one build directory, warnings as errors.
 build() {
   local dir=$1
   shift
-  cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_WERROR=ON "$@" \
+    >/dev/null
   cmake --build "$dir" -j"$jobs"
 }
+
+echo "== format (clang-format, .clang-format)"
+{
+  find src tests fuzz benchmarks -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print0
+  find tools -maxdepth 1 -type f -name '*.cpp' -print0
+} | sort -z | xargs -0 clang-format --dry-run --Werror
 
 echo "== normal build"
 build "$top/build"

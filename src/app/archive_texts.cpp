@@ -29,7 +29,8 @@ constexpr std::array<std::string_view, 8> kFailures = {
     "展開先のフォルダを作れません。",
 };
 
-// In MemberProblem order.
+// In MemberProblem order, one text a line.
+// clang-format off
 constexpr std::array<std::string_view, 7> kProblems = {
     "展開先の外を指す名前のため展開しません",
     "ファイル名にできない名前のため展開しません",
@@ -39,6 +40,7 @@ constexpr std::array<std::string_view, 7> kProblems = {
     "CRCエラー",
     "展開できません（未対応の圧縮法か壊れたデータ）",
 };
+// clang-format on
 
 }  // namespace
 

@@ -91,7 +91,8 @@ DataResult LzhReader::read(std::size_t index, std::string& bytes) {
     // Grown as the data comes, so a header that claims more costs nothing.
     std::uint8_t chunk[65536];
     while (bytes.size() < size) {
-        const std::size_t n = lha_decoder_read(decoder, chunk, std::min(sizeof chunk, size - bytes.size()));
+        const std::size_t n =
+            lha_decoder_read(decoder, chunk, std::min(sizeof chunk, size - bytes.size()));
         if (n == 0) break;
         bytes.append(reinterpret_cast<const char*>(chunk), n);
     }

@@ -8,7 +8,7 @@ class Keyboard;
 // Implemented by each front end. The console calls it only when the program
 // waits for a key and none is queued ("present on wait").
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
 
     // Shows the current screen, then puts at least one key into the keyboard.

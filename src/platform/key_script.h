@@ -27,9 +27,9 @@ struct KeyScript {
 // character without a CP932 form is dropped); CR and LF are ignored; <NAME>
 // is one key: RET ESC TAB BS SPC F1-F10 S-F1-S-F10 UP DOWN LEFT RIGHT ROLLUP
 // ROLLDOWN INS DEL HOME S-HOME HELP C-a-C-z, lt (a literal "<"), 0xNN (the
-// byte NN, in hexadecimal), CLOSE (the window's close request) and dump. Names are matched without regard to
-// case. An unknown name or a "<" without its ">" on the same line is an error:
-// false, with `error` naming the line and column (both from 1) of the "<".
+// byte NN, in hexadecimal), CLOSE (the window's close request) and dump. Names are matched without
+// regard to case. An unknown name or a "<" without its ">" on the same line is an error: false,
+// with `error` naming the line and column (both from 1) of the "<".
 bool parseKeyScript(std::string_view utf8, KeyScript& script, std::string& error);
 
 // The notation of one key event: printable ASCII as itself, other bytes and

@@ -23,7 +23,9 @@ struct ParseCase {
 };
 
 // Cases print as their description.
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class CommandLineTable : public ::testing::TestWithParam<ParseCase> {};
 

@@ -75,8 +75,7 @@ TEST(HeadlessFrontEnd, APollThatFindsTheScriptUsedUpEndsTheRun) {
 TEST(HeadlessFrontEnd, ABadKeyNameIsReportedWithItsPosition) {
     Headless h("ab\n  <NOPE>");
     EXPECT_FALSE(h.frontEnd.start());
-    EXPECT_NE(h.frontEnd.error().find("line 2, column 3"), std::string::npos)
-        << h.frontEnd.error();
+    EXPECT_NE(h.frontEnd.error().find("line 2, column 3"), std::string::npos) << h.frontEnd.error();
 }
 
 TEST(HeadlessFrontEnd, DumpMarkersWriteNumberedFilesAndTheEndWritesTheNamedOne) {
