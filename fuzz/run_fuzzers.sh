@@ -4,6 +4,11 @@
 # time on a copy of its seed corpus fuzz/corpus/TARGET/; exits non-zero when a
 # target crashes or cannot be run.
 #   fuzz/run_fuzzers.sh BUILD_DIR SECONDS
+#   QUILLON_FUZZ_SEED=N   the seed of every target's mutations (default 1; 0 = a
+#                         new random seed each run)
+# A fixed seed makes the bounded run walk the same inputs each time, so a
+# green run stays green on the same code and a red one names a new fault
+# the change brought in; a random seed (0) is for searching by hand.
 set -u
 if [ $# -ne 2 ]; then
     echo "usage: $0 BUILD_DIR SECONDS" >&2
@@ -11,6 +16,7 @@ if [ $# -ne 2 ]; then
 fi
 build_dir=$1
 seconds=$2
+seed=${QUILLON_FUZZ_SEED:-1}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -39,7 +45,7 @@ for source in "$here"/*_fuzz.cpp; do
     seeds="$here/corpus/${name%_fuzz}"
     if [ -d "$seeds" ]; then cp -R "$seeds"/. "$corpus"/; fi
     echo "== $name for ${seconds}s"
-    if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+    if "$target" -seed="$seed" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
         -max_len=65536 -artifact_prefix="$work/artifacts-$name/" "$corpus" \
         >"$work/$name.log" 2>&1; then
         echo "$name: ok ($(grep -c '' "$work/$name.log") log lines)"

@@ -3,7 +3,8 @@
 # the fuzzers briefly; every build treats warnings as errors.
 #
 #   tools/test.sh            everything
-#   QUILLON_FUZZ_SECONDS=N   time for each fuzzer (default 20: about a minute for all)
+#   QUILLON_FUZZ_SECONDS=N   time for each fuzzer (default 20: about three minutes for all)
+#   QUILLON_FUZZ_SEED=N      the fuzzers' seed (default 1; 0 = random)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
