@@ -22,22 +22,6 @@ close_window() {
   DISPLAY=$display "$work/close_window" "$window"
 }
 
-# Waits for the end of the run; sets code ("running" after ten seconds, the run then killed).
-wait_end() {
-  code=running
-  for _ in $(seq 100); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-      wait "$app_pid"
-      code=$?
-      app_pid=
-      return
-    fi
-    sleep 0.1
-  done
-  kill "$app_pid" 2>/dev/null
-  app_pid=
-}
-
 # What F1, Y and Y write.
 headless saved "$demo" 'd<F1>yy'
 # "d" deletes the cursor cel: the set then holds a change not saved. The
@@ -55,7 +39,7 @@ DISPLAY=$display xdotool key --delay 50 d
 close_window
 shows question 0 0 1 || { echo "answered: no quit question after the close"; fail=1; }
 DISPLAY=$display xdotool key --delay 100 y y
-wait_end
+wait_end 10
 [ "$code" = 0 ] || { echo "answered: exit code $code, expected 0"; fail=1; }
 [ -f "$work/win-answered/KISS.BAK" ] || { echo "answered: no backup: nothing saved"; fail=1; }
 cmp -s "$work/win-answered/KISS.CNF" "$work/saved/KISS.CNF" ||
@@ -67,7 +51,7 @@ DISPLAY=$display xdotool key --delay 50 d
 close_window
 shows question 0 0 1 || { echo "twice: no quit question after the close"; fail=1; }
 close_window
-wait_end
+wait_end 10
 [ "$code" = 130 ] || { echo "twice: exit code $code, expected 130"; fail=1; }
 cmp -s "$work/win-twice/KISS.CNF" "$demo/KISS.CNF" || { echo "twice: the CNF changed"; fail=1; }
 
@@ -75,7 +59,7 @@ cmp -s "$work/win-twice/KISS.CNF" "$demo/KISS.CNF" || { echo "twice: the CNF cha
 start_window unchanged "$demo" --scale=1
 sleep 0.5  # the editor's first screen
 close_window
-wait_end
+wait_end 10
 [ "$code" = 130 ] || { echo "unchanged: exit code $code, expected 130"; fail=1; }
 [ -f "$work/win-unchanged/KISS.BAK" ] && { echo "unchanged: a backup was written"; fail=1; }
 

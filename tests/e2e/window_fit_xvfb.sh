@@ -22,20 +22,6 @@ black_around() { # X Y W H
   [ "$total" = 0 ]
 }
 
-# Waits for the program to end by itself; sets code ("none" after five seconds).
-wait_end() {
-  code=none
-  for _ in $(seq 50); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-      wait "$app_pid"
-      code=$?
-      app_pid=
-      return
-    fi
-    sleep 0.1
-  done
-}
-
 start_xvfb 2000x1300
 headless first "$demo" ''
 

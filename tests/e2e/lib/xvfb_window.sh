@@ -81,11 +81,11 @@ shows() { # NAME X Y SCALE
   return 1
 }
 
-# Ends the run with the STOP key (Ctrl+\) and waits; sets code ("none" after five seconds).
-stop_window() {
-  DISPLAY=$display xdotool key ctrl+backslash
+# Waits up to SECONDS (default 5) for the run to end; sets code to its exit
+# code, or to "none" when it still runs then (it is then killed).
+wait_end() {
   code=none
-  for _ in $(seq 50); do
+  for _ in $(seq $((${1:-5} * 10))); do
     if ! kill -0 "$app_pid" 2>/dev/null; then
       wait "$app_pid"
       code=$?
@@ -94,4 +94,12 @@ stop_window() {
     fi
     sleep 0.1
   done
+  kill "$app_pid" 2>/dev/null
+  app_pid=
+}
+
+# Ends the run with the STOP key (Ctrl+\) and waits for it (see wait_end).
+stop_window() {
+  DISPLAY=$display xdotool key ctrl+backslash
+  wait_end 5
 }
