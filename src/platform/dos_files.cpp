@@ -298,6 +298,16 @@ int copyFile(const std::string& from, const std::string& to) {
     return result;
 }
 
+// Opens for reading the regular file that a DOS name resolves to; fd and st
+// describe it when the result is ok.
+int openNamed(const std::string& base, std::string_view name, PathScope scope, int& fd,
+              struct stat& st) {
+    const Resolved r = resolve(base, name, scope);
+    if (r.result != IoResult::ok) return r.result;
+    if (!r.found) return IoResult::fileNotFound;
+    return openRegular(r.path, fd, st);
+}
+
 }  // namespace
 
 DosFiles::DosFiles(std::string baseDirectory) : base_(std::move(baseDirectory)) {
@@ -420,12 +430,9 @@ int DosFiles::remove(std::string_view name, PathScope scope) {
 int DosFiles::readFile(std::string_view name, std::string& bytes, PathScope scope,
                        std::size_t maxBytes) const {
     bytes.clear();
-    const Resolved r = resolve(base_, name, scope);
-    if (r.result != IoResult::ok) return r.result;
-    if (!r.found) return IoResult::fileNotFound;
     int fd = -1;
     struct stat st {};
-    const int opened = openRegular(r.path, fd, st);
+    const int opened = openNamed(base_, name, scope, fd, st);
     if (opened != IoResult::ok) return opened;
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
         ::close(fd);
@@ -440,12 +447,9 @@ int DosFiles::readFile(std::string_view name, std::string& bytes, PathScope scop
 
 int DosFiles::openForReading(std::string_view name, ByteFile& file, PathScope scope) const {
     file = ByteFile();
-    const Resolved r = resolve(base_, name, scope);
-    if (r.result != IoResult::ok) return r.result;
-    if (!r.found) return IoResult::fileNotFound;
     int fd = -1;
     struct stat st {};
-    const int opened = openRegular(r.path, fd, st);
+    const int opened = openNamed(base_, name, scope, fd, st);
     if (opened != IoResult::ok) return opened;
     file = ByteFile(fd, static_cast<std::uint64_t>(st.st_size));
     return IoResult::ok;
