@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/cp932.h"
-#include "platform/dos_files.h"
-#include "platform/text_screen.h"
+#include "platform/charset/cp932.h"
+#include "platform/dos/dos_files.h"
+#include "platform/machine/text_screen.h"
 
 namespace quillon {
 namespace {

@@ -9,9 +9,9 @@
 #include "kiss/cnf_layout.h"
 #include "kiss/cnf_reader.h"
 #include "kiss/set_model.h"
-#include "platform/console_port.h"
-#include "platform/dos_files.h"
-#include "platform/run_control.h"
+#include "platform/dos/dos_files.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/run_control.h"
 
 namespace {
 

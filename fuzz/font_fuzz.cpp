@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/font.h"
-#include "platform/frame.h"
-#include "platform/graphics_port.h"
-#include "platform/text_screen.h"
+#include "platform/front_ends/font.h"
+#include "platform/front_ends/frame.h"
+#include "platform/machine/graphics_port.h"
+#include "platform/machine/text_screen.h"
 
 namespace {
 

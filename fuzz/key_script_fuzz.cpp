@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key_script.h"
+#include "platform/front_ends/key_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quillon;

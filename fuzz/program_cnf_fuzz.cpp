@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_code.h"
+#include "platform/machine/key_code.h"
 #include "support/scratch_set.h"
 #include "support/whole_run.h"
 

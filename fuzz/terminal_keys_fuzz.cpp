@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/cp932.h"
-#include "platform/key_code.h"
-#include "platform/terminal_keys.h"
+#include "platform/charset/cp932.h"
+#include "platform/front_ends/terminal_keys.h"
+#include "platform/machine/key_code.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp932.h"
+#include "platform/charset/cp932.h"
 
 namespace {
 

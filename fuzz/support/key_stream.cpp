@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/keyboard.h"
+#include "platform/machine/keyboard.h"
 
 namespace quillon::fuzz {
 

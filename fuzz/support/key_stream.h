@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/input_source.h"
-#include "platform/key_code.h"
+#include "platform/machine/input_source.h"
+#include "platform/machine/key_code.h"
 
 namespace quillon::fuzz {
 

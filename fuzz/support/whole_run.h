@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/key_code.h"
+#include "platform/machine/key_code.h"
 #include "support/scratch_set.h"
 
 namespace quillon::fuzz {

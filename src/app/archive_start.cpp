@@ -6,9 +6,9 @@
 #include "app/command_line.h"
 #include "app/exits.h"
 #include "archive/set_unpacker.h"
-#include "platform/console_port.h"
-#include "platform/dos_files.h"
-#include "platform/dos_name.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/dos_name.h"
+#include "platform/machine/console_port.h"
 
 namespace quillon {
 

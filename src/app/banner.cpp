@@ -2,7 +2,7 @@
 #include "app/banner.h"
 
 #include "app/app_texts.h"
-#include "platform/console_port.h"
+#include "platform/machine/console_port.h"
 
 namespace quillon {
 

@@ -5,9 +5,9 @@
 #include "app/banner.h"
 #include "kiss/cnf_writer.h"
 #include "kiss/set_model.h"
-#include "platform/console_port.h"
-#include "platform/graphics_port.h"
-#include "platform/run_control.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/graphics_port.h"
+#include "platform/machine/run_control.h"
 
 namespace quillon {
 

@@ -1,7 +1,7 @@
 // Which front end shows the run: headless, window or terminal.
 #pragma once
 
-#include "platform/platform_options.h"
+#include "platform/front_ends/platform_options.h"
 
 namespace quillon {
 

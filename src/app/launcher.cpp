@@ -14,11 +14,11 @@
 #include "app/module_loader.h"
 #include "app/program.h"
 #include "app/window_loader.h"
-#include "platform/dumps.h"
-#include "platform/font.h"
-#include "platform/headless_front_end.h"
-#include "platform/platform_options.h"
-#include "platform/terminal_front_end.h"
+#include "platform/front_ends/dumps.h"
+#include "platform/front_ends/font.h"
+#include "platform/front_ends/headless_front_end.h"
+#include "platform/front_ends/platform_options.h"
+#include "platform/front_ends/terminal_front_end.h"
 
 namespace quillon {
 

@@ -6,10 +6,10 @@
 
 #include "app/app_texts.h"
 #include "kiss/set_file_names.h"
-#include "platform/console_port.h"
-#include "platform/dos_files.h"
-#include "platform/dos_name.h"
-#include "platform/run_control.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/dos_name.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/run_control.h"
 
 namespace quillon {
 

@@ -10,11 +10,11 @@
 #include "kiss/cnf_writer.h"
 #include "kiss/set_model.h"
 #include "kiss/start_options.h"
-#include "platform/console_port.h"
-#include "platform/dos_files.h"
-#include "platform/graphics_port.h"
-#include "platform/input_source.h"
-#include "platform/run_control.h"
+#include "platform/dos/dos_files.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/graphics_port.h"
+#include "platform/machine/input_source.h"
+#include "platform/machine/run_control.h"
 #include "ui/screen.h"
 
 namespace quillon {

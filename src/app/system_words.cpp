@@ -1,7 +1,7 @@
 // Conversion of the command-line words into CP932.
 #include "app/system_words.h"
 
-#include "platform/cp932.h"
+#include "platform/charset/cp932.h"
 
 namespace quillon {
 

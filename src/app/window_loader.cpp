@@ -2,8 +2,8 @@
 #include "app/window_loader.h"
 
 #include "app/module_loader.h"
-#include "platform/front_end.h"
-#include "platform/window_module.h"
+#include "platform/front_ends/front_end.h"
+#include "platform/front_ends/window_module.h"
 
 namespace quillon {
 

@@ -2,8 +2,8 @@
 // folder.
 #include "archive/member_name.h"
 
-#include "platform/cp932.h"
-#include "platform/dos_name.h"
+#include "platform/charset/cp932.h"
+#include "platform/dos/dos_name.h"
 
 namespace quillon {
 

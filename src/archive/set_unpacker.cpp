@@ -9,7 +9,7 @@
 #include "archive/archive_reader.h"
 #include "archive/member_name.h"
 #include "archive/set_folder.h"
-#include "platform/dos_name.h"
+#include "platform/dos/dos_name.h"
 
 namespace quillon {
 

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "platform/dos_name.h"
+#include "platform/dos/dos_name.h"
 
 namespace quillon {
 

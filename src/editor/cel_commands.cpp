@@ -8,8 +8,8 @@
 #include "editor/editor_state.h"
 #include "editor/typed_text.h"
 #include "kiss/set_file_names.h"
-#include "platform/dos_files.h"
-#include "platform/dos_name.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/dos_name.h"
 #include "ui/screen.h"
 
 namespace quillon {

@@ -10,8 +10,8 @@
 #include "gfx/cel_renderer.h"
 #include "gfx/palette_bank.h"
 #include "kiss/set_model.h"
-#include "platform/console_port.h"
-#include "platform/graphics_port.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/graphics_port.h"
 #include "ui/screen.h"
 
 namespace quillon {

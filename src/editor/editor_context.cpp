@@ -5,8 +5,8 @@
 #include "editor/main_commands.h"
 #include "kiss/cnf_layout.h"
 #include "kiss/set_model.h"
-#include "platform/console_port.h"
-#include "platform/run_control.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/run_control.h"
 #include "ui/screen.h"
 
 namespace quillon {

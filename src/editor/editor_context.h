@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "editor/editor.h"
-#include "platform/console_port.h"
-#include "platform/key_code.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/key_code.h"
 #include "ui/prompt_line.h"
 
 namespace quillon {

@@ -7,9 +7,9 @@
 #include "editor/editor_messages.h"
 #include "editor/editor_state.h"
 #include "gfx/palette_bank.h"
-#include "platform/console_port.h"
-#include "platform/dos_files.h"
-#include "platform/dos_name.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/dos_name.h"
+#include "platform/machine/console_port.h"
 #include "ui/screen.h"
 
 namespace quillon {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "editor/command.h"
-#include "platform/key_code.h"
+#include "platform/machine/key_code.h"
 
 namespace quillon {
 

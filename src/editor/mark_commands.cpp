@@ -6,7 +6,7 @@
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
 #include "editor/editor_state.h"
-#include "platform/console_port.h"
+#include "platform/machine/console_port.h"
 #include "ui/screen.h"
 
 namespace quillon {

@@ -10,8 +10,8 @@
 #include "editor/typed_text.h"
 #include "gfx/palette_bank.h"
 #include "kiss/set_file_names.h"
-#include "platform/dos_files.h"
-#include "platform/dos_name.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/dos_name.h"
 #include "ui/screen.h"
 
 namespace quillon {

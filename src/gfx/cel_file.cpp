@@ -5,8 +5,8 @@
 #include <array>
 #include <cstring>
 
-#include "platform/byte_file.h"
-#include "platform/dos_files.h"
+#include "platform/dos/byte_file.h"
+#include "platform/dos/dos_files.h"
 
 namespace quillon {
 

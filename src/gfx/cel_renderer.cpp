@@ -8,10 +8,10 @@
 
 #include "gfx/colour_quantiser.h"
 #include "gfx/palette_bank.h"
-#include "platform/byte_file.h"
-#include "platform/console_port.h"
-#include "platform/dos_files.h"
-#include "platform/graphics_port.h"
+#include "platform/dos/byte_file.h"
+#include "platform/dos/dos_files.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/graphics_port.h"
 
 namespace quillon {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/graphics_port.h"
+#include "platform/machine/graphics_port.h"
 
 namespace quillon {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "gfx/cel_file.h"
-#include "platform/byte_file.h"
-#include "platform/dos_files.h"
+#include "platform/dos/byte_file.h"
+#include "platform/dos/dos_files.h"
 
 namespace quillon {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/dos_files.h"
+#include "platform/dos/dos_files.h"
 
 namespace quillon {
 

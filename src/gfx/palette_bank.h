@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gfx/kcf_file.h"
-#include "platform/graphics_port.h"
+#include "platform/machine/graphics_port.h"
 
 namespace quillon {
 

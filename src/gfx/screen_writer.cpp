@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/graphics_port.h"
+#include "platform/machine/graphics_port.h"
 
 namespace quillon {
 

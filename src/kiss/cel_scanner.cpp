@@ -9,11 +9,11 @@
 #include "kiss/kiss_messages.h"
 #include "kiss/progress_marks.h"
 #include "kiss/set_model.h"
-#include "platform/console_port.h"
-#include "platform/cp932.h"
-#include "platform/dos_files.h"
-#include "platform/dos_name.h"
-#include "platform/run_control.h"
+#include "platform/charset/cp932.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/dos_name.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/run_control.h"
 
 namespace quillon {
 

@@ -7,7 +7,7 @@
 #include "kiss/cnf_syntax.h"
 #include "kiss/kiss_messages.h"
 #include "kiss/set_model.h"
-#include "platform/dos_files.h"
+#include "platform/dos/dos_files.h"
 
 namespace quillon {
 

@@ -8,9 +8,9 @@
 #include "kiss/kiss_messages.h"
 #include "kiss/set_file_names.h"
 #include "kiss/set_model.h"
-#include "platform/console_port.h"
-#include "platform/dos_files.h"
-#include "platform/dos_name.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/dos_name.h"
+#include "platform/machine/console_port.h"
 
 namespace quillon {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/cp932.h"
+#include "platform/charset/cp932.h"
 
 namespace quillon {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/console_port.h"
+#include "platform/machine/console_port.h"
 
 namespace quillon {
 

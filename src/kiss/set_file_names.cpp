@@ -2,8 +2,8 @@
 #include "kiss/set_file_names.h"
 
 #include "kiss/set_model.h"
-#include "platform/dos_files.h"
-#include "platform/dos_name.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/dos_name.h"
 
 namespace quillon::set_files {
 

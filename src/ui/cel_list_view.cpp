@@ -5,7 +5,7 @@
 
 #include "editor/editor_state.h"
 #include "kiss/set_model.h"
-#include "platform/console_port.h"
+#include "platform/machine/console_port.h"
 #include "ui/status_panel.h"
 #include "ui/typed_characters.h"
 

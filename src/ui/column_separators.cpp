@@ -2,7 +2,7 @@
 #include "ui/column_separators.h"
 
 #include "editor/editor_state.h"
-#include "platform/console_port.h"
+#include "platform/machine/console_port.h"
 
 namespace quillon {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "platform/console_port.h"
-#include "platform/cp932.h"
+#include "platform/charset/cp932.h"
+#include "platform/machine/console_port.h"
 
 namespace quillon {
 

@@ -1,10 +1,10 @@
 // The ten built-in help pages and the help mode that shows them.
 #include "ui/help_pages.h"
 
-#include "platform/console_port.h"
-#include "platform/cp932.h"
-#include "platform/key_code.h"
-#include "platform/run_control.h"
+#include "platform/charset/cp932.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/key_code.h"
+#include "platform/machine/run_control.h"
 #include "ui/help_text.h"
 #include "ui/screen.h"
 

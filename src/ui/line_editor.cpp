@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/console_port.h"
-#include "platform/key_code.h"
-#include "platform/run_control.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/key_code.h"
+#include "platform/machine/run_control.h"
 #include "ui/input_history.h"
 #include "ui/typed_characters.h"
 

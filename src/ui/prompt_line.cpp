@@ -1,7 +1,7 @@
 // The message line (row 24): shows a message and, for AnyKey and YesNo, reads one key.
 #include "ui/prompt_line.h"
 
-#include "platform/console_port.h"
+#include "platform/machine/console_port.h"
 
 namespace quillon {
 

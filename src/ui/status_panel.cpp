@@ -3,7 +3,7 @@
 
 #include "editor/editor_state.h"
 #include "kiss/set_model.h"
-#include "platform/console_port.h"
+#include "platform/machine/console_port.h"
 #include "ui/typed_characters.h"
 
 namespace quillon {

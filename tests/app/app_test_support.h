@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_source.h"
-#include "platform/keyboard.h"
-#include "platform/screen_dump.h"
-#include "platform/text_screen.h"
+#include "platform/front_ends/screen_dump.h"
+#include "platform/machine/input_source.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/text_screen.h"
 
 namespace quillon::testing {
 

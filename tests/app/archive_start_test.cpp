@@ -10,7 +10,7 @@
 #include "app/archive_texts.h"
 #include "app/program.h"
 #include "app_test_support.h"
-#include "platform/cp932.h"
+#include "platform/charset/cp932.h"
 
 namespace quillon {
 namespace {

@@ -7,11 +7,11 @@
 #include "app_test_support.h"
 #include "kiss/cnf_writer.h"
 #include "kiss/set_model.h"
-#include "platform/console_port.h"
-#include "platform/cp932.h"
-#include "platform/dos_files.h"
-#include "platform/graphics_port.h"
-#include "platform/run_control.h"
+#include "platform/charset/cp932.h"
+#include "platform/dos/dos_files.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/graphics_port.h"
+#include "platform/machine/run_control.h"
 
 namespace quillon {
 namespace {

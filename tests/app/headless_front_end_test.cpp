@@ -1,5 +1,5 @@
 // The headless front end: one keystroke per wait, dumps at markers and at the end, used-up scripts.
-#include "platform/headless_front_end.h"
+#include "platform/front_ends/headless_front_end.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 #include "app/program.h"
 #include "app_test_support.h"
-#include "platform/console_port.h"
-#include "platform/graphics_port.h"
-#include "platform/run_control.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/graphics_port.h"
+#include "platform/machine/run_control.h"
 
 namespace quillon {
 namespace {

@@ -1,6 +1,6 @@
 // The platform's "--" words are taken out before the system's parser; the front end is chosen from
 // them.
-#include "platform/platform_options.h"
+#include "platform/front_ends/platform_options.h"
 
 #include <gtest/gtest.h>
 

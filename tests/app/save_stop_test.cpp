@@ -10,8 +10,8 @@
 #include "app_test_support.h"
 #include "kiss/cnf_layout.h"
 #include "kiss/cnf_writer.h"
-#include "platform/console_port.h"
-#include "platform/key_code.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/key_code.h"
 
 namespace quillon {
 namespace {

@@ -1,5 +1,5 @@
 // The terminal key mapping: ncurses key codes and typed characters into PC-98 key events.
-#include "platform/terminal_keys.h"
+#include "platform/front_ends/terminal_keys.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app_test_support.h"
-#include "platform/cp932.h"
+#include "platform/charset/cp932.h"
 
 namespace quillon {
 namespace {

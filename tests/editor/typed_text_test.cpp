@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_messages.h"
-#include "platform/cp932.h"
+#include "platform/charset/cp932.h"
 
 namespace quillon {
 namespace {

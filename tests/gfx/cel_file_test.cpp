@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "gfx/gfx_fixture.h"
-#include "platform/byte_file.h"
+#include "platform/dos/byte_file.h"
 
 namespace quillon::test {
 namespace {

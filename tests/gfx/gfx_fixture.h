@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/console_port.h"
-#include "platform/dos_files.h"
-#include "platform/graphics_port.h"
-#include "platform/run_control.h"
+#include "platform/dos/dos_files.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/graphics_port.h"
+#include "platform/machine/run_control.h"
 
 namespace quillon::test {
 

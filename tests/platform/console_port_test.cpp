@@ -1,5 +1,5 @@
 // The console's key reads: present on wait, the end of the run, the two prefixes of special keys.
-#include "platform/console_port.h"
+#include "platform/machine/console_port.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_source.h"
-#include "platform/run_control.h"
+#include "platform/machine/input_source.h"
+#include "platform/machine/run_control.h"
 
 namespace quillon {
 

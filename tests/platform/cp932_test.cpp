@@ -1,5 +1,5 @@
 // Conversion between UTF-8 and the program's CP932 bytes.
-#include "platform/cp932.h"
+#include "platform/charset/cp932.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The DOS file services in a temporary directory: masks, patterns, resolution, scope, files, text
 // lines.
-#include "platform/dos_files.h"
+#include "platform/dos/dos_files.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp932.h"
+#include "platform/charset/cp932.h"
 
 namespace quillon {
 namespace {

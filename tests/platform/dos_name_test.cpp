@@ -1,11 +1,11 @@
 // Which file names DOS accepts: 8.3, its character set, no device names.
-#include "platform/dos_name.h"
+#include "platform/dos/dos_name.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/cp932.h"
+#include "platform/charset/cp932.h"
 
 namespace quillon {
 namespace {

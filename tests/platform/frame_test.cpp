@@ -1,5 +1,5 @@
 // The frame: text cells over the graphics screen as the monitor shows them, and the PNG dumps.
-#include "platform/frame.h"
+#include "platform/front_ends/frame.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/font.h"
-#include "platform/graphics_port.h"
+#include "platform/front_ends/font.h"
+#include "platform/machine/graphics_port.h"
+#include "platform/machine/text_screen.h"
 #include "platform/png_decode.h"
-#include "platform/text_screen.h"
 
 namespace quillon {
 namespace {

@@ -1,5 +1,5 @@
 // The graphics screen: the index bit exchange of the palette, plane layout, open, close and clear.
-#include "platform/graphics_port.h"
+#include "platform/machine/graphics_port.h"
 
 #include <gtest/gtest.h>
 

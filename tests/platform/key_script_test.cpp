@@ -1,6 +1,6 @@
 // Key scripts: the notation parsed into keystrokes and dump markers, errors by position, the way
 // back.
-#include "platform/key_script.h"
+#include "platform/front_ends/key_script.h"
 
 #include <gtest/gtest.h>
 

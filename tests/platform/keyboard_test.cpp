@@ -1,5 +1,5 @@
 // The keyboard buffer: events read out as bytes, special keys as a prefix and a code.
-#include "platform/keyboard.h"
+#include "platform/machine/keyboard.h"
 
 #include <gtest/gtest.h>
 

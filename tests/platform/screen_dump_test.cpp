@@ -1,5 +1,5 @@
 // The screen dump: text rows as they show, attribute letters, the cursor line.
-#include "platform/screen_dump.h"
+#include "platform/front_ends/screen_dump.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp932.h"
-#include "platform/text_screen.h"
+#include "platform/charset/cp932.h"
+#include "platform/machine/text_screen.h"
 
 namespace quillon {
 namespace {

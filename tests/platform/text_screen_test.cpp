@@ -1,6 +1,6 @@
 // The text screen's output rules: windows, cursor, wrap, scrolling, double-byte characters,
 // attributes.
-#include "platform/text_screen.h"
+#include "platform/machine/text_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp932.h"
+#include "platform/charset/cp932.h"
 
 namespace quillon {
 namespace {

@@ -14,12 +14,12 @@
 
 #include "editor/editor_state.h"
 #include "kiss/set_model.h"
-#include "platform/console_port.h"
-#include "platform/cp932.h"
-#include "platform/input_source.h"
-#include "platform/key_code.h"
-#include "platform/run_control.h"
-#include "platform/screen_dump.h"
+#include "platform/charset/cp932.h"
+#include "platform/front_ends/screen_dump.h"
+#include "platform/machine/console_port.h"
+#include "platform/machine/input_source.h"
+#include "platform/machine/key_code.h"
+#include "platform/machine/run_control.h"
 #include "ui/screen.h"
 
 namespace quillon::test {

@@ -1,0 +1,644 @@
+// The DOS file services over POSIX: name resolution, directory search, attributes, whole-file I/O.
+#include "platform/dos/dos_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/charset/cp932.h"
+#include "platform/dos/dos_name.h"
+
+namespace quillon {
+
+namespace {
+
+// The result byte for an errno value.
+int fromErrno(int e, int fallback = IoResult::accessDenied) {
+    switch (e) {
+        case ENOENT:
+        case ENAMETOOLONG:
+        case ELOOP:
+            return IoResult::fileNotFound;
+        case ENOTDIR:
+            return IoResult::pathNotFound;
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+        case EROFS:
+        case ETXTBSY:
+        case EBUSY:
+            return IoResult::accessDenied;
+        case EEXIST:
+        case ENOTEMPTY:
+            return IoResult::fileExists;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+        case EIO:
+            return IoResult::writeFault;
+        default:
+            return fallback;
+    }
+}
+
+// A path inside a directory.
+std::string join(const std::string& dir, const std::string& name) {
+    if (dir.empty()) return name;
+    if (dir.back() == '/') return dir + name;
+    return dir + "/" + name;
+}
+
+// True for a single-byte separator at position i of a CP932 text.
+bool isSeparator(char c) {
+    return c == '/' || c == '\\';
+}
+
+// True for a drive "X:" at the start of a path.
+bool hasDrive(std::string_view path) {
+    if (path.size() < 2 || path[1] != ':') return false;
+    const char c = path[0];
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// One entry of a directory on disk with its CP932 name.
+struct DiskEntry {
+    std::string onDisk;
+    std::string name;  // CP932, the leading dot of a hidden name kept
+};
+
+// The entries of a directory that have a CP932 name, "." and ".." left out.
+std::vector<DiskEntry> listDirectory(const std::string& dir) {
+    std::vector<DiskEntry> out;
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return out;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string onDisk = e->d_name;
+        if (onDisk == "." || onDisk == "..") continue;
+        DiskEntry entry;
+        if (!dos_name::fromDisk(onDisk, entry.name)) continue;
+        entry.onDisk = onDisk;
+        out.push_back(std::move(entry));
+    }
+    ::closedir(d);
+    return out;
+}
+
+// The DOS attributes of an entry on disk.
+std::uint8_t attributesOf(const struct stat& st, bool hidden) {
+    std::uint8_t a = 0;
+    if (S_ISDIR(st.st_mode)) a |= FileAttr::directory;
+    if (S_ISREG(st.st_mode)) a |= FileAttr::archive;
+    if ((st.st_mode & S_IWUSR) == 0) a |= FileAttr::readOnly;
+    if (hidden) a |= FileAttr::hidden;
+    return a;
+}
+
+// A name resolved to the disk: the existing entry it means, or the path a
+// new file of that name gets.
+struct Resolved {
+    int result = IoResult::ok;  // not ok: the name is not acceptable, or its directory is missing
+    std::string dir;            // host directory
+    std::string path;           // host path
+    bool found = false;
+    bool hidden = false;  // the entry's name on disk begins with "."
+    std::string file;     // the CP932 file name, without directory
+};
+
+// The host directory of a DOS directory part (Any scope).
+int hostDirectory(const std::string& base, std::string_view dirPart, std::string& out) {
+    if (dirPart.empty()) {
+        out = base;
+        return IoResult::ok;
+    }
+    if (hasDrive(dirPart)) return IoResult::pathNotFound;
+    std::string d(dirPart);
+    for (std::size_t i = 0; i < d.size();) {
+        const std::size_t n = cp932::charLength(d, i);
+        if (n == 1 && d[i] == '\\') d[i] = '/';
+        i += n;
+    }
+    d = dos_name::toDisk(d);
+    out = d.front() == '/' ? d : join(base, d);
+    struct stat st {};
+    if (::stat(out.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return IoResult::pathNotFound;
+    return IoResult::ok;
+}
+
+// True when something exists at the path (a dangling link counts).
+bool present(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Resolves a DOS name: the exact name, then a match without regard to case,
+// then the hidden form (the name with a leading dot), exact before folded.
+Resolved resolve(const std::string& base, std::string_view name, PathScope scope) {
+    Resolved r;
+    if (scope == PathScope::Local && !DosFiles::isLocalName(name)) {
+        r.result = IoResult::fileNotFound;
+        return r;
+    }
+    const PathParts parts = DosFiles::splitPath(name);
+    r.file = parts.name + parts.extension;
+    if (!DosFiles::isLocalName(r.file)) {
+        r.result = IoResult::fileNotFound;
+        return r;
+    }
+    r.result = hostDirectory(base, parts.directory, r.dir);
+    if (r.result != IoResult::ok) return r;
+
+    const std::string diskForm = dos_name::toDisk(r.file);
+    for (const std::string& form : {diskForm, r.file}) {
+        const std::string p = join(r.dir, form);
+        if (present(p)) {
+            r.found = true;
+            r.path = p;
+            r.hidden = form.front() == '.';
+            return r;
+        }
+    }
+
+    // Priority: 1 without regard to case, 2 hidden exact, 3 hidden without
+    // regard to case; the first name in byte order among equals.
+    const DiskEntry* best = nullptr;
+    int bestRank = 4;
+    const std::vector<DiskEntry> entries = listDirectory(r.dir);
+    for (const DiskEntry& e : entries) {
+        int rank = 4;
+        if (dos_name::sameIgnoringCase(e.name, r.file)) {
+            rank = 1;
+        } else if (e.name.front() == '.') {
+            const std::string_view bare = std::string_view(e.name).substr(1);
+            if (bare == r.file) {
+                rank = 2;
+            } else if (dos_name::sameIgnoringCase(bare, r.file)) {
+                rank = 3;
+            }
+        }
+        if (rank < bestRank || (rank == bestRank && rank < 4 && e.name < best->name)) {
+            best = &e;
+            bestRank = rank;
+        }
+    }
+    if (best == nullptr) {
+        r.path = join(r.dir, diskForm);
+        return r;
+    }
+    r.found = true;
+    r.path = join(r.dir, best->onDisk);
+    r.hidden = best->onDisk.front() == '.';
+    return r;
+}
+
+// Renames without ever replacing an existing entry.
+int renameNoReplace(const std::string& from, const std::string& to) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return IoResult::ok;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return fromErrno(errno);
+#endif
+    // A hard link never replaces; the old name then goes.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return IoResult::ok;
+    }
+    if (errno == EEXIST) return IoResult::fileExists;
+    if (present(to)) return IoResult::fileExists;
+    if (::rename(from.c_str(), to.c_str()) == 0) return IoResult::ok;
+    return fromErrno(errno);
+}
+
+// Writes all bytes to a descriptor.
+int writeAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fromErrno(errno, IoResult::writeFault);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return IoResult::ok;
+}
+
+// Opens a regular file for reading (a device, a FIFO or a directory is
+// refused without waiting); its status in st.
+int openRegular(const std::string& path, int& fd, struct stat& st) {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fromErrno(errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fd = -1;
+        return IoResult::accessDenied;
+    }
+    return IoResult::ok;
+}
+
+// Reads a descriptor to its end; IoResult::tooLarge past maxBytes.
+int readAll(int fd, std::string& bytes, std::size_t maxBytes) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) return IoResult::ok;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fromErrno(errno);
+        }
+        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) return IoResult::tooLarge;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// Flushes a descriptor to disk; a file system that cannot flush is no failure.
+int flushFile(int fd) {
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) return IoResult::writeFault;
+    return IoResult::ok;
+}
+
+// Opens a new file for writing that did not exist, never through a link.
+int createExclusive(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+// True for a directory at the path (a link is not followed).
+bool isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// True for the errno of a disk that keeps no second names of a file.
+bool noLinksHere(int e) {
+    return e == EPERM || e == EXDEV || e == ENOTSUP || e == EOPNOTSUPP || e == EMLINK;
+}
+
+// Copies a regular file to a new name with its mode and flushes the copy.
+int copyFile(const std::string& from, const std::string& to) {
+    int in = -1;
+    struct stat st {};
+    int result = openRegular(from, in, st);
+    if (result != IoResult::ok) return result;
+    std::string bytes;
+    result = readAll(in, bytes, kMaxReadBytes);
+    ::close(in);
+    if (result != IoResult::ok) return result;
+    const int out = createExclusive(to);
+    if (out < 0) return fromErrno(errno);
+    result = writeAll(out, bytes);
+    if (result == IoResult::ok && ::fchmod(out, st.st_mode & 07777) != 0) result = fromErrno(errno);
+    if (result == IoResult::ok) result = flushFile(out);
+    if (::close(out) != 0 && result == IoResult::ok) result = IoResult::writeFault;
+    if (result != IoResult::ok) ::unlink(to.c_str());
+    return result;
+}
+
+// Opens for reading the regular file that a DOS name resolves to; fd and st
+// describe it when the result is ok.
+int openNamed(const std::string& base, std::string_view name, PathScope scope, int& fd,
+              struct stat& st) {
+    const Resolved r = resolve(base, name, scope);
+    if (r.result != IoResult::ok) return r.result;
+    if (!r.found) return IoResult::fileNotFound;
+    return openRegular(r.path, fd, st);
+}
+
+}  // namespace
+
+DosFiles::DosFiles(std::string baseDirectory) : base_(std::move(baseDirectory)) {
+    if (base_.empty()) base_ = ".";
+}
+
+std::vector<DirEntry> DosFiles::find(std::string_view pattern, std::uint8_t mask,
+                                     PathScope scope) const {
+    struct Found {
+        DirEntry entry;
+        bool hidden;
+    };
+    std::vector<DirEntry> out;
+    if (scope == PathScope::Local && !isLocalName(pattern)) return out;
+    const PathParts parts = splitPath(pattern);
+    const std::string filePattern = parts.name + parts.extension;
+    std::string dir;
+    if (hostDirectory(base_, parts.directory, dir) != IoResult::ok) return out;
+
+    constexpr std::uint8_t special =
+        FileAttr::hidden | FileAttr::system | FileAttr::volumeLabel | FileAttr::directory;
+    std::vector<Found> found;
+    for (const DiskEntry& e : listDirectory(dir)) {
+        const bool hidden = e.name.front() == '.';
+        const std::string dosName = hidden ? e.name.substr(1) : e.name;
+        if (dosName.empty() || dosName.size() > 12) continue;
+        struct stat st {};
+        if (::stat(join(dir, e.onDisk).c_str(), &st) != 0) continue;
+        if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) continue;
+        const std::uint8_t attributes = attributesOf(st, hidden);
+        if ((attributes & special & ~mask) != 0) continue;
+        if (!dos_name::matches(filePattern, dosName)) continue;
+        found.push_back({{dosName, attributes}, hidden});
+    }
+    // Byte order of the names; of two entries with one name (a file and its
+    // hidden form) the one that name resolution finds comes first and stays.
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (a.entry.name != b.entry.name) return a.entry.name < b.entry.name;
+        return !a.hidden && b.hidden;
+    });
+    for (const Found& f : found) {
+        if (!out.empty() && out.back().name == f.entry.name) continue;
+        out.push_back(f.entry);
+    }
+    return out;
+}
+
+int DosFiles::getAttributes(std::string_view name, std::uint8_t& attributes,
+                            PathScope scope) const {
+    const Resolved r = resolve(base_, name, scope);
+    if (r.result != IoResult::ok) return r.result;
+    if (!r.found) return IoResult::fileNotFound;
+    struct stat st {};
+    if (::stat(r.path.c_str(), &st) != 0) return fromErrno(errno);
+    attributes = attributesOf(st, r.hidden);
+    return IoResult::ok;
+}
+
+int DosFiles::setAttributes(std::string_view name, std::uint8_t attributes, PathScope scope) {
+    const Resolved r = resolve(base_, name, scope);
+    if (r.result != IoResult::ok) return r.result;
+    if (!r.found) return IoResult::fileNotFound;
+    // A symbolic link is not followed: the mode of a file elsewhere is never
+    // changed through a name in this directory.
+    struct stat st {};
+    if (::lstat(r.path.c_str(), &st) != 0) return fromErrno(errno);
+    if (S_ISLNK(st.st_mode)) return IoResult::accessDenied;
+    mode_t mode = st.st_mode & 07777;
+    if ((attributes & FileAttr::readOnly) != 0) {
+        mode &= static_cast<mode_t>(~S_IWUSR);
+    } else {
+        mode |= S_IWUSR;
+    }
+    if (mode == (st.st_mode & 07777)) return IoResult::ok;
+    if (!allowChange()) return IoResult::writeFault;
+    if (::chmod(r.path.c_str(), mode) != 0) return fromErrno(errno);
+    return IoResult::ok;
+}
+
+int DosFiles::rename(std::string_view from, std::string_view to, PathScope scope) {
+    const Resolved src = resolve(base_, from, scope);
+    if (src.result != IoResult::ok) return src.result;
+    if (!src.found) return IoResult::fileNotFound;
+    const Resolved dst = resolve(base_, to, scope);
+    if (dst.result != IoResult::ok) return dst.result;
+
+    std::string target = dos_name::toDisk(dst.file);
+    if (src.hidden && target.front() != '.') target.insert(0, ".");
+    const std::string targetPath = join(dst.dir, target);
+    if (targetPath == src.path) return IoResult::ok;
+    if (dst.found) {
+        // Only the same file under another case may stand at the new name.
+        struct stat a {};
+        struct stat b {};
+        if (::lstat(src.path.c_str(), &a) != 0 || ::lstat(dst.path.c_str(), &b) != 0 ||
+            a.st_dev != b.st_dev || a.st_ino != b.st_ino) {
+            return IoResult::fileExists;
+        }
+        if (!allowChange()) return IoResult::writeFault;
+        if (::rename(src.path.c_str(), targetPath.c_str()) != 0) return fromErrno(errno);
+        return IoResult::ok;
+    }
+    if (!allowChange()) return IoResult::writeFault;
+    return renameNoReplace(src.path, targetPath);
+}
+
+int DosFiles::remove(std::string_view name, PathScope scope) {
+    const Resolved r = resolve(base_, name, scope);
+    if (r.result != IoResult::ok) return r.result;
+    if (!r.found) return IoResult::fileNotFound;
+    struct stat st {};
+    if (::stat(r.path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return IoResult::accessDenied;
+    }
+    if (!allowChange()) return IoResult::writeFault;
+    if (::unlink(r.path.c_str()) != 0) return fromErrno(errno);
+    return IoResult::ok;
+}
+
+int DosFiles::readFile(std::string_view name, std::string& bytes, PathScope scope,
+                       std::size_t maxBytes) const {
+    bytes.clear();
+    int fd = -1;
+    struct stat st {};
+    const int opened = openNamed(base_, name, scope, fd, st);
+    if (opened != IoResult::ok) return opened;
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return IoResult::tooLarge;
+    }
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    const int result = readAll(fd, bytes, maxBytes);
+    ::close(fd);
+    if (result != IoResult::ok) bytes.clear();
+    return result;
+}
+
+int DosFiles::openForReading(std::string_view name, ByteFile& file, PathScope scope) const {
+    file = ByteFile();
+    int fd = -1;
+    struct stat st {};
+    const int opened = openNamed(base_, name, scope, fd, st);
+    if (opened != IoResult::ok) return opened;
+    file = ByteFile(fd, static_cast<std::uint64_t>(st.st_size));
+    return IoResult::ok;
+}
+
+int DosFiles::writeFile(std::string_view name, std::string_view bytes, PathScope scope,
+                        std::string_view permissionsFrom) {
+    const std::optional<std::size_t> failAfter = failAfter_;
+    failAfter_.reset();
+    const Resolved r = resolve(base_, name, scope);
+    if (r.result != IoResult::ok) return r.result;
+    if (r.found) {
+        struct stat st {};
+        if (::stat(r.path.c_str(), &st) == 0 &&
+            (S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR) == 0)) {
+            return IoResult::accessDenied;
+        }
+    }
+    std::optional<mode_t> mode;
+    if (!permissionsFrom.empty()) {
+        const Resolved p = resolve(base_, permissionsFrom, scope);
+        struct stat st {};
+        if (p.found && ::stat(p.path.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    }
+
+    if (!allowChange()) return IoResult::writeFault;
+    const int fd = ::open(r.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return fromErrno(errno);
+    if (failAfter) {
+        writeAll(fd, bytes.substr(0, std::min(*failAfter, bytes.size())));
+        ::close(fd);
+        return IoResult::writeFault;
+    }
+    int result = writeAll(fd, bytes);
+    if (result == IoResult::ok && mode && ::fchmod(fd, *mode) != 0) result = fromErrno(errno);
+    if (result == IoResult::ok) result = flushFile(fd);
+    if (::close(fd) != 0 && result == IoResult::ok) result = IoResult::writeFault;
+    return result;
+}
+
+bool DosFiles::exists(std::string_view name, PathScope scope) const {
+    const Resolved r = resolve(base_, name, scope);
+    return r.result == IoResult::ok && r.found;
+}
+
+bool DosFiles::sameEntry(std::string_view a, PathScope scopeA, std::string_view b,
+                         PathScope scopeB) const {
+    const Resolved ra = resolve(base_, a, scopeA);
+    const Resolved rb = resolve(base_, b, scopeB);
+    if (ra.result != IoResult::ok || rb.result != IoResult::ok || !ra.found || !rb.found) {
+        return false;
+    }
+    struct stat sa {};
+    struct stat sb {};
+    return ::lstat(ra.path.c_str(), &sa) == 0 && ::lstat(rb.path.c_str(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+int DosFiles::createFile(std::string_view name, std::string_view bytes, PathScope scope) {
+    const std::optional<std::size_t> failAfter = failAfter_;
+    failAfter_.reset();
+    const Resolved r = resolve(base_, name, scope);
+    if (r.result != IoResult::ok) return r.result;
+    if (r.found) return IoResult::fileExists;
+    if (!allowChange()) return IoResult::writeFault;
+    const int fd = createExclusive(r.path);
+    if (fd < 0) return fromErrno(errno);
+    // A stop after the creation leaves the empty file, as a killed process would.
+    if (!allowChange()) {
+        ::close(fd);
+        return IoResult::writeFault;
+    }
+    int result = IoResult::ok;
+    if (failAfter) {
+        writeAll(fd, bytes.substr(0, std::min(*failAfter, bytes.size())));
+        result = IoResult::writeFault;
+    } else {
+        result = writeAll(fd, bytes);
+        if (result == IoResult::ok) result = flushFile(fd);
+    }
+    if (::close(fd) != 0 && result == IoResult::ok) result = IoResult::writeFault;
+    if (result != IoResult::ok && allowChange()) ::unlink(r.path.c_str());
+    return result;
+}
+
+int DosFiles::addName(std::string_view existing, std::string_view newName, PathScope scope) {
+    const Resolved src = resolve(base_, existing, scope);
+    if (src.result != IoResult::ok) return src.result;
+    if (!src.found) return IoResult::fileNotFound;
+    const Resolved dst = resolve(base_, newName, scope);
+    if (dst.result != IoResult::ok) return dst.result;
+    if (dst.found) return IoResult::fileExists;
+    if (!allowChange()) return IoResult::writeFault;
+    // A hidden file's second name is hidden as well.
+    const std::string target =
+        src.hidden ? join(dst.dir, "." + dos_name::toDisk(dst.file)) : dst.path;
+    if (::link(src.path.c_str(), target.c_str()) == 0) return IoResult::ok;
+    if (!noLinksHere(errno)) return fromErrno(errno);
+    return copyFile(src.path, target);
+}
+
+int DosFiles::replace(std::string_view from, std::string_view to, PathScope scope) {
+    const Resolved src = resolve(base_, from, scope);
+    if (src.result != IoResult::ok) return src.result;
+    if (!src.found) return IoResult::fileNotFound;
+    const Resolved dst = resolve(base_, to, scope);
+    if (dst.result != IoResult::ok) return dst.result;
+    if (isDirectory(src.path) || (dst.found && isDirectory(dst.path))) {
+        return IoResult::accessDenied;
+    }
+    if (src.path == dst.path) return IoResult::ok;
+    // The file keeps its own hidden state: an entry of the other form at the
+    // name goes once the file stands there (the name resolves to the new one
+    // in between).
+    const bool inPlace = dst.found && dst.hidden == src.hidden;
+    const std::string target =
+        inPlace ? dst.path : join(dst.dir, (src.hidden ? "." : "") + dos_name::toDisk(dst.file));
+    if (!allowChange()) return IoResult::writeFault;
+    if (::rename(src.path.c_str(), target.c_str()) != 0) return fromErrno(errno);
+    if (dst.found && !inPlace) {
+        if (!allowChange()) return IoResult::writeFault;
+        ::unlink(dst.path.c_str());
+    }
+    // Two names of one file: rename leaves both, so the old name goes here.
+    if (present(src.path)) ::unlink(src.path.c_str());
+    return IoResult::ok;
+}
+
+int DosFiles::discard(std::string_view name, PathScope scope) {
+    const Resolved r = resolve(base_, name, scope);
+    if (r.result != IoResult::ok) return r.result;
+    if (!r.found) return IoResult::fileNotFound;
+    if (isDirectory(r.path)) return IoResult::accessDenied;
+    if (!allowChange()) return IoResult::writeFault;
+    if (::unlink(r.path.c_str()) != 0) return fromErrno(errno);
+    return IoResult::ok;
+}
+
+int DosFiles::syncDirectory(std::string_view name, PathScope scope) {
+    const Resolved r = resolve(base_, name, scope);
+    if (r.result != IoResult::ok) return r.result;
+    const int fd = ::open(r.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return fromErrno(errno);
+    const int result = flushFile(fd);
+    ::close(fd);
+    return result;
+}
+
+bool DosFiles::allowChange() {
+    if (!changesLeft_) return true;
+    if (*changesLeft_ <= 0) return false;
+    --*changesLeft_;
+    return true;
+}
+
+PathParts DosFiles::splitPath(std::string_view path) {
+    std::size_t start = hasDrive(path) ? 2 : 0;
+    for (std::size_t i = start; i < path.size();) {
+        const std::size_t n = cp932::charLength(path, i);
+        if (n == 1 && isSeparator(path[i])) start = i + 1;
+        i += n;
+    }
+    PathParts parts;
+    parts.directory = std::string(path.substr(0, start));
+    const std::string_view file = path.substr(start);
+    const std::size_t dot = file.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || file == "..") {
+        parts.name = std::string(file);
+    } else {
+        parts.name = std::string(file.substr(0, dot));
+        parts.extension = std::string(file.substr(dot));
+    }
+    return parts;
+}
+
+bool DosFiles::isLocalName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t n = cp932::charLength(name, i);
+        if (n == 1 && (isSeparator(name[i]) || name[i] == ':' || name[i] == '\0')) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string DosFiles::hostPath(std::string_view name, PathScope scope) const {
+    const Resolved r = resolve(base_, name, scope);
+    if (r.result != IoResult::ok) return {};
+    return r.path;
+}
+
+}  // namespace quillon

@@ -1,0 +1,230 @@
+// Key scripts: parsing the key notation into keystrokes and dump markers, and formatting it back.
+#include "platform/front_ends/key_script.h"
+
+#include <array>
+#include <optional>
+
+#include "platform/charset/cp932.h"
+
+namespace quillon {
+
+namespace {
+
+struct NamedKey {
+    std::string_view name;
+    KeyEvent key;
+};
+
+// The named keys other than C-a..C-z, F keys and 0xNN, in their canonical spelling.
+constexpr std::array<NamedKey, 18> kNamedKeys = {{
+    {"RET", {false, 13}},
+    {"ESC", {false, 27}},
+    {"TAB", {false, 9}},
+    {"BS", {false, 8}},
+    {"SPC", {false, 32}},
+    {"lt", {false, '<'}},
+    {"UP", {true, KeyCode::up}},
+    {"DOWN", {true, KeyCode::down}},
+    {"LEFT", {true, KeyCode::left}},
+    {"RIGHT", {true, KeyCode::right}},
+    {"ROLLUP", {true, KeyCode::rollUp}},
+    {"ROLLDOWN", {true, KeyCode::rollDown}},
+    {"INS", {true, KeyCode::ins}},
+    {"DEL", {true, KeyCode::del}},
+    {"HOME", {true, KeyCode::homeClr}},
+    {"S-HOME", {true, KeyCode::shiftHomeClr}},
+    {"HELP", {true, KeyCode::help}},
+    {"CLOSE", KeyEvent::close()},
+}};
+
+char upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (upper(a[i]) != upper(b[i])) return false;
+    }
+    return true;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    const char u = upper(c);
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    return -1;
+}
+
+// The key a name inside "<" ">" stands for; nothing when the name is unknown.
+std::optional<KeyEvent> keyOfName(std::string_view name) {
+    for (const NamedKey& k : kNamedKeys) {
+        if (sameName(name, k.name)) return k.key;
+    }
+    // F1-F10 and S-F1-S-F10.
+    bool shifted = false;
+    std::string_view f = name;
+    if (f.size() > 2 && upper(f[0]) == 'S' && f[1] == '-') {
+        shifted = true;
+        f.remove_prefix(2);
+    }
+    if (f.size() >= 2 && upper(f[0]) == 'F') {
+        const std::string_view digits = f.substr(1);
+        int n = 0;
+        if (digits == "10") {
+            n = 10;
+        } else if (digits.size() == 1 && digits[0] >= '1' && digits[0] <= '9') {
+            n = digits[0] - '0';
+        }
+        if (n != 0) {
+            const int base = shifted ? KeyCode::shiftF1 : KeyCode::f1;
+            return KeyEvent::key(static_cast<std::uint8_t>(base + n - 1));
+        }
+        return std::nullopt;
+    }
+    if (shifted) return std::nullopt;
+    // C-a..C-z as 1-26.
+    if (name.size() == 3 && upper(name[0]) == 'C' && name[1] == '-') {
+        const char letter = upper(name[2]);
+        if (letter >= 'A' && letter <= 'Z') {
+            return KeyEvent::byte(static_cast<std::uint8_t>(letter - 'A' + 1));
+        }
+        return std::nullopt;
+    }
+    // 0xNN: a raw byte.
+    if (name.size() == 4 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X')) {
+        const int hi = hexDigit(name[2]);
+        const int lo = hexDigit(name[3]);
+        if (hi >= 0 && lo >= 0) return KeyEvent::byte(static_cast<std::uint8_t>(hi * 16 + lo));
+    }
+    return std::nullopt;
+}
+
+// Appends the keystrokes of typed text: each CP932 character is one.
+void typeText(std::string_view utf8, cp932::Encoder& encoder, KeyScript& script) {
+    if (utf8.empty()) return;
+    std::string bytes;
+    encoder.convert(utf8, bytes);
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t n = cp932::charLength(bytes, i);
+        KeyScriptItem item;
+        for (std::size_t j = 0; j < n; ++j) {
+            item.events.push_back(KeyEvent::byte(static_cast<std::uint8_t>(bytes[i + j])));
+        }
+        script.items.push_back(std::move(item));
+        i += n;
+    }
+}
+
+// True for a byte that starts a UTF-8 character (for counting columns).
+bool startsCharacter(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
+
+}  // namespace
+
+bool parseKeyScript(std::string_view utf8, KeyScript& script, std::string& error) {
+    script.items.clear();
+    error.clear();
+    cp932::Encoder encoder;
+    int line = 1;
+    int column = 1;
+    std::size_t runStart = 0;  // typed text not yet turned into keystrokes
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char c = utf8[i];
+        if (c == '\r' || c == '\n') {
+            typeText(utf8.substr(runStart, i - runStart), encoder, script);
+            if (c == '\n') {
+                ++line;
+                column = 1;
+            }
+            runStart = ++i;
+            continue;
+        }
+        if (c != '<') {
+            if (startsCharacter(c)) ++column;
+            ++i;
+            continue;
+        }
+        typeText(utf8.substr(runStart, i - runStart), encoder, script);
+        const std::size_t close = utf8.find_first_of(">\r\n", i + 1);
+        const std::string where =
+            "line " + std::to_string(line) + ", column " + std::to_string(column);
+        if (close == std::string_view::npos || utf8[close] != '>') {
+            error = where + ": \"<\" without \">\" (a literal \"<\" is <lt>)";
+            return false;
+        }
+        const std::string_view name = utf8.substr(i + 1, close - i - 1);
+        KeyScriptItem item;
+        if (sameName(name, "dump")) {
+            item.kind = KeyScriptItem::Kind::dump;
+        } else if (const auto key = keyOfName(name)) {
+            item.events.push_back(*key);
+        } else {
+            error = where + ": unknown key name <" + std::string(name) + ">";
+            return false;
+        }
+        script.items.push_back(std::move(item));
+        for (std::size_t j = i; j <= close; ++j) {
+            if (startsCharacter(utf8[j])) ++column;
+        }
+        i = close + 1;
+        runStart = i;
+    }
+    typeText(utf8.substr(runStart), encoder, script);
+    return true;
+}
+
+std::string formatKey(const KeyEvent& key) {
+    for (const NamedKey& k : kNamedKeys) {
+        if (k.key == key) return "<" + std::string(k.name) + ">";
+    }
+    const int code = key.code;
+    if (key.special) {
+        if (code >= KeyCode::f1 && code <= KeyCode::f10) {
+            return "<F" + std::to_string(code - KeyCode::f1 + 1) + ">";
+        }
+        if (code >= KeyCode::shiftF1 && code <= KeyCode::shiftF10) {
+            return "<S-F" + std::to_string(code - KeyCode::shiftF1 + 1) + ">";
+        }
+        // Not a key of the PC-98 keyboard; no notation reads it back.
+        return "<special " + std::to_string(code) + ">";
+    }
+    if (code >= 1 && code <= 26)
+        return std::string("<C-") + static_cast<char>('a' + code - 1) + ">";
+    if (code > 32 && code < 127) return std::string(1, static_cast<char>(code));
+    if (code >= 0xA1 && code <= 0xDF) {
+        // Half-width katakana: one byte, one character.
+        return cp932::toUtf8(std::string(1, static_cast<char>(code)));
+    }
+    const char* hex = "0123456789ABCDEF";
+    return std::string("<0x") + hex[code >> 4] + hex[code & 15] + ">";
+}
+
+std::string formatKeystroke(const std::vector<KeyEvent>& events) {
+    if (events.size() == 2 && !events[0].special && !events[1].special &&
+        cp932::isLeadByte(events[0].code) && cp932::isTrailByte(events[1].code)) {
+        const std::string bytes = {static_cast<char>(events[0].code),
+                                   static_cast<char>(events[1].code)};
+        std::string utf8;
+        std::string back;
+        if (cp932::Decoder().convert(bytes, utf8) && cp932::fromUtf8Exact(utf8, back) &&
+            back == bytes) {
+            return utf8;
+        }
+    }
+    std::string out;
+    for (const KeyEvent& e : events) out += formatKey(e);
+    return out;
+}
+
+std::string formatKeyScript(const KeyScript& script) {
+    std::string out;
+    for (const KeyScriptItem& item : script.items) {
+        out += item.kind == KeyScriptItem::Kind::dump ? "<dump>" : formatKeystroke(item.events);
+    }
+    return out;
+}
+
+}  // namespace quillon

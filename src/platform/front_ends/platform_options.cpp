@@ -1,0 +1,122 @@
+// Parsing of the platform's "--" words and their help texts.
+#include "platform/front_ends/platform_options.h"
+
+#include <charconv>
+
+namespace quillon {
+
+namespace {
+
+// Matches "--name=VALUE": true and the value when the word has that form.
+bool valueOf(std::string_view word, std::string_view name, std::string& value) {
+    if (word.size() <= name.size() + 1 || word.substr(0, name.size()) != name ||
+        word[name.size()] != '=') {
+        return false;
+    }
+    value = std::string(word.substr(name.size() + 1));
+    return true;
+}
+
+// Reads a whole decimal number from `lo` to `hi` into `out`; false when the
+// value is anything else.
+bool wholeNumber(const std::string& value, int lo, int hi, int& out) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (ec != std::errc{} || end != value.data() + value.size() || n < lo || n > hi) return false;
+    out = n;
+    return true;
+}
+
+// One platform word into the options; false with a message when it is not one.
+bool applyWord(std::string_view word, PlatformOptions& o, std::string& error) {
+    std::string value;
+    if (word == "--window") {
+        o.frontEnd = FrontEndRequest::window;
+    } else if (word == "--terminal") {
+        o.frontEnd = FrontEndRequest::terminal;
+    } else if (word == "--help") {
+        o.help = true;
+    } else if (word == "--version") {
+        o.version = true;
+    } else if (valueOf(word, "--keys", value)) {
+        o.keysFile = value;
+    } else if (valueOf(word, "--screen-dump", value)) {
+        o.screenDump = value;
+    } else if (valueOf(word, "--frame-dump", value)) {
+        o.frameDump = value;
+    } else if (valueOf(word, "--graphics-dump", value)) {
+        o.graphicsDump = value;
+    } else if (valueOf(word, "--font", value)) {
+        o.fontFile = value;
+    } else if (valueOf(word, "--scale", value)) {
+        if (!wholeNumber(value, 1, 16, o.scale)) {
+            error = "--scale needs a whole number from 1 to 16: " + std::string(word);
+            return false;
+        }
+    } else if (valueOf(word, "--final-wait", value)) {
+        if (!wholeNumber(value, 0, 3600, o.finalWait)) {
+            error =
+                "--final-wait needs a whole number of seconds from 0 to 3600: " + std::string(word);
+            return false;
+        }
+    } else {
+        error = "unknown option " + std::string(word) + " (see --help)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SplitCommandLine splitCommandLine(const std::vector<std::string>& words) {
+    SplitCommandLine out;
+    bool platformWordsEnded = false;
+    for (const std::string& word : words) {
+        if (platformWordsEnded || word.rfind("--", 0) != 0) {
+            out.systemWords.push_back(word);
+        } else if (word == "--") {
+            platformWordsEnded = true;
+        } else if (!applyWord(word, out.options, out.error)) {
+            return out;
+        }
+    }
+    return out;
+}
+
+std::string_view platformOptionsHelp() {
+    return "Platform options (taken out before the program reads its own parameters):\n"
+           "  --window                  show the emulated monitor in a window\n"
+           "  --terminal                show the text screen in this terminal\n"
+           "  --keys=FILE               run headless, typing the key script FILE (a standard\n"
+           "                            input that is not a terminal is read as one too)\n"
+           "  --screen-dump=FILE        headless: write the text screen dump to FILE\n"
+           "  --frame-dump=FILE.png     headless: write the monitor picture as PNG\n"
+           "  --graphics-dump=FILE.png  headless: write the graphics screen alone as PNG\n"
+           "  --scale=N                 window: integer zoom factor 1-16 it opens at\n"
+           "                            (default: the largest that fits the display)\n"
+           "  --final-wait=SECONDS      window: how long a message the run ends with stays\n"
+           "                            up unless a key is pressed (default 60; 0: none)\n"
+           "  --font=FILE               Unifont .hex font of the window and the frame dump\n"
+           "  --help                    this text\n"
+           "  --version                 the program's version\n"
+           "  --                        every later word goes to the program unchanged\n"
+           "Exit codes: 0 quit, 1 fatal exit or help mode, 2 front end cannot start, bad\n"
+           "option or bad key script, 3 key script used up, 4 the quit's save failed,\n"
+           "5 a dump could not be written, 130 STOP key.\n";
+}
+
+std::string_view keyMappingHelp() {
+    return "Keys (window and terminal):\n"
+           "  F1-F10, Shift+F1-F10   F1-F10, SHIFT+F1-F10\n"
+           "  arrow keys             the cursor keys\n"
+           "  PageDown / PageUp      ROLL UP / ROLL DOWN\n"
+           "  Insert / Delete        INS / DEL\n"
+           "  Home / Shift+Home      HOME/CLR / SHIFT+HOME/CLR\n"
+           "  End                    HELP\n"
+           "  Enter/Tab/Bksp/Esc     RETURN (13), TAB (9), BS (8), ESC (27)\n"
+           "  Ctrl+A to Ctrl+Z       1 to 26 (Ctrl+C, Ctrl+Q, Ctrl+S, Ctrl+Z included)\n"
+           "  typed text             its CP932 bytes\n"
+           "  Ctrl+\\                 STOP: ends the run at once (exit code 130)\n";
+}
+
+}  // namespace quillon

@@ -1,0 +1,378 @@
+// The window front end: the emulated monitor in an SDL window, keys from SDL key and text events.
+#include "platform/front_ends/window_front_end.h"
+
+#ifdef QUILLON_HAVE_SDL2
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/charset/cp932.h"
+#include "platform/front_ends/font.h"
+#include "platform/front_ends/window_fit.h"
+#include "platform/front_ends/window_key_map.h"
+#include "platform/machine/graphics_port.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/run_control.h"
+#include "platform/machine/text_screen.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int pitch = Frame::width * 3;
+// How long a poll for a key may wait before it answers "none" (ms).
+constexpr Uint32 pollWaitMs = 15;
+// How long one wait for a key sleeps before it looks again (ms).
+constexpr Uint32 waitSliceMs = 250;
+
+// True for SDL's video drivers that show nothing on any screen.
+bool showsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// True when the video driver list the user gave SDL (SDL_VIDEODRIVER, or the
+// hint of that name) names this driver; the list is separated by commas and
+// its names match without regard to case.
+bool driverAskedFor(std::string_view driver) {
+    const char* list = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (list == nullptr) return false;
+    std::string_view rest(list);
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view name = rest.substr(0, comma);
+        if (name.size() == driver.size() &&
+            std::equal(name.begin(), name.end(), driver.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            }))
+            return true;
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return false;
+}
+
+// True for an event that ends the showing of the last screen: a key press
+// (not a modifier alone, not a key's repeat) or a request to close.
+bool endsHold(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return true;
+        case SDL_WINDOWEVENT:
+            return event.window.event == SDL_WINDOWEVENT_CLOSE;
+        case SDL_KEYDOWN: {
+            if (event.key.repeat != 0) return false;
+            const SDL_Keycode k = event.key.keysym.sym;
+            return k != SDLK_LSHIFT && k != SDLK_RSHIFT && k != SDLK_LCTRL && k != SDLK_RCTRL &&
+                   k != SDLK_LALT && k != SDLK_RALT && k != SDLK_LGUI && k != SDLK_RGUI &&
+                   k != SDLK_MODE && k != SDLK_CAPSLOCK && k != SDLK_NUMLOCKCLEAR;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+WindowFrontEnd::WindowFrontEnd(RunControl& run, const TextScreen& text,
+                               const GraphicsPort& graphics, const Font& font, int scale)
+    : run_(run), text_(text), graphics_(graphics), font_(font), scale_(std::clamp(scale, 0, 16)) {}
+
+WindowFrontEnd::~WindowFrontEnd() {
+    finish();
+}
+
+bool WindowFrontEnd::start() {
+    if (window_ != nullptr) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    // Without a display SDL falls back to a driver that shows nothing; the
+    // run would then wait for keys no one can type. Such a driver serves
+    // only when the user named it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view used = driver != nullptr ? driver : "";
+    if (showsNothing(used) && !driverAskedFor(used)) {
+        error_ = "cannot open a window: no display (SDL found only its " + std::string(used) +
+                 " video driver)";
+        finish();
+        return false;
+    }
+    // Without a scale asked for, the window opens as large as whole pixels
+    // allow on the display's usable area (without panels and docks).
+    SDL_Rect usable{0, 0, Frame::width, Frame::height};
+    if (scale_ == 0 && SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        usable = SDL_Rect{0, 0, Frame::width, Frame::height};
+    }
+    scale_ = startScale(scale_, usable.w, usable.h);
+    window_ = SDL_CreateWindow("Quillon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               Frame::width * scale_, Frame::height * scale_, SDL_WINDOW_RESIZABLE);
+    if (window_ != nullptr) {
+        SDL_SetWindowMinimumSize(window_, Frame::width / 8, Frame::height / 8);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer_ == nullptr)
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ != nullptr) {
+        // Whole pixels: each frame pixel becomes a square of scale x scale
+        // (showTexture() smooths only a picture scaled down).
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                     Frame::width, Frame::height);
+    }
+    if (texture_ == nullptr) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        finish();
+        return false;
+    }
+    SDL_StartTextInput();
+    composed_ = false;
+    return true;
+}
+
+void WindowFrontEnd::finish() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(window_);
+    }
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+}
+
+void WindowFrontEnd::drawCursor() {
+    if (!text_.cursorShown()) return;
+    const int x = text_.cursorColumn(), y = text_.cursorRow();
+    if (x < 1 || x > TextScreen::columns || y < 1 || y > TextScreen::rows) return;
+    for (int line = 14; line < 16; ++line) {
+        std::uint8_t* p =
+            &frame_.rgb[static_cast<std::size_t>(((y - 1) * 16 + line) * pitch + (x - 1) * 8 * 3)];
+        for (int i = 0; i < 8 * 3; ++i) p[i] = static_cast<std::uint8_t>(255 - p[i]);
+    }
+}
+
+void WindowFrontEnd::present(bool force) {
+    if (texture_ == nullptr) return;
+    const bool changed = !composed_ || text_.generation() != textGeneration_ ||
+                         graphics_.generation() != graphicsGeneration_ ||
+                         text_.cursorShown() != cursorShown_ ||
+                         text_.cursorColumn() != cursorColumn_ || text_.cursorRow() != cursorRow_;
+    if (!changed && !force) return;
+    if (changed) {
+        composeFrame(text_, graphics_, font_, frame_);
+        drawCursor();
+        SDL_UpdateTexture(texture_, nullptr, frame_.rgb.data(), pitch);
+        composed_ = true;
+        textGeneration_ = text_.generation();
+        graphicsGeneration_ = graphics_.generation();
+        cursorShown_ = text_.cursorShown();
+        cursorColumn_ = text_.cursorColumn();
+        cursorRow_ = text_.cursorRow();
+    }
+    showTexture();
+    if (changed) {
+        // An input method shows its composition next to the cursor.
+        SDL_Rect at{shownAt_.x + (cursorColumn_ - 1) * 8 * shownAt_.width / Frame::width,
+                    shownAt_.y + (cursorRow_ - 1) * 16 * shownAt_.height / Frame::height,
+                    8 * shownAt_.width / Frame::width, 16 * shownAt_.height / Frame::height};
+        SDL_SetTextInputRect(&at);
+    }
+    ++framesPresented_;
+}
+
+void WindowFrontEnd::drawPicture() {
+    int w = Frame::width, h = Frame::height;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        w = Frame::width;
+        h = Frame::height;
+    }
+    const PictureRect at = fitPicture(w, h);
+    if (at.width != shownAt_.width) {
+        // Whole pixels at a whole scale; a picture scaled down is smoothed so
+        // that thin lines of text do not drop out.
+        SDL_SetTextureScaleMode(
+            texture_, at.width < Frame::width ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    shownAt_ = at;
+    const SDL_Rect to{at.x, at.y, at.width, at.height};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+}
+
+void WindowFrontEnd::showTexture() {
+    drawPicture();
+    SDL_RenderPresent(renderer_);
+}
+
+bool WindowFrontEnd::handle(const SDL_Event& event, Keyboard& keyboard, bool& gotKey) {
+    switch (event.type) {
+        case SDL_QUIT:
+            // Right behind the window's close it belongs to it; alone it
+            // comes from SIGINT, which is STOP.
+            if (keyboard.closeQueued()) return true;
+            run_.end(exit_code::stopKey);
+            return false;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                // The close button is a key of its own: the editor asks the
+                // quit questions, and decides when a close ends the run.
+                keyboard.pushClose();
+                gotKey = true;
+                return true;
+            }
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                if (composed_) showTexture();
+            }
+            return true;
+        case SDL_KEYDOWN: {
+            const WindowKey k =
+                mapWindowKey(event.key.keysym.sym, event.key.keysym.scancode, event.key.keysym.mod);
+            if (k.kind == WindowKey::Kind::stop) {
+                run_.end(exit_code::stopKey);
+                return false;
+            }
+            if (k.kind == WindowKey::Kind::key) {
+                keyboard.push(k.event);
+                gotKey = true;
+            }
+            return true;
+        }
+        case SDL_TEXTINPUT: {
+            // Typed text, from the keyboard or an input method: its CP932
+            // bytes in order, so a double-byte character arrives as its two
+            // bytes together; a character with no CP932 form is dropped.
+            const std::string bytes = cp932::fromUtf8(event.text.text);
+            for (char c : bytes) keyboard.pushByte(static_cast<std::uint8_t>(c));
+            if (!bytes.empty()) gotKey = true;
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+bool WindowFrontEnd::waitForKey(Keyboard& keyboard, bool poll) {
+    if (run_.ended() || window_ == nullptr) return false;
+    present(false);
+    for (;;) {
+        SDL_Event event;
+        bool gotKey = false;
+        if (SDL_WaitEventTimeout(&event, poll ? pollWaitMs : waitSliceMs) != 0) {
+            if (!handle(event, keyboard, gotKey)) return false;
+            // Whatever else has been typed meanwhile is taken along.
+            while (SDL_PollEvent(&event) != 0) {
+                if (!handle(event, keyboard, gotKey)) return false;
+            }
+        }
+        if (gotKey || poll) return true;
+    }
+}
+
+void WindowFrontEnd::collectTypedAhead(Keyboard& keyboard) {
+    if (window_ == nullptr || run_.ended()) return;
+    SDL_PumpEvents();
+    SDL_Event event;
+    bool gotKey = false;
+    while (SDL_PollEvent(&event) != 0) {
+        if (!handle(event, keyboard, gotKey)) return;
+    }
+}
+
+void WindowFrontEnd::holdLastScreen(int seconds) {
+    if (window_ == nullptr || seconds <= 0) return;
+    present(true);
+    // Keys pressed before the message appeared do not take it away.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+    const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(seconds) * 1000;
+    for (;;) {
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= until) return;
+        SDL_Event event;
+        const Uint64 wait = std::min<Uint64>(until - now, waitSliceMs);
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) == 0) continue;
+        if (endsHold(event)) return;
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            showTexture();
+        }
+    }
+}
+
+bool WindowFrontEnd::readWindow(std::vector<std::uint8_t>& rgb, int& width, int& height) {
+    if (texture_ == nullptr) return false;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+    drawPicture();
+    rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3) == 0;
+    SDL_RenderPresent(renderer_);
+    return read;
+}
+
+bool WindowFrontEnd::readBack(Frame& out) {
+    std::vector<std::uint8_t> pixels;
+    int w = 0, h = 0;
+    if (!readWindow(pixels, w, h)) return false;
+    // The picture stands where drawPicture() put it; each frame pixel is
+    // read at the top left of the area it covers.
+    const PictureRect at = shownAt_;
+    out.rgb.resize(static_cast<std::size_t>(pitch * Frame::height));
+    for (int y = 0; y < Frame::height; ++y) {
+        for (int x = 0; x < Frame::width; ++x) {
+            const int px = at.x + x * at.width / Frame::width;
+            const int py = at.y + y * at.height / Frame::height;
+            const std::uint8_t* from = &pixels[static_cast<std::size_t>((py * w + px) * 3)];
+            std::copy(from, from + 3, &out.rgb[static_cast<std::size_t>(y * pitch + x * 3)]);
+        }
+    }
+    return true;
+}
+
+std::string WindowFrontEnd::rendererName() const {
+    SDL_RendererInfo info;
+    if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return {};
+    return info.name;
+}
+
+std::unique_ptr<FrontEnd> makeWindowFrontEnd(RunControl& run, const TextScreen& text,
+                                             const GraphicsPort& graphics, const Font& font,
+                                             int scale) {
+    return std::make_unique<WindowFrontEnd>(run, text, graphics, font, scale);
+}
+
+bool windowFrontEndBuilt() {
+    return true;
+}
+
+}  // namespace quillon
+
+#else  // no SDL2: there is no window to open
+
+namespace quillon {
+
+std::unique_ptr<FrontEnd> makeWindowFrontEnd(RunControl&, const TextScreen&, const GraphicsPort&,
+                                             const Font&, int) {
+    return nullptr;
+}
+
+bool windowFrontEndBuilt() {
+    return false;
+}
+
+}  // namespace quillon
+
+#endif  // QUILLON_HAVE_SDL2

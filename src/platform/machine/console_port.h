@@ -1,0 +1,104 @@
+// The PC-98 text console and keyboard as the program uses them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/machine/keyboard.h"
+#include "platform/machine/text_screen.h"
+
+namespace quillon {
+
+class InputSource;
+class RunControl;
+
+// What a close request of the window does: asked when one is read. The
+// editor installs one while it runs; without one, a close ends the run at
+// once (exit code 130, as the STOP key).
+class CloseRule {
+  public:
+    virtual ~CloseRule() = default;
+    // True when the close ends the run at once (nothing to lose, or the
+    // questions of the quit command are up); false when it goes the way of
+    // the quit command.
+    virtual bool closeEndsRun() const = 0;
+};
+
+// A whole key read, or none once the run has ended: a caller cannot use the
+// key without first asking whether there is one.
+using KeyRead = std::optional<Key>;
+
+// Text output goes to the TextScreen; keys come from the Keyboard, which the
+// front end (InputSource) fills when the program waits. Once the run has
+// ended, key reads return ESC (27) at once without waiting, so every loop
+// reaches its check of RunControl::ended() and unwinds.
+class ConsolePort {
+  public:
+    ConsolePort(RunControl& run, InputSource* input = nullptr) : run_(run), input_(input) {}
+
+    void setInputSource(InputSource* input) { input_ = input; }
+
+    TextScreen& screen() { return screen_; }
+    const TextScreen& screen() const { return screen_; }
+    Keyboard& keyboard() { return keyboard_; }
+    RunControl& run() { return run_; }
+
+    void setScreenMode(int flags) { screen_.setScreenMode(flags); }
+    void setWindow(int x1, int y1, int x2, int y2) { screen_.setWindow(x1, y1, x2, y2); }
+    void moveCursor(int x, int y) { screen_.moveCursor(x, y); }
+    void clearWindow() { screen_.clearWindow(); }
+    void write(std::string_view text) { screen_.write(text); }
+    void write(char c) { screen_.write(c); }
+    void writeInt(long long v) { screen_.writeInt(v); }
+    void newLine() { screen_.newLine(); }
+    void setLineWrap(bool on) { screen_.setLineWrap(on); }
+    void setTextColor(int c) { screen_.setTextColor(c); }
+    void setReverse(bool on) { screen_.setReverse(on); }
+    void showCursor(bool on) { screen_.showCursor(on); }
+
+    // The editor's key reads. Each takes a whole key (a special key, a
+    // byte, or both bytes of a double-byte character). A close request the
+    // close rule lets through is read as ESC and stays pending: every read
+    // then gives ESC at once, so that every mode is left as ESC leaves it,
+    // until the editor takes the request (takeCloseRequest).
+    //
+    // Waits for a whole key; none once the run has ended. `polling` asks the
+    // front end for short waits (the line editor's way of reading).
+    KeyRead readKey(bool polling = false);
+    // A whole key already typed, without waiting; none when no key waits.
+    KeyRead waitingKey();
+    // The trail byte of a character whose first byte was read as a key of
+    // its own, taken only if it is already there.
+    bool takeWaitingTrailByte(std::uint8_t& b);
+    // The PC-98 one-byte read of a message that waits: one whole key is
+    // consumed and its first byte given (0 for a special key, the first byte
+    // of a character); ESC once the run has ended.
+    std::uint8_t answerByte();
+    // True once, when a close request is pending; the request is then gone.
+    bool takeCloseRequest();
+    // The rule for close requests; none restores the default (end at once).
+    void setCloseRule(const CloseRule* rule) { closeRule_ = rule; }
+
+    // True when a key waits (typed-ahead keys are collected without
+    // presenting); false once the run has ended.
+    bool keyWaiting();
+    // Waits for a key; one byte. A special key gives 0, then its code.
+    std::uint8_t nextKey();
+    // No wait: false when no key waits (the screen is presented first). A
+    // special key gives 0xFF, then its code.
+    bool pollInputByte(std::uint8_t& b);
+
+  private:
+    // A key taken from the keyboard, a close request handled by the rule.
+    KeyRead take();
+
+    RunControl& run_;
+    InputSource* input_;
+    const CloseRule* closeRule_ = nullptr;
+    bool closePending_ = false;
+    TextScreen screen_;
+    Keyboard keyboard_;
+};
+
+}  // namespace quillon

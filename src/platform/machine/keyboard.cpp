@@ -1,0 +1,60 @@
+// The PC-98 keyboard buffer: key events read out as whole keys, or byte by byte.
+#include "platform/machine/keyboard.h"
+
+#include "platform/charset/cp932.h"
+
+namespace quillon {
+
+void Keyboard::push(KeyEvent e) {
+    if (e.closeRequest && !queue_.empty() && queue_.back().closeRequest) return;
+    queue_.push_back(e);
+}
+
+// The bytes of a character arrive together, so the trail byte is already
+// queued when its lead byte is taken.
+Key Keyboard::takeKey() {
+    if (pendingCode_) {
+        pendingCode_ = false;
+        return Key::special(pending_);
+    }
+    const KeyEvent e = queue_.front();
+    queue_.pop_front();
+    if (e.closeRequest) return Key::close();
+    if (e.special) return Key::special(e.code);
+    std::uint8_t trail = 0;
+    if (cp932::isLeadByte(e.code) && takeTrailByte(trail)) return Key::character(e.code, trail);
+    return Key::byte(e.code);
+}
+
+bool Keyboard::takeTrailByte(std::uint8_t& b) {
+    if (pendingCode_ || queue_.empty()) return false;
+    const KeyEvent& next = queue_.front();
+    if (next.special || next.closeRequest || !cp932::isTrailByte(next.code)) return false;
+    b = next.code;
+    queue_.pop_front();
+    return true;
+}
+
+// A special key is read as the prefix now and its code on the next call.
+std::uint8_t Keyboard::takeByte(std::uint8_t prefix) {
+    if (pendingCode_) {
+        pendingCode_ = false;
+        return pending_;
+    }
+    const KeyEvent e = queue_.front();
+    queue_.pop_front();
+    if (e.closeRequest) return ControlKey::escape;
+    if (!e.special) return e.code;
+    pendingCode_ = true;
+    pending_ = e.code;
+    return prefix;
+}
+
+// Forgets every key, also the code of a special key half read.
+void Keyboard::clear() {
+    queue_.clear();
+    pendingCode_ = false;
+    pending_ = 0;
+}
+
+}  // namespace quillon

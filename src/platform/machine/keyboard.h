@@ -1,0 +1,52 @@
+// The PC-98 keyboard buffer: key events read out as whole keys, or byte by byte.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "platform/machine/key_code.h"
+
+namespace quillon {
+
+// A queue of key events. A typed double-byte character is queued as two
+// byte events together. Reading takes whole keys (takeKey: a special key, a
+// byte, or a lead byte with the trail byte queued behind it), or, for the
+// PC-98 byte contract, bytes (takeByte: a special key gives a prefix byte,
+// 0 for nextKey and 0xFF for pollInputByte, and then its code).
+class Keyboard {
+  public:
+    // Queues an event; a close request right behind another one not yet
+    // read is the same request (a window sends its close twice) and is dropped.
+    void push(KeyEvent e);
+    void pushByte(std::uint8_t b) { push(KeyEvent::byte(b)); }
+    void pushSpecial(std::uint8_t code) { push(KeyEvent::key(code)); }
+    void pushClose() { push(KeyEvent::close()); }
+
+    // True when the last event queued is a close request not yet read.
+    bool closeQueued() const { return !queue_.empty() && queue_.back().closeRequest; }
+
+    // True when a byte can be read without waiting.
+    bool hasByte() const { return pendingCode_ || !queue_.empty(); }
+
+    // Takes the next whole key: the code of a special key half read by
+    // takeByte is its special key; a CP932 lead byte with a trail byte queued
+    // behind it is a character. Precondition: hasByte().
+    Key takeKey();
+
+    // Takes the next byte event when it is a CP932 trail byte (the second
+    // half of a character whose first byte was taken alone); false otherwise.
+    bool takeTrailByte(std::uint8_t& b);
+
+    // Takes the next byte: a special key gives `prefix`, and its code on the
+    // following call; a close request gives ESC. Precondition: hasByte().
+    std::uint8_t takeByte(std::uint8_t prefix);
+
+    void clear();
+
+  private:
+    std::deque<KeyEvent> queue_;
+    bool pendingCode_ = false;
+    std::uint8_t pending_ = 0;
+};
+
+}  // namespace quillon
