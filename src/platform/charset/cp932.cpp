@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "platform/charset/utf8.h"
+
 namespace quillon::cp932 {
 
 namespace {
@@ -19,35 +21,6 @@ void* openConverter(const char* to, const char* from) {
 
 bool isOpen(void* cd) {
     return cd != reinterpret_cast<void*>(static_cast<std::intptr_t>(-1));
-}
-
-// Length of the valid UTF-8 sequence at the start of `s`, 0 when it is invalid.
-std::size_t utf8SequenceLength(std::string_view s) {
-    const auto b0 = static_cast<unsigned char>(s[0]);
-    std::size_t n = 0;
-    char32_t min = 0;
-    if (b0 < 0x80) return 1;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        n = 2;
-        min = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        n = 3;
-        min = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        n = 4;
-        min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (s.size() < n) return 0;
-    char32_t cp = b0 & (0x7F >> n);
-    for (std::size_t i = 1; i < n; ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if ((b & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return n;
 }
 
 // Runs iconv over `in`, appending to `out`; `skip` says how many input bytes
@@ -99,8 +72,9 @@ bool Encoder::convert(std::string_view utf8, std::string& out) {
         return exact;
     }
     return runIconv(cd_, utf8, out, [](std::string_view rest, std::string&) {
-        const std::size_t n = utf8SequenceLength(rest);
-        return n == 0 ? std::size_t{1} : n;
+        // A character without a CP932 form is passed over whole, any other byte alone.
+        const utf8::Decoded d = utf8::decode(rest);
+        return d.valid() ? d.length : std::size_t{1};
     });
 }
 
@@ -146,15 +120,6 @@ std::string toUtf8(std::string_view cp932) {
     std::string out;
     Decoder().convert(cp932, out);
     return out;
-}
-
-bool isValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = utf8SequenceLength(text.substr(i));
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
 }
 
 std::vector<std::string> convertTable(std::span<const std::string_view> utf8) {

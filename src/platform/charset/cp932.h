@@ -40,9 +40,6 @@ inline std::size_t charLength(std::string_view text, std::size_t pos) {
     return 1;
 }
 
-// True when the bytes are valid UTF-8 (no overlong forms, no surrogates).
-bool isValidUtf8(std::string_view text);
-
 // Converts a table of UTF-8 texts once; used to build the program's constant
 // text tables (messages, labels, help pages) from readable source.
 std::vector<std::string> convertTable(std::span<const std::string_view> utf8);

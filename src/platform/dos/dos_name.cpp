@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/charset/cp932.h"
+#include "platform/charset/utf8.h"
 
 namespace quillon::dos_name {
 
@@ -146,7 +147,7 @@ bool matches(std::string_view pattern, std::string_view name) {
 }
 
 bool fromDisk(std::string_view onDisk, std::string& name) {
-    if (!cp932::isValidUtf8(onDisk)) {
+    if (!utf8::isValid(onDisk)) {
         name.assign(onDisk);
         return true;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/charset/cp932.h"
+#include "platform/charset/utf8.h"
 
 namespace quillon {
 
@@ -51,31 +52,10 @@ bool parseLine(std::string_view line, char32_t& codePoint, Glyph& glyph) {
 // The one code point a UTF-8 text holds; 0 when it holds none, several, or U+FFFD.
 char32_t soleCodePoint(std::string_view utf8) {
     if (utf8.empty()) return 0;
-    const auto b0 = static_cast<unsigned char>(utf8[0]);
-    std::size_t len = 0;
-    char32_t cp = 0;
-    if (b0 < 0x80) {
-        len = 1;
-        cp = b0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        len = 2;
-        cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3;
-        cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4;
-        cp = b0 & 0x07;
-    } else {
-        return 0;
-    }
-    if (utf8.size() != len) return 0;
-    for (std::size_t i = 1; i < len; ++i) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        if ((b & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    return cp == 0xFFFD ? 0 : cp;
+    // Overlong and surrogate forms count: the text comes from the CP932 decoder.
+    const utf8::Decoded d = utf8::decode(utf8);
+    if (d.form == utf8::Form::malformed || d.length != utf8.size()) return 0;
+    return d.codePoint == 0xFFFD ? 0 : d.codePoint;
 }
 
 // Slot of a CP932 lead byte in the double-byte table: 0-30 for 81h-9Fh, 31-59 for E0h-FCh.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/charset/cp932.h"
+#include "platform/charset/utf8.h"
 
 namespace quillon {
 
@@ -116,11 +117,6 @@ void typeText(std::string_view utf8, cp932::Encoder& encoder, KeyScript& script)
     }
 }
 
-// True for a byte that starts a UTF-8 character (for counting columns).
-bool startsCharacter(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
-
 }  // namespace
 
 bool parseKeyScript(std::string_view utf8, KeyScript& script, std::string& error) {
@@ -143,7 +139,7 @@ bool parseKeyScript(std::string_view utf8, KeyScript& script, std::string& error
             continue;
         }
         if (c != '<') {
-            if (startsCharacter(c)) ++column;
+            if (!utf8::isContinuation(c)) ++column;  // a character starts
             ++i;
             continue;
         }
@@ -167,7 +163,7 @@ bool parseKeyScript(std::string_view utf8, KeyScript& script, std::string& error
         }
         script.items.push_back(std::move(item));
         for (std::size_t j = i; j <= close; ++j) {
-            if (startsCharacter(utf8[j])) ++column;
+            if (!utf8::isContinuation(utf8[j])) ++column;  // a character starts
         }
         i = close + 1;
         runStart = i;

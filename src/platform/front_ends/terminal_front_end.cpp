@@ -19,6 +19,7 @@
 #include <cwchar>
 #include <string>
 
+#include "platform/charset/utf8.h"
 #include "platform/front_ends/dumps.h"
 #include "platform/front_ends/terminal_keys.h"
 #include "platform/machine/keyboard.h"
@@ -113,15 +114,7 @@ short cursesColor(int pc98) {
 
 // The first code point of a UTF-8 text; U+FFFD when there is none.
 char32_t firstCodePoint(const std::string& s) {
-    if (s.empty()) return U'\uFFFD';
-    const auto b0 = static_cast<unsigned char>(s[0]);
-    auto cont = [&s](std::size_t i) -> char32_t {
-        return i < s.size() ? static_cast<char32_t>(static_cast<unsigned char>(s[i]) & 0x3F) : 0;
-    };
-    if (b0 < 0x80) return b0;
-    if (b0 < 0xE0) return (char32_t{b0 & 0x1Fu} << 6) | cont(1);
-    if (b0 < 0xF0) return (char32_t{b0 & 0x0Fu} << 12) | (cont(1) << 6) | cont(2);
-    return (char32_t{b0 & 0x07u} << 18) | (cont(1) << 12) | (cont(2) << 6) | cont(3);
+    return utf8::decode(s).codePoint;
 }
 
 // The character a single-byte cell shows: ASCII and half-width katakana.

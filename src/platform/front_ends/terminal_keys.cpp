@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/charset/cp932.h"
+#include "platform/charset/utf8.h"
 
 namespace quillon {
 
@@ -76,28 +77,6 @@ TerminalKey translateKeyCode(int code) {
         default:
             return {};
     }
-}
-
-// The UTF-8 form of a code point (below 0x110000, not a surrogate).
-std::string utf8Of(std::uint32_t cp) {
-    std::string s;
-    auto put = [&s](std::uint32_t b) { s += static_cast<char>(b); };
-    if (cp < 0x80) {
-        put(cp);
-    } else if (cp < 0x800) {
-        put(0xC0 | (cp >> 6));
-        put(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        put(0xE0 | (cp >> 12));
-        put(0x80 | ((cp >> 6) & 0x3F));
-        put(0x80 | (cp & 0x3F));
-    } else {
-        put(0xF0 | (cp >> 18));
-        put(0x80 | ((cp >> 12) & 0x3F));
-        put(0x80 | ((cp >> 6) & 0x3F));
-        put(0x80 | (cp & 0x3F));
-    }
-    return s;
 }
 
 // Shift+Fn as terminfo numbers it: F13-F22.
@@ -200,10 +179,10 @@ TerminalKey translateTerminalKey(bool isKeyCode, std::uint32_t code, cp932::Enco
     if (code == 0 || (code > 26 && code < 32 && code != 27)) return {};
     if (code < 128) return byte(static_cast<std::uint8_t>(code));
     // Typed text: the character's CP932 bytes, queued together.
-    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
-    const std::string utf8 = utf8Of(code);
+    std::string text;
+    if (!utf8::encode(code, text)) return {};
     std::string bytes;
-    if (!encoder.convert(utf8, bytes) || bytes.empty()) return {};
+    if (!encoder.convert(text, bytes) || bytes.empty()) return {};
     TerminalKey key{TerminalKey::Kind::keys, {}};
     for (char c : bytes) key.events.push_back(KeyEvent::byte(static_cast<std::uint8_t>(c)));
     return key;
