@@ -1,4 +1,4 @@
-// Helpers for the start-up tests: a temporary directory, screen rows as UTF-8, scripted keys.
+// Helpers for the start-up tests: screen rows as UTF-8, scripted keys, case names.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,33 +16,6 @@
 #include "platform/machine/text_screen.h"
 
 namespace quillon::testing {
-
-// A fresh directory, removed with the object.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quillon-app-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path_ + "/" + name, std::ios::binary) << bytes;
-    }
-    bool exists(const std::string& name) const {
-        return std::filesystem::exists(path_ + "/" + name);
-    }
-
-  private:
-    std::string path_;
-};
 
 // The 25 text rows of the screen as UTF-8, trailing blanks cut.
 inline std::vector<std::string> screenRows(const TextScreen& screen) {

@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "app_test_support.h"
 #include "platform/charset/cp932.h"
+#include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
@@ -35,7 +36,7 @@ TEST(ArchiveStart, ArchiveNamesAreKnownByTheirExtension) {
 }
 
 TEST(ArchiveStart, TheEditorStartsInTheUnpackedSet) {
-    testing::TempDir dir;
+    test::TempDir dir;
     dir.write("DOLL.LZH",
               lzhArchive({lzh("KISS.CNF", kCnf, 1), lzh("DOLL.CEL", kCel), lzh("HAT.CEL", kCel),
                           lzh("DOLL.KCF", kKcf), lzh("OTHER.CNF", "#0 HAT.CEL *0 :0\r\n")}));
@@ -55,7 +56,7 @@ TEST(ArchiveStart, TheEditorStartsInTheUnpackedSet) {
         ScriptedKeys noKeys({});
         Program program(dir.path(), &noKeys);
         EXPECT_EQ(program.run(c.words), 3) << "the editor waits for a key";
-        EXPECT_EQ(program.files().baseDirectory(), dir.path() + "/DOLL");
+        EXPECT_EQ(program.files().baseDirectory(), dir.at("DOLL"));
         EXPECT_EQ(program.set().cnfInputName, c.cnfIn);
         EXPECT_EQ(program.set().cnfOutputName, c.cnfOut);
         EXPECT_EQ(program.set().count(0), c.cels);
@@ -65,14 +66,14 @@ TEST(ArchiveStart, TheEditorStartsInTheUnpackedSet) {
             listed = listed || row.find("HAT.CEL") != std::string::npos;
         EXPECT_TRUE(listed) << "the editor lists the set's cels";
     }
-    EXPECT_TRUE(std::filesystem::exists(dir.path() + "/DOLL/KISS.CNF"));
-    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/DOLL-2")) << "the same files: used again";
+    EXPECT_TRUE(std::filesystem::exists(dir.at("DOLL/KISS.CNF")));
+    EXPECT_FALSE(std::filesystem::exists(dir.at("DOLL-2"))) << "the same files: used again";
 }
 
 TEST(ArchiveStart, TheProgressLineAndTheFolderComeBeforeTheCnfIsRead) {
-    testing::TempDir dir;
+    test::TempDir dir;
     dir.write("DOLL.LZH", lzhArchive({lzh("KISS.CNF", kCnf), lzh("DOLL.CEL", kCel)}));
-    std::filesystem::create_directory(dir.path() + "/DOLL");  // another folder of that name
+    std::filesystem::create_directory(dir.at("DOLL"));  // another folder of that name
     // The first run unpacks into a numbered folder, the second finds it holding the same files.
     for (const char* told :
          {"DOLL-2に展開しました。", "DOLL-2は展開済みです。そのまま使います。"}) {
@@ -83,13 +84,13 @@ TEST(ArchiveStart, TheProgressLineAndTheFolderComeBeforeTheCnfIsRead) {
         EXPECT_EQ(rows[2], "DOLL.LZHを展開中..");
         EXPECT_EQ(rows[3], told);
         EXPECT_EQ(rows[4], "KISS.CNFを読み込み中...,");
-        EXPECT_EQ(program.files().baseDirectory(), dir.path() + "/DOLL-2");
+        EXPECT_EQ(program.files().baseDirectory(), dir.at("DOLL-2"));
     }
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path() + "/DOLL"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.at("DOLL")));
 }
 
 TEST(ArchiveStart, ARefusedArchiveEndsTheRunWithItsReport) {
-    testing::TempDir dir;
+    test::TempDir dir;
     dir.write("BAD.LZH", lzhArchive({lzh("../KISS.CNF", kCnf), lzh("A.CEL", kCel)}));
     ScriptedKeys noKeys({});
     Program program(dir.path(), &noKeys);
@@ -98,18 +99,18 @@ TEST(ArchiveStart, ARefusedArchiveEndsTheRunWithItsReport) {
     EXPECT_EQ(rows[2], "BAD.LZHを展開中.");
     EXPECT_EQ(rows[3], "../KISS.CNF : 展開先の外を指す名前のため展開しません");
     EXPECT_EQ(rows[4], "CNF・CEL・KCFが正しく展開できないため中止しました。");
-    EXPECT_EQ(program.files().baseDirectory(), dir.path()) << "the run did not move";
-    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/BAD"));
+    EXPECT_EQ(program.files().baseDirectory(), dir.path().string()) << "the run did not move";
+    EXPECT_FALSE(std::filesystem::exists(dir.at("BAD")));
 }
 
 TEST(ArchiveStart, HelpAndTooManyNamesUnpackNothing) {
-    testing::TempDir dir;
+    test::TempDir dir;
     dir.write("DOLL.LZH", lzhArchive({lzh("KISS.CNF", kCnf), lzh("DOLL.CEL", kCel)}));
     for (const std::vector<std::string>& words :
          {std::vector<std::string>{"-h", "DOLL.LZH"}, {"DOLL.LZH", "A.CNF", "B.CNF"}}) {
         Program program(dir.path());
         EXPECT_EQ(program.run(words), 1);
-        EXPECT_FALSE(std::filesystem::exists(dir.path() + "/DOLL"));
+        EXPECT_FALSE(std::filesystem::exists(dir.at("DOLL")));
     }
 }
 

@@ -12,13 +12,14 @@
 #include "platform/machine/console_port.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/run_control.h"
+#include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::TempDir;
 using testing::screenRows;
 using testing::ScriptedKeys;
-using testing::TempDir;
 
 TEST(FatalExit, WritesTheMessageOnItsOwnLineAndEndsWithOne) {
     RunControl run;
@@ -166,13 +167,13 @@ TEST(QuitProgram, AFailedSaveEndsWithItsOwnExitCode) {
         SCOPED_TRACE(c.what);
         ScriptedKeys keys({c.key});
         QuitFixture f(keys);
-        if (c.outputIsAFolder) std::filesystem::create_directory(f.dir.path() + "/OUT.CNF");
+        if (c.outputIsAFolder) std::filesystem::create_directory(f.dir.at("OUT.CNF"));
         f.set.dataChanged = c.changed;
         f.quit();
         EXPECT_EQ(f.run.exitCode(), c.exitCode);
         EXPECT_TRUE(f.console.screen().functionRowShown())
             << "the console is restored all the same";
-        EXPECT_EQ(std::filesystem::is_directory(f.dir.path() + "/OUT.CNF"), c.outputIsAFolder);
+        EXPECT_EQ(std::filesystem::is_directory(f.dir.at("OUT.CNF")), c.outputIsAFolder);
     }
 }
 

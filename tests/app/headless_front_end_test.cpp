@@ -12,11 +12,12 @@
 #include "platform/machine/console_port.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/run_control.h"
+#include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
-using testing::TempDir;
+using test::TempDir;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -80,7 +81,7 @@ TEST(HeadlessFrontEnd, ABadKeyNameIsReportedWithItsPosition) {
 
 TEST(HeadlessFrontEnd, DumpMarkersWriteNumberedFilesAndTheEndWritesTheNamedOne) {
     TempDir dir;
-    const std::string path = dir.path() + "/screen.txt";
+    const std::string path = dir.at("screen.txt");
     Headless h("<dump>A<dump>", DumpRequests{path, {}, {}});
     ASSERT_TRUE(h.frontEnd.start());
     h.console.write("one");
@@ -89,8 +90,8 @@ TEST(HeadlessFrontEnd, DumpMarkersWriteNumberedFilesAndTheEndWritesTheNamedOne) 
     h.console.nextKey();  // the second marker, then the script is used up
     h.console.write(" three");
     h.frontEnd.finish();
-    EXPECT_EQ(readFile(dir.path() + "/screen-1.txt").substr(0, 4), "one\n");
-    EXPECT_EQ(readFile(dir.path() + "/screen-2.txt").substr(0, 8), "one two\n");
+    EXPECT_EQ(readFile(dir.at("screen-1.txt")).substr(0, 4), "one\n");
+    EXPECT_EQ(readFile(dir.at("screen-2.txt")).substr(0, 8), "one two\n");
     EXPECT_EQ(readFile(path).substr(0, 14), "one two three\n");
     EXPECT_EQ(h.out.str(), "") << "with a screen dump, nothing goes to standard output";
 }

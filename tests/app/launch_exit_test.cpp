@@ -8,11 +8,12 @@
 
 #include "app/launcher.h"
 #include "app_test_support.h"
+#include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
-using testing::TempDir;
+using test::TempDir;
 
 // Standard output and standard error captured while the object lives.
 class Captured {
@@ -33,9 +34,9 @@ class Captured {
 TEST(LaunchExit, FailuresAreNeverReportedAsSuccess) {
     TempDir dir;
     dir.write("keys.txt", "");
-    std::filesystem::create_directory(dir.path() + "/folder");
-    const std::string keys = "--keys=" + dir.path() + "/keys.txt";
-    const std::string nowhere = dir.path() + "/missing/dump";
+    std::filesystem::create_directory(dir.at("folder"));
+    const std::string keys = "--keys=" + dir.at("keys.txt");
+    const std::string nowhere = dir.at("missing/dump");
     struct Case {
         const char* what;
         std::vector<std::string> args;
@@ -44,7 +45,7 @@ TEST(LaunchExit, FailuresAreNeverReportedAsSuccess) {
     };
     // "-h" ends the run with the usage text (1) without reading a key or a file.
     const std::vector<Case> cases = {
-        {"the help, dumped", {keys, "--screen-dump=" + dir.path() + "/s.txt", "-h"}, 1, ""},
+        {"the help, dumped", {keys, "--screen-dump=" + dir.at("s.txt"), "-h"}, 1, ""},
         {"a screen dump into a missing folder",
          {keys, "--screen-dump=" + nowhere + ".txt", "-h"},
          5,
@@ -54,11 +55,11 @@ TEST(LaunchExit, FailuresAreNeverReportedAsSuccess) {
          5,
          "cannot write the graphics dump"},
         {"a key script that is a folder",
-         {"--keys=" + dir.path() + "/folder", "-h"},
+         {"--keys=" + dir.at("folder"), "-h"},
          2,
-         "cannot read the key script " + dir.path() + "/folder (it is a folder)"},
+         "cannot read the key script " + dir.at("folder") + " (it is a folder)"},
         {"a key script that is missing",
-         {"--keys=" + dir.path() + "/none", "-h"},
+         {"--keys=" + dir.at("none"), "-h"},
          2,
          "cannot read the key script"},
     };

@@ -5,13 +5,14 @@
 
 #include "app/app_texts.h"
 #include "app_test_support.h"
+#include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::TempDir;
 using testing::screenRows;
 using testing::ScriptedKeys;
-using testing::TempDir;
 
 TEST(Program, AGraphicsDriverThatFailsEndsTheRunBeforeTheBanner) {
     TempDir dir;

@@ -12,13 +12,14 @@
 #include "kiss/cnf_writer.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/key_code.h"
+#include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::TempDir;
 using testing::screenRows;
 using testing::ScriptedKeys;
-using testing::TempDir;
 
 // A CNF of one cel whose comment tells the versions apart.
 std::string cnfText(const std::string& comment) {
@@ -79,13 +80,13 @@ TEST(SaveStop, EveryStopLeavesTheOldOrTheNewCnfAndTheNextStartSaysSo) {
             if (later) {
                 ASSERT_TRUE(saver.save("first"));
             }
-            const std::string before = readFile(dir.path() + "/KISS.CNF");
-            const std::string backupBefore = readFile(dir.path() + "/KISS.BAK");
+            const std::string before = readFile(dir.at("KISS.CNF"));
+            const std::string backupBefore = readFile(dir.at("KISS.BAK"));
             saver.files.stopAfterChanges(stop);
             completed = saver.save("new");
             saver.files.stopAfterChanges(std::nullopt);
 
-            const std::string cnf = readFile(dir.path() + "/KISS.CNF");
+            const std::string cnf = readFile(dir.at("KISS.CNF"));
             const std::string now = cnfText("new");
             ASSERT_TRUE(cnf == before || cnf == now) << "KISS.CNF is neither text";
             if (completed) {
@@ -94,7 +95,7 @@ TEST(SaveStop, EveryStopLeavesTheOldOrTheNewCnfAndTheNextStartSaysSo) {
                 // the output: five changes in the first save, three later.
                 EXPECT_EQ(stop, later ? 3 : 5);
             }
-            const std::string backup = readFile(dir.path() + "/KISS.BAK");
+            const std::string backup = readFile(dir.at("KISS.BAK"));
             EXPECT_TRUE(backup == backupBefore || (!later && backup == cnfText("old")))
                 << "the backup is the old backup or the file the run began with";
 

@@ -8,17 +8,18 @@
 
 #include "app/program.h"
 #include "app_test_support.h"
+#include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::TempDir;
 using testing::screenRows;
 using testing::ScriptedKeys;
-using testing::TempDir;
 
 TEST(StartFiles, AHugeCnfIsAFileErrorNotAnAbort) {
     TempDir dir;
-    const std::string cnf = dir.path() + "/KISS.CNF";
+    const std::string cnf = dir.at("KISS.CNF");
     const int fd = ::open(cnf.c_str(), O_WRONLY | O_CREAT, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::ftruncate(fd, off_t{4} << 30), 0) << "a sparse file of 4 GiB";
@@ -34,9 +35,9 @@ TEST(StartFiles, AHugeCnfIsAFileErrorNotAnAbort) {
 TEST(StartFiles, AReadOnlyCnfBehindALinkIsReadWithoutChangingAnyMode) {
     TempDir outside, dir;
     outside.write("REAL.CNF", "#0\tA.CEL : 0 ;x\r\n");
-    const std::string real = outside.path() + "/REAL.CNF";
+    const std::string real = outside.at("REAL.CNF");
     ::chmod(real.c_str(), 0444);
-    std::filesystem::create_symlink(real, dir.path() + "/KISS.CNF");
+    std::filesystem::create_symlink(real, dir.at("KISS.CNF"));
     struct stat before {};
     ::stat(real.c_str(), &before);
     ScriptedKeys keys({});

@@ -17,11 +17,12 @@
 #include "platform/machine/keyboard.h"
 #include "platform/machine/run_control.h"
 #include "platform/machine/text_screen.h"
+#include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
-using testing::TempDir;
+using test::TempDir;
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QUILLON_LOADER_ASAN 1
@@ -37,7 +38,7 @@ constexpr bool underAddressSanitizer = QUILLON_LOADER_ASAN != 0;
 
 TEST(WindowLoaderTest, FindsTheModuleBesideTheExecutableOrInTheInstalledLibraryFolder) {
     TempDir root;
-    const std::string bin = root.path() + "/bin";
+    const std::string bin = root.at("bin");
     const std::string lib = bin + "/" + QUILLON_MODULE_DIR_FROM_BIN;
     std::filesystem::create_directories(bin);
     std::filesystem::create_directories(lib);
@@ -64,8 +65,7 @@ TEST(WindowLoaderTest, AFileThatIsNoModuleIsRefusedWithTheReason) {
     GraphicsPort graphics;
     Font font;
     std::string why;
-    EXPECT_EQ(loadWindowFrontEnd(dir.path() + "/" + windowModuleFileName, run, text, graphics, font,
-                                 1, why),
+    EXPECT_EQ(loadWindowFrontEnd(dir.at(windowModuleFileName), run, text, graphics, font, 1, why),
               nullptr);
     EXPECT_NE(why.find("cannot load the module"), std::string::npos) << why;
 }

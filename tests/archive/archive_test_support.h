@@ -1,5 +1,5 @@
-// Helpers for the archive tests: a temporary folder, LZH archives built byte by byte, ZIP archives
-// written by libarchive, folder listings.
+// Helpers for the archive tests: LZH archives built byte by byte, ZIP archives written by
+// libarchive, folder listings.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,33 +17,6 @@
 #include "archive_builders.h"
 
 namespace quillon::testing {
-
-// A fresh folder, removed with the object.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quillon-archive-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string at(const std::string& name) const { return path_ + "/" + name; }
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(at(name), std::ios::binary) << bytes;
-    }
-
-  private:
-    std::string path_;
-};
 
 // The whole file, or "" when it cannot be read.
 inline std::string readBytes(const std::string& path) {

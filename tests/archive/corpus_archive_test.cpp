@@ -11,13 +11,14 @@
 #include "archive/lzh_header.h"
 #include "archive/set_unpacker.h"
 #include "archive_test_support.h"
+#include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::TempDir;
 using testing::listTree;
 using testing::readBytes;
-using testing::TempDir;
 
 const std::string kArchives = std::string(QUILLON_CORPUS_DIR) + "/archives";
 
@@ -105,7 +106,8 @@ TEST(CorpusArchives, EachOpensAndItsFilesEqualWhatSevenZipUnpacks) {
         if (!haveSevenZip) continue;
 
         TempDir theirs;
-        ASSERT_FALSE(run("cd '" + theirs.path() + "' && 7z x -y '" + archive + "' 2>&1").empty());
+        ASSERT_FALSE(
+            run("cd '" + theirs.path().string() + "' && 7z x -y '" + archive + "' 2>&1").empty());
         const auto expected = listTree(theirs.path());
         const auto listing = sevenZipListing(archive);
         EXPECT_EQ(ours.size(), expected.size());

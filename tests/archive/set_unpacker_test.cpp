@@ -7,15 +7,16 @@
 #include <filesystem>
 
 #include "archive_test_support.h"
+#include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::TempDir;
 using testing::listTree;
 using testing::lzh;
 using testing::lzhArchive;
 using testing::LzhMember;
-using testing::TempDir;
 using testing::writeZip;
 using testing::ZipMember;
 

@@ -53,7 +53,7 @@ TEST(RenameCel, SuccessFailureAndRefusedNames) {
         EditorRig rig(plainCels(3));
         rig.dir.write("C00.CEL", "zero");
         rig.dir.write("C01.CEL", "one");
-        std::filesystem::create_directory(rig.dir.path / "SUB");
+        std::filesystem::create_directory(rig.dir.path() / "SUB");
         rig.runKeys(c.keys);
         EXPECT_EQ(rig.cels[0]->name, c.cursorName);
         EXPECT_EQ(shownOnMessageLine(rig, kRenameFailed), c.failed);
@@ -65,7 +65,7 @@ TEST(RenameCel, SuccessFailureAndRefusedNames) {
             EXPECT_EQ(rig.dir.read("C00.CEL"), "zero");
         }
         EXPECT_FALSE(rig.dir.exists("SUB/X.CEL"));
-        EXPECT_FALSE(std::filesystem::exists(rig.dir.path.parent_path() / "X.CEL"));
+        EXPECT_FALSE(std::filesystem::exists(rig.dir.path().parent_path() / "X.CEL"));
         EXPECT_EQ(trimmed(rig.row(24)), "");
         EXPECT_EQ(trimmed(rig.row(18).substr(0, 26)), "    CELfile: " + c.cursorName);
     }
@@ -77,7 +77,7 @@ TEST(RenameCel, UnsafeOrMissingSourceFails) {
     for (const char* name : {"../OUT.CEL", "SUB/IN.CEL", "NOFILE.CEL"}) {
         SCOPED_TRACE(name);
         EditorRig rig({{name, 0}});
-        std::filesystem::create_directory(rig.dir.path / "SUB");
+        std::filesystem::create_directory(rig.dir.path() / "SUB");
         rig.dir.write("SUB/IN.CEL", "in");
         rig.runKeys("r<C-y>new.cel<RET>x");
         EXPECT_EQ(rig.cels[0]->name, name);

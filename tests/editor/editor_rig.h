@@ -28,33 +28,10 @@
 #include "platform/machine/input_source.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/run_control.h"
+#include "support/temp_dir.h"
 #include "ui/screen.h"
 
 namespace quillon::test {
-
-// A fresh directory, removed with the object.
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string templ =
-            (std::filesystem::temp_directory_path() / "quillon-editor-XXXXXX").string();
-        path = mkdtemp(templ.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    void write(const std::string& name, std::string_view bytes) const {
-        std::ofstream(path / name, std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    bool exists(const std::string& name) const { return std::filesystem::exists(path / name); }
-};
 
 // Hands over one keystroke of the script per wait and keeps the screen as it
 // stood at each wait; false when the script is used up.
@@ -134,7 +111,7 @@ struct EditorRig {
     RunControl run;
     ConsolePort console{run};
     GraphicsPort graphics;
-    DosFiles files{dir.path.string()};
+    DosFiles files{dir.path().string()};
     SetModel set;
     EditorState state;
     Screen screen{console, set, state};

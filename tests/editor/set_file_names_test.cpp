@@ -16,7 +16,7 @@ bool shown(const EditorRig& rig, const std::string& text) {
 // Every file of the folder with its bytes, sorted by name.
 std::vector<std::pair<std::string, std::string>> disk(const TempDir& dir) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path)) {
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
         const std::string name = e.path().filename().string();
         out.emplace_back(name, e.is_directory() ? std::string("<dir>") : dir.read(name));
     }
@@ -87,7 +87,7 @@ TEST(SetFileNames, ATypedOutputNameTakesNoFileOfTheSet) {
         rig.dir.write("C01.CEL", "one");
         rig.dir.write("C00.BAK", "a cel named like a backup");
         rig.dir.write("COL.BAK", "a palette's backup name");
-        std::filesystem::create_directory(rig.dir.path / "SUB");
+        std::filesystem::create_directory(rig.dir.path() / "SUB");
         rig.cels[0]->name = "C00.BAK";
         CelEntry* right = rig.set.newCelEntry();
         right->name = "R00.CEL";
@@ -104,8 +104,8 @@ TEST(SetFileNames, ATypedOutputNameTakesNoFileOfTheSet) {
         EXPECT_EQ(rig.dir.read("COL.BAK"), "a palette's backup name");
         EXPECT_EQ(rig.dir.read("R00.CEL"), "right");
         EXPECT_EQ(rig.dir.read("COL.KCF"), colKcf);
-        EXPECT_TRUE(std::filesystem::is_empty(rig.dir.path / "SUB"));
-        EXPECT_FALSE(std::filesystem::exists(rig.dir.path.parent_path() / "A.CNF"));
+        EXPECT_TRUE(std::filesystem::is_empty(rig.dir.path() / "SUB"));
+        EXPECT_FALSE(std::filesystem::exists(rig.dir.path().parent_path() / "A.CNF"));
         EXPECT_NE(rig.dir.read(c.output).find("#0\tC00.BAK"), std::string::npos);
     }
 }
@@ -143,7 +143,7 @@ TEST(SetFileNames, TheWriterRefusesAnOutputThatTakesAFile) {
         rig.dir.write("C01.BAK", "not touched");
         rig.cels[1]->name = "C01.BAK";
         rig.dir.write("C01.CEL", "one");
-        std::filesystem::create_directory(rig.dir.path / "SUB");
+        std::filesystem::create_directory(rig.dir.path() / "SUB");
         rig.set.cnfOutputName = c.output;
         const auto before = disk(rig.dir);
         rig.runKeys("<F2>x");

@@ -16,17 +16,14 @@
 #include "platform/machine/console_port.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/run_control.h"
+#include "support/temp_dir.h"
 
 namespace quillon::test {
 
 // A fresh directory for each test, removed afterwards.
 class GfxFixture : public ::testing::Test {
   protected:
-    GfxFixture() : dir_(makeDir()), files(dir_.string()), console(run) { graphics.open(); }
-    ~GfxFixture() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    GfxFixture() : files(dir_.path().string()), console(run) { graphics.open(); }
 
     // Writes a file of raw bytes into the directory.
     void writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
@@ -74,12 +71,7 @@ class GfxFixture : public ::testing::Test {
     }
 
   private:
-    static std::filesystem::path makeDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "quillon-gfx-XXXXXX").string();
-        return std::filesystem::path(::mkdtemp(tmpl.data()));
-    }
-
-    std::filesystem::path dir_;
+    TempDir dir_;
 
   protected:
     RunControl run;

@@ -1,4 +1,4 @@
-// Shared pieces of the set-file tests: a temporary directory, a console, file helpers, screen text.
+// Shared pieces of the set-file tests: a console, file helpers, screen text.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,37 +19,11 @@
 #include "platform/dos/dos_files.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/run_control.h"
+#include "support/temp_dir.h"
 
 namespace quillon::test {
 
 namespace fs = std::filesystem;
-
-// A fresh directory under the system's temporary directory, removed afterwards.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "quillon-kiss-XXXXXX").string();
-        const char* made = ::mkdtemp(pattern.data());
-        EXPECT_NE(made, nullptr);
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        // Read-only entries must not stop the cleanup.
-        for (const auto& e : fs::recursive_directory_iterator(path_, ec)) {
-            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        }
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const fs::path& path() const { return path_; }
-    fs::path operator/(std::string_view name) const { return path_ / std::string(name); }
-
-  private:
-    fs::path path_;
-};
 
 // Whole-file helpers on host paths.
 inline void writeHostFile(const fs::path& p, std::string_view bytes) {

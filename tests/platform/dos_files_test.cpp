@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/charset/cp932.h"
+#include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
@@ -22,17 +23,7 @@ namespace fs = std::filesystem;
 // A fresh directory with helpers to make entries on disk by their host names.
 class DosFilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char templ[] = "/tmp/quillon-dos-XXXXXX";
-        ASSERT_NE(::mkdtemp(templ), nullptr);
-        root_ = templ;
-        base_ = root_ + "/set";
-        fs::create_directory(base_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
+    void SetUp() override { fs::create_directory(base_); }
 
     void file(const std::string& hostName, const std::string& content = "x", int mode = 0644) {
         const std::string p = base_ + "/" + hostName;
@@ -57,8 +48,8 @@ class DosFilesTest : public ::testing::Test {
         return out;
     }
 
-    std::string root_;
-    std::string base_;
+    test::TempDir root_;
+    std::string base_ = root_.at("set");
 };
 
 TEST_F(DosFilesTest, AttributeMasksSelectEntries) {
@@ -166,7 +157,7 @@ TEST_F(DosFilesTest, NamesResolveExactThenWithoutCaseThenHidden) {
 }
 
 TEST_F(DosFilesTest, LocalScopeRefusesPathsDrivesAndParent) {
-    std::ofstream(root_ + "/x") << "outside";
+    std::ofstream(root_.at("x")) << "outside";
     fs::create_directory(base_ + "/a");
     std::ofstream(base_ + "/a/b") << "inside";
     DosFiles dos(base_);

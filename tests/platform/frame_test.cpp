@@ -11,6 +11,7 @@
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/text_screen.h"
 #include "platform/png_decode.h"
+#include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
@@ -172,10 +173,9 @@ TEST_F(FrameTest, ClosedGraphicsScreenShowsBlackBeneathTheText) {
 
 TEST_F(FrameTest, DumpsAreThePicturesAsPng) {
     put(1, 1, "A\x82\xA0", 6);
-    const auto dir = std::filesystem::temp_directory_path() / "quillon-frame-test";
-    std::filesystem::create_directories(dir);
-    const std::string framePath = (dir / "frame.png").string();
-    const std::string graphicsPath = (dir / "graphics.png").string();
+    const test::TempDir dir;
+    const std::string framePath = dir.at("frame.png");
+    const std::string graphicsPath = dir.at("graphics.png");
     ASSERT_TRUE(writeFrameDump(framePath, text, graphics, font));
     ASSERT_TRUE(writeGraphicsDump(graphicsPath, graphics));
     auto read = [](const std::string& p) {
@@ -196,7 +196,6 @@ TEST_F(FrameTest, DumpsAreThePicturesAsPng) {
     ASSERT_TRUE(gd.ok);
     EXPECT_EQ(gd.rgb, g.rgb);
     EXPECT_FALSE(writeFrameDump((dir / "no/such/dir.png").string(), text, graphics, font));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

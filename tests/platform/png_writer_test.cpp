@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/png_decode.h"
+#include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
@@ -56,10 +57,10 @@ TEST(PngWriterTest, BadInputOrPathFails) {
     EXPECT_TRUE(encodePng(0, 2, rgb.data()).empty());
     EXPECT_TRUE(encodePng(2, 2, nullptr).empty());
     EXPECT_FALSE(writePng("/nonexistent-dir/x.png", 2, 2, rgb.data()));
-    const auto file = std::filesystem::temp_directory_path() / "quillon-png-writer-test.png";
-    ASSERT_TRUE(writePng(file.string(), 2, 2, rgb.data()));
+    const test::TempDir dir;
+    const std::string file = dir.at("x.png");
+    ASSERT_TRUE(writePng(file, 2, 2, rgb.data()));
     EXPECT_EQ(std::filesystem::file_size(file), encodePng(2, 2, rgb.data()).size());
-    std::filesystem::remove(file);
 }
 
 }  // namespace
