@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/console_report.h"
 #include "kiss/cnf_layout.h"
 #include "kiss/cnf_reader.h"
 #include "kiss/set_model.h"
@@ -40,9 +41,10 @@ std::string largeCnf(int n) {
 struct CnfStage {
     RunControl run;
     ConsolePort console{run};
+    ConsoleReport report{console};
     DosFiles files{"."};
     SetModel set;
-    CnfReader reader{set, console, files};
+    CnfReader reader{set, report, files};
 };
 
 // The whole read: line loop, parsers, n(n-1)/2 comparisons each with its ','.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/console_report.h"
 #include "kiss/cnf_layout.h"
 #include "kiss/cnf_reader.h"
 #include "kiss/set_model.h"
@@ -19,9 +20,10 @@ namespace {
 std::string readAndWrite(std::string_view bytes) {
     quillon::RunControl run;
     quillon::ConsolePort console(run);
+    quillon::ConsoleReport report(console);
     quillon::DosFiles files(".");
     quillon::SetModel set;
-    quillon::CnfReader reader(set, console, files);
+    quillon::CnfReader reader(set, report, files);
     reader.readBytes(bytes);
     return quillon::cnf_layout::fileText(set, "KISS.CNF");
 }

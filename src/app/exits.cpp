@@ -37,8 +37,7 @@ void quitProgram(QuitServices& s) {
     if (s.console.run().ended()) return;
     // A save that fails ends the run with its own exit code: the failure
     // message on the screen is not the only sign of it.
-    const bool hadChanges = s.set.dataChanged;
-    const bool failed = key != 'N' && key != 'n' && !s.writer.save() && hadChanges;
+    const bool failed = key != 'N' && key != 'n' && s.writer.save() == SaveResult::failed;
     s.set.releaseAll();
     s.console.setScreenMode(ScreenMode::dos);
     s.console.showCursor(true);

@@ -28,7 +28,7 @@ Program::Program(std::string baseDirectory, InputSource* input)
       screen_(console_, set_, state_),
       palette_(graphics_, files_),
       renderer_(graphics_, console_, files_, palette_),
-      writer_(set_, console_, files_) {}
+      writer_(set_, report_, files_) {}
 
 int Program::run(const std::vector<std::string>& systemArgs) {
     if (!prepare()) return run_.exitCode();
@@ -110,7 +110,7 @@ bool Program::fillSet(const CommandLine& line) {
 bool Program::readCnf() {
     console_.write(set_.cnfInputName.str());
     console_.write(appMsg(AppMsg::readingSuffix));
-    CnfReader reader(set_, console_, files_);
+    CnfReader reader(set_, report_, files_);
     const StepResult result = reader.read(set_.cnfInputName.str());
     if (run_.ended()) return false;
     if (!result.ok) {
@@ -122,7 +122,7 @@ bool Program::readCnf() {
 
 bool Program::scanCels() {
     console_.write(appMsg(AppMsg::searchingCels));
-    CelScanner scanner(set_, console_, files_, options_, writer_);
+    CelScanner scanner(set_, report_, files_, options_, writer_);
     const StepResult result = scanner.scan();
     if (run_.ended()) return false;
     if (!result.ok) {

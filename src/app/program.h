@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/console_report.h"
 #include "editor/editor_state.h"
 #include "gfx/cel_renderer.h"
 #include "gfx/palette_bank.h"
@@ -61,6 +62,7 @@ class Program {
 
     RunControl run_;
     ConsolePort console_;
+    ConsoleReport report_{console_};  // the set's files speak through it
     GraphicsPort graphics_;
     DosFiles files_;
     SetModel set_;

@@ -34,10 +34,9 @@ void quitEditor(Editor& ed, int) {
 // write (the set unchanged) is not a failure.
 void saveCnf(Editor& ed, int) {
     ed.show(edMsg(EdMsg::saving), PromptKind::NoWait);
-    const bool hadChanges = ed.set.dataChanged;
-    const bool written = ed.writer.save();
-    if (written) ed.markSaved();
-    if (!written && hadChanges) {
+    const SaveResult result = ed.writer.save();
+    if (result == SaveResult::written) ed.markSaved();
+    if (result == SaveResult::failed) {
         ed.show(edMsg(EdMsg::saveFailed), PromptKind::AnyKey);
         if (ed.ended()) return;
     }

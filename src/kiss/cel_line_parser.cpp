@@ -5,6 +5,7 @@
 #include "kiss/cnf_reader.h"
 #include "kiss/cnf_syntax.h"
 #include "kiss/kiss_messages.h"
+#include "kiss/kiss_report.h"
 #include "kiss/set_model.h"
 
 namespace quillon {
@@ -72,8 +73,7 @@ bool CnfReader::parseCelLine(std::string_view line, std::uint32_t lineNumber) {
     const std::size_t numberLength = cnf_syntax::digitRun(line, 1);
     if (numberLength == 0) {
         reportLine(lineNumber, kissMsg(KissMsg::syntaxError));
-        marks_.text(kissMsg(KissMsg::badObjectNo));
-        marks_.text("\n");
+        report_.line(kissMsg(KissMsg::badObjectNo));
         reportLine(lineNumber, kissMsg(KissMsg::lineIgnored));
         return false;
     }
@@ -92,10 +92,8 @@ bool CnfReader::parseCelLine(std::string_view line, std::uint32_t lineNumber) {
             // report: the fix value is 0 without a message.
             if (rest.size() >= 2 && !isBlankOrTab(rest[1])) {
                 reportLine(lineNumber, kissMsg(KissMsg::syntaxError));
-                marks_.text(kissMsg(KissMsg::badFixValue));
-                marks_.text("\n");
-                marks_.text(kissMsg(KissMsg::fixValueZero));
-                marks_.text("\n");
+                report_.line(kissMsg(KissMsg::badFixValue));
+                report_.line(kissMsg(KissMsg::fixValueZero));
             }
             rest.remove_prefix(1);
         }

@@ -2,18 +2,17 @@
 // partner.
 #include "kiss/cel_scanner.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "kiss/cnf_writer.h"
 #include "kiss/kiss_messages.h"
-#include "kiss/progress_marks.h"
+#include "kiss/kiss_report.h"
 #include "kiss/set_model.h"
 #include "platform/charset/cp932.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
-#include "platform/machine/console_port.h"
-#include "platform/machine/run_control.h"
 
 namespace quillon {
 
@@ -56,14 +55,14 @@ std::vector<DirEntry> celFiles(const DosFiles& files, std::uint8_t mask, std::si
 
 }  // namespace
 
-// Tells how many cel files were left out for their names and waits for a key
-// (taken whole: a special key or a double-byte character leaves no byte).
-void CelScanner::reportLeftOut(std::size_t leftOut) {
-    console_.write(kissMsg(KissMsg::controlNames));
-    console_.write(std::to_string(leftOut));
-    console_.write(kissMsg(KissMsg::controlNamesEnd));
-    console_.answerByte();
-    console_.newLine();
+// Any key goes on: the answer itself is not looked at.
+bool CelScanner::reportLeftOut(std::size_t leftOut) {
+    const bool answered = report_
+                              .ask(kissMsg(KissMsg::controlNames) + std::to_string(leftOut) +
+                                   kissMsg(KissMsg::controlNamesEnd))
+                              .has_value();
+    report_.line("");
+    return answered;
 }
 
 StepResult CelScanner::scan() {
@@ -71,20 +70,18 @@ StepResult CelScanner::scan() {
     const std::vector<DirEntry> found =
         celFiles(files_, options_.ignoreHidden ? kMaskNoHidden : kMaskAll, leftOut);
     if (leftOut > 0) {
-        console_.newLine();
-        reportLeftOut(leftOut);
-        if (console_.run().ended()) return StepResult::fatal(kissMsg(KissMsg::aborted));
+        report_.line("");
+        if (!reportLeftOut(leftOut)) return StepResult::fatal(kissMsg(KissMsg::aborted));
     }
     if (found.empty()) {
-        console_.newLine();
+        report_.line("");
         return StepResult::fatal(kissMsg(KissMsg::noCels));
     }
 
-    ProgressMarks marks(console_);
     std::vector<CelEntry*> independent;
     std::vector<CelEntry*> split;
     for (std::size_t i = 0; i < found.size(); ++i) {
-        if (i > 0) marks.mark('.');
+        if (i > 0) report_.mark('.', 1);
         const std::string base = baseName(found[i].name);
         CelEntry* cel = set_.newCelEntry();
         cel->name = found[i].name;
@@ -99,19 +96,17 @@ StepResult CelScanner::scan() {
     }
 
     if (independent.size() + split.size() > kCelLimit) {
-        marks.text("\n");
-        console_.write(kissMsg(KissMsg::tooManyCels));
-        console_.newLine();
-        console_.write(set_.cnfOutputName.str());
-        console_.write(kissMsg(KissMsg::writeAndEnd));
-        const std::uint8_t key = console_.answerByte();
-        if (console_.run().ended()) return StepResult::fatal(kissMsg(KissMsg::aborted));
-        console_.newLine();
-        if (key == 'Y' || key == 'y') {
+        report_.line("");
+        report_.line(kissMsg(KissMsg::tooManyCels));
+        const std::optional<std::uint8_t> key =
+            report_.ask(set_.cnfOutputName.str() + kissMsg(KissMsg::writeAndEnd));
+        if (!key) return StepResult::fatal(kissMsg(KissMsg::aborted));
+        report_.line("");
+        if (*key == 'Y' || *key == 'y') {
             // The set is written as found: split cels matched and joined
             // (without progress marks: the scan's progress has ended), and
             // the write allowed for this once.
-            matchSplitCels(independent, split, nullptr);
+            matchSplitCels(independent, split, false);
             joinSplitList(split);
             set_.dataChanged = true;
             writer_.save();
@@ -120,14 +115,14 @@ StepResult CelScanner::scan() {
         return StepResult::fatal(kissMsg(KissMsg::aborted));
     }
 
-    matchSplitCels(independent, split, &marks);
+    matchSplitCels(independent, split, true);
     joinSplitList(split);
-    marks.text("\n");
+    report_.line("");
     return StepResult::success();
 }
 
 void CelScanner::matchSplitCels(const std::vector<CelEntry*>& independent,
-                                const std::vector<CelEntry*>& split, ProgressMarks* marks) {
+                                const std::vector<CelEntry*>& split, bool marks) {
     if (split.empty()) return;
     std::vector<std::string> independentBases;
     independentBases.reserve(independent.size());
@@ -136,7 +131,7 @@ void CelScanner::matchSplitCels(const std::vector<CelEntry*>& independent,
         std::string base = baseName(cel->name);
         base.pop_back();  // the '_'
         for (std::size_t i = 0; i < independent.size(); ++i) {
-            if (marks != nullptr) marks->mark(',');
+            if (marks) report_.mark(',', 1);
             if (independentBases[i] == base) {
                 SetModel::joinSplitGroup(cel, independent[i]);
                 break;

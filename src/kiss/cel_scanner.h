@@ -9,14 +9,14 @@
 namespace quillon {
 
 class CnfWriter;
-class ProgressMarks;
+class KissReport;
 struct CelEntry;
 
 class CelScanner {
   public:
-    CelScanner(SetModel& set, ConsolePort& console, DosFiles& files, const StartOptions& options,
+    CelScanner(SetModel& set, KissReport& report, DosFiles& files, const StartOptions& options,
                CnfWriter& writer)
-        : set_(set), console_(console), files_(files), options_(options), writer_(writer) {}
+        : set_(set), report_(report), files_(files), options_(options), writer_(writer) {}
 
     // Fills the left column from the directory. No cel, and more than 128
     // cels (after the limit prompt), are returned for the fatal exit.
@@ -26,18 +26,19 @@ class CelScanner {
     StepResult scan();
 
   private:
-    // Says how many cel files were left out for a control byte in their name.
-    void reportLeftOut(std::size_t leftOut);
+    // Says how many cel files were left out for a control byte in their
+    // name and waits for a key; false when the run ended there.
+    bool reportLeftOut(std::size_t leftOut);
     // Makes every split cel a member of the first independent cel whose
     // name (without extension) is its own less the '_'; one ',' per
-    // comparison when marks are given.
+    // comparison when `marks` is set.
     void matchSplitCels(const std::vector<CelEntry*>& independent,
-                        const std::vector<CelEntry*>& split, ProgressMarks* marks);
+                        const std::vector<CelEntry*>& split, bool marks);
     // Appends the split cels after the independent cels of the left column.
     void joinSplitList(const std::vector<CelEntry*>& split);
 
     SetModel& set_;
-    ConsolePort& console_;
+    KissReport& report_;
     DosFiles& files_;
     const StartOptions& options_;
     CnfWriter& writer_;

@@ -2,10 +2,12 @@
 #include "kiss/cnf_reader.h"
 
 #include <iterator>
+#include <string>
 
 #include "kiss/cnf_layout.h"
 #include "kiss/cnf_syntax.h"
 #include "kiss/kiss_messages.h"
+#include "kiss/kiss_report.h"
 #include "kiss/set_model.h"
 #include "platform/dos/dos_files.h"
 
@@ -55,7 +57,7 @@ constexpr std::size_t kMaxCnfBytes = std::size_t{4} << 20;
 StepResult CnfReader::read(std::string_view name) {
     std::uint8_t attributes = 0;
     if (files_.getAttributes(name, attributes, PathScope::Any) != IoResult::ok) {
-        marks_.text("\n");
+        report_.line("");
         return StepResult::fatal(kissMsg(KissMsg::noInputCnf));
     }
     // A read-only file has the bit cleared while it is read and set back
@@ -70,7 +72,7 @@ StepResult CnfReader::read(std::string_view name) {
     const int opened = files_.readFile(name, bytes, PathScope::Any, kMaxCnfBytes);
     if (readOnly) files_.setAttributes(name, attributes, PathScope::Any);
     if (opened != IoResult::ok) {
-        marks_.text("\n");
+        report_.line("");
         return StepResult::fatal(kissMsg(KissMsg::fileError));
     }
     readBytes(bytes);
@@ -86,7 +88,7 @@ void CnfReader::readBytes(std::string_view bytes) {
     const std::size_t header = startsWithWriterHeader(lines) ? 3 : 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i < header) {
-            marks_.mark('.');
+            report_.mark('.', 1);
             ++state.lineNumber;
             continue;
         }
@@ -100,7 +102,7 @@ void CnfReader::readBytes(std::string_view bytes) {
         placePending(state, set_.trailingLines, true);
     }
     linkSplitGroups();
-    marks_.text("\n");
+    report_.line("");
 }
 
 std::int16_t CnfReader::nextSetIndex(std::int16_t setIndex) {
@@ -124,7 +126,7 @@ void CnfReader::placePending(CnfLineState& state, std::vector<std::string>& wher
 // Sorts the line by its first byte. Every line the model does not take is
 // kept in `pending` (a line of blanks alone carries nothing and is not).
 void CnfReader::readLine(std::string_view line, CnfLineState& state) {
-    marks_.mark('.');
+    report_.mark('.', 1);
     ++state.lineNumber;
     if (line.empty()) return;
     auto keep = [&state, line](bool stray = false) {
@@ -196,7 +198,7 @@ void CnfReader::readLine(std::string_view line, CnfLineState& state) {
             break;
         default:
             state.inSetBlock = false;
-            marks_.text("\n");
+            report_.line("");
             reportLine(state.lineNumber, kissMsg(KissMsg::syntaxError));
             if (!isBlankLine(line)) keep();
             break;
@@ -208,8 +210,7 @@ void CnfReader::parseScreenSize(std::string_view line, std::uint32_t lineNumber)
     const std::size_t close = line.find(')');
     if (close == std::string_view::npos) {
         reportLine(lineNumber, kissMsg(KissMsg::syntaxError));
-        marks_.text(kissMsg(KissMsg::screenSizeOpen));
-        marks_.text("\n");
+        report_.line(kissMsg(KissMsg::screenSizeOpen));
         set_.screenSize = "";
         set_.screenSizeTail.clear();
         return;
@@ -239,9 +240,7 @@ void CnfReader::parseOuterColor(std::string_view line) {
 }
 
 void CnfReader::reportLine(std::uint32_t lineNumber, std::string_view message) {
-    marks_.number(lineNumber);
-    marks_.text(message);
-    marks_.text("\n");
+    report_.line(std::to_string(lineNumber) + std::string(message));
 }
 
 }  // namespace quillon

@@ -7,12 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "kiss/progress_marks.h"
-
 namespace quillon {
 
-class ConsolePort;
 class DosFiles;
+class KissReport;
 class SetModel;
 
 // What the reader carries from one line to the next. The set index stops
@@ -44,11 +42,11 @@ struct StepResult {
 
 class CnfReader {
   public:
-    CnfReader(SetModel& set, ConsolePort& console, DosFiles& files)
-        : set_(set), console_(console), files_(files), marks_(console) {}
+    CnfReader(SetModel& set, KissReport& report, DosFiles& files)
+        : set_(set), report_(report), files_(files) {}
 
     // Fills the set from the named CNF; progress marks and messages go to the
-    // console. A failure to find or open the file is returned for the fatal exit.
+    // report. A failure to find or open the file is returned for the fatal exit.
     StepResult read(std::string_view name);
     // Reads CNF bytes already in memory (the line loop and the linking pass).
     void readBytes(std::string_view bytes);
@@ -74,13 +72,12 @@ class CnfReader {
     void parseScreenSize(std::string_view line, std::uint32_t lineNumber);
     void parseKcfName(std::string_view line);
     void parseOuterColor(std::string_view line);
-    // The line number directly followed by a message, then a line break.
+    // The line number directly followed by the message, as one line.
     void reportLine(std::uint32_t lineNumber, std::string_view message);
 
     SetModel& set_;
-    ConsolePort& console_;
+    KissReport& report_;
     DosFiles& files_;
-    ProgressMarks marks_;  // every console output of the reader goes through here
 };
 
 }  // namespace quillon

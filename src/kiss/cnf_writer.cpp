@@ -6,11 +6,11 @@
 
 #include "kiss/cnf_layout.h"
 #include "kiss/kiss_messages.h"
+#include "kiss/kiss_report.h"
 #include "kiss/set_file_names.h"
 #include "kiss/set_model.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
-#include "platform/machine/console_port.h"
 
 namespace quillon {
 
@@ -35,11 +35,10 @@ bool isDirectory(const DosFiles& files, std::string_view name) {
 // one step); then the temporary file is moved over the output in one step
 // and the directory is flushed. A failure anywhere leaves the output as it
 // was and removes the temporary file.
-bool CnfWriter::save() {
+SaveResult CnfWriter::save() {
     if (!set_.dataChanged) {
-        console_.write(kissMsg(KissMsg::notChanged));
-        console_.newLine();
-        return false;
+        report_.line(kissMsg(KissMsg::notChanged));
+        return SaveResult::nothingToWrite;
     }
     const std::string output = set_.cnfOutputName.str();
     if (set_.screenSize.empty()) set_.screenSize = "640,400";
@@ -59,10 +58,10 @@ bool CnfWriter::save() {
         }
     }
     if (!saved) {
-        console_.write(kissMsg(KissMsg::cannotWrite));
-        console_.newLine();
+        report_.line(kissMsg(KissMsg::cannotWrite));
+        return SaveResult::failed;
     }
-    return saved;
+    return SaveResult::written;
 }
 
 bool CnfWriter::takesSetFile(const std::string& output) const {

@@ -7,18 +7,22 @@
 
 namespace quillon {
 
-class ConsolePort;
 class DosFiles;
+class KissReport;
 class SetModel;
+
+// What a save did: the file was written; nothing was to be written (the set
+// unchanged); or it could not be written, the old file left as it was.
+enum class SaveResult { written, nothingToWrite, failed };
 
 class CnfWriter {
   public:
-    CnfWriter(SetModel& set, ConsolePort& console, DosFiles& files)
-        : set_(set), console_(console), files_(files) {}
+    CnfWriter(SetModel& set, KissReport& report, DosFiles& files)
+        : set_(set), report_(report), files_(files) {}
 
-    // Writes SetModel::cnfOutputName; reports on the console. True when the
-    // file was written (false also when nothing was to be written).
-    bool save();
+    // Writes SetModel::cnfOutputName; a refusal or a failure is also told
+    // to the report.
+    SaveResult save();
 
   private:
     // True when the output, or its backup, would take a cel's or a palette
@@ -33,7 +37,7 @@ class CnfWriter {
     bool keepOriginal(const std::string& output);
 
     SetModel& set_;
-    ConsolePort& console_;
+    KissReport& report_;
     DosFiles& files_;
     // Output names (folded) whose backup this run has made or found unneeded.
     std::vector<std::string> backedUp_;

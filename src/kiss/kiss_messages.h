@@ -7,7 +7,7 @@
 
 namespace quillon {
 
-// Console messages of the set's files, in table order.
+// Messages of the set's files, in table order.
 enum class KissMsg {
     noInputCnf,       // the CNF to read does not exist
     fileError,        // the CNF to read cannot be opened

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kiss/cnf_reader.h"
+#include "kiss/kiss_report.h"
 #include "kiss/set_model.h"
 
 namespace quillon {
@@ -50,7 +51,7 @@ void CnfReader::linkSplitGroups() {
         const std::uint32_t key = keys[a];
         if (key == kMember) continue;
         --nonMembers;  // the non-members after A
-        marks_.mark(',', nonMembers);
+        report_.mark(',', nonMembers);
         // Blocks without an equal number are passed over by a branch-free test.
         std::uint32_t* k = keys.data();
         for (std::size_t b = a + 1; b < n; b += kBlock) {
@@ -66,7 +67,6 @@ void CnfReader::linkSplitGroups() {
             }
         }
     }
-    marks_.flush();
 }
 
 }  // namespace quillon

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_texts.h"
+#include "app/console_report.h"
 #include "app_test_support.h"
 #include "kiss/cnf_writer.h"
 #include "kiss/set_model.h"
@@ -79,10 +80,11 @@ struct QuitFixture {
     TempDir dir;
     RunControl run;
     ConsolePort console{run};
+    ConsoleReport report{console};
     GraphicsPort graphics;
     DosFiles files{dir.path()};
     SetModel set;
-    CnfWriter writer{set, console, files};
+    CnfWriter writer{set, report, files};
 
     explicit QuitFixture(ScriptedKeys& keys) {
         console.setInputSource(&keys);

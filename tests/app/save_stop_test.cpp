@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/console_report.h"
 #include "app/program.h"
 #include "app_test_support.h"
 #include "kiss/cnf_layout.h"
@@ -45,9 +46,10 @@ std::string readFile(const std::string& path) {
 struct Saver {
     RunControl run;
     ConsolePort console{run};
+    ConsoleReport report{console};
     DosFiles files;
     SetModel set;
-    CnfWriter writer{set, console, files};
+    CnfWriter writer{set, report, files};
     explicit Saver(const std::string& dir) : files(dir) {
         set.cnfOutputName = "KISS.CNF";
         set.kcfName = "COL.KCF";
@@ -60,7 +62,7 @@ struct Saver {
     }
     bool save(const std::string& comment) {
         set.columns[0].first->comment = comment;
-        return writer.save();
+        return writer.save() == SaveResult::written;
     }
 };
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/console_report.h"
 #include "editor/editor.h"
 #include "editor/editor_state.h"
 #include "gfx/cel_renderer.h"
@@ -117,7 +118,8 @@ struct EditorRig {
     Screen screen{console, set, state};
     PaletteBank palette{graphics, files};
     CelRenderer renderer{graphics, console, files, palette};
-    CnfWriter writer{set, console, files};
+    ConsoleReport report{console};
+    CnfWriter writer{set, report, files};
     KeyFeed feed{console.screen()};
     EditorServices services{console, graphics, files,    set,   state,
                             screen,  palette,  renderer, writer};

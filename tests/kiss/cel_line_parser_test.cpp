@@ -1,4 +1,4 @@
-// '#' lines through the cel-line parser: the stored fields and the console messages.
+// '#' lines through the cel-line parser: the stored fields and the messages reported.
 #include "kiss/cnf_reader.h"
 #include "kiss_test_support.h"
 
@@ -14,7 +14,7 @@ struct CelLineCase {
     std::string name;
     std::string setFlags;
     std::string comment;
-    std::string console;  // UTF-8, as the screen shows it
+    std::string said;  // UTF-8, what the report was told
 };
 
 const std::string kAll{allSets};
@@ -91,7 +91,7 @@ TEST(CelLineParser, StoresTheFieldsAndReportsTheErrors) {
     for (const CelLineCase& c : celLineCases()) {
         SCOPED_TRACE(c.what);
         KissRig rig;
-        CnfReader reader(rig.set, rig.console, rig.files);
+        CnfReader reader(rig.set, rig.report, rig.files);
         reader.parseCelLine(c.line, 7);
         const auto cels = leftCels(rig.set);
         ASSERT_EQ(cels.size(), c.givesCel ? 1u : 0u);
@@ -105,7 +105,7 @@ TEST(CelLineParser, StoresTheFieldsAndReportsTheErrors) {
             EXPECT_EQ(e.flags, 0);
             EXPECT_EQ(e.groupHead, nullptr);
         }
-        EXPECT_EQ(consoleText(rig.console), c.console);
+        EXPECT_EQ(rig.report.text(), c.said);
     }
 }
 
@@ -131,7 +131,7 @@ TEST(CelLineParser, PaletteFileChoice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         KissRig rig;
-        CnfReader reader(rig.set, rig.console, rig.files);
+        CnfReader reader(rig.set, rig.report, rig.files);
         reader.parseCelLine(c.line, 1);
         ASSERT_EQ(leftCels(rig.set).size(), 1u);
         EXPECT_EQ(leftCels(rig.set)[0]->paletteMarked, c.marked);
@@ -158,7 +158,7 @@ TEST(CelLineParser, KeepsTheTokensItHasNoFieldFor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         KissRig rig;
-        CnfReader reader(rig.set, rig.console, rig.files);
+        CnfReader reader(rig.set, rig.report, rig.files);
         ASSERT_TRUE(reader.parseCelLine(c.line, 1));
         const CelEntry& e = *leftCels(rig.set)[0];
         EXPECT_EQ(e.otherTokens, c.otherTokens);
@@ -170,7 +170,7 @@ TEST(CelLineParser, KeepsTheTokensItHasNoFieldFor) {
 
 TEST(CelLineParser, CelsAreAppendedInOrder) {
     KissRig rig;
-    CnfReader reader(rig.set, rig.console, rig.files);
+    CnfReader reader(rig.set, rig.report, rig.files);
     reader.parseCelLine("#1 a.cel", 1);
     reader.parseCelLine("#x", 2);
     reader.parseCelLine("#2 b.cel", 3);

@@ -12,11 +12,11 @@ namespace {
 struct ScanRig : KissRig {
     explicit ScanRig(const TempDir& dir, StartOptions o = {}) : KissRig(dir.path()), options(o) {}
     StepResult scan() {
-        CelScanner scanner(set, console, files, options, writer);
+        CelScanner scanner(set, report, files, options, writer);
         return scanner.scan();
     }
     StartOptions options;
-    CnfWriter writer{set, console, files};
+    CnfWriter writer{set, report, files};
 };
 
 void touch(const TempDir& dir, const std::vector<std::string>& names) {
@@ -49,7 +49,7 @@ TEST(CelScanner, BuildsTheSetInDirectoryOrder) {
         std::vector<std::string> files;
         StartOptions options;
         std::string cels;
-        std::string console;
+        std::string said;
     };
     const std::vector<Case> cases = {
         // The directory gives its names in byte order: '.' before '_'.
@@ -98,7 +98,7 @@ TEST(CelScanner, BuildsTheSetInDirectoryOrder) {
         const StepResult result = rig.scan();
         EXPECT_TRUE(result.ok);
         EXPECT_EQ(describe(rig.set), c.cels);
-        EXPECT_EQ(consoleText(rig.console), c.console);
+        EXPECT_EQ(rig.report.text(), c.said);
         EXPECT_TRUE(rig.set.columns[1].empty());
         EXPECT_FALSE(rig.set.dataChanged);
         EXPECT_EQ(rig.set.screenSize, "");
@@ -142,27 +142,23 @@ TEST(CelScanner, NamesWithControlBytesAreLeftOutAndCounted) {
         TempDir dir;
         touch(dir, c.names);
         ScanRig rig(dir);
-        // The answer is a special key, or a double-byte character (ア), taken whole.
-        if (c.leftOut == 3) {
-            rig.console.keyboard().pushByte(0x83);
-            rig.console.keyboard().pushByte(0x41);
-        } else {
-            rig.console.keyboard().pushSpecial(0x62);
-        }
+        // Any answer goes on: a special key (0), or the first byte of ア.
+        rig.report.answers = {static_cast<std::uint8_t>(c.leftOut == 3 ? 0x83 : 0)};
         const StepResult result = rig.scan();
         EXPECT_EQ(describe(rig.set), c.cels);
         EXPECT_EQ(result.ok, !c.cels.empty());
-        const std::string text = consoleText(rig.console);
         const std::string message = "名前に制御文字を含むCEL fileを" + std::to_string(c.leftOut) +
                                     "個除外しました。 [push any key]";
-        EXPECT_EQ(text.find(message) != std::string::npos, c.leftOut > 0) << text;
-        EXPECT_EQ(rig.console.keyboard().hasByte(), c.leftOut == 0)
-            << "the answer is read only with the message, and no byte of it is left";
+        // The message stands on a line of its own; the scan's line (or the
+        // line of the fatal message) follows.
+        EXPECT_EQ(rig.report.text(), c.leftOut > 0 ? "\n" + message + "\n\n" : "\n");
+        EXPECT_EQ(rig.report.questions, c.leftOut > 0 ? 1 : 0)
+            << "the answer is read only with the message";
         // What a save of the scan writes has one cel line per cel it kept.
         rig.set.dataChanged = true;
         rig.set.cnfOutputName = "KISS.CNF";
         if (result.ok) {
-            ASSERT_TRUE(rig.writer.save());
+            ASSERT_EQ(rig.writer.save(), SaveResult::written);
             const std::string cnf = readHostFile(dir / "KISS.CNF");
             EXPECT_EQ(std::count(cnf.begin(), cnf.end(), '#'), 1);
         }
@@ -176,7 +172,7 @@ TEST(CelScanner, NoCelEndsTheRun) {
     const StepResult result = rig.scan();
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(cp932::toUtf8(result.fatalMessage), "ディレクトリー内に*.CELがありません。");
-    EXPECT_EQ(consoleText(rig.console), "\n");
+    EXPECT_EQ(rig.report.text(), "\n");
 }
 
 // Names C000.CEL ... for n independent cels and the first `split` of them
@@ -206,7 +202,7 @@ TEST(CelScanner, ExactlyTheLimitPassesWithoutAQuestion) {
     EXPECT_EQ(cels[100]->name, "C000_.CEL");
     EXPECT_EQ(cels[100]->groupHead, cels[0]);
     EXPECT_EQ(cels[127]->groupHead, cels[27]);
-    EXPECT_FALSE(rig.run.ended());
+    EXPECT_EQ(rig.report.questions, 0);
 }
 
 TEST(CelScanner, MoreThanTheLimitAsksAndEnds) {
@@ -218,18 +214,17 @@ TEST(CelScanner, MoreThanTheLimitAsksAndEnds) {
         touch(dir, celNames(129, 1));
         ScanRig rig(dir);
         rig.set.cnfOutputName = "NEW.CNF";
-        rig.console.keyboard().pushByte(static_cast<std::uint8_t>(key));
+        rig.report.answers = {static_cast<std::uint8_t>(key)};
         const StepResult result = rig.scan();
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(cp932::toUtf8(result.fatalMessage), "処理を中止します。");
-        EXPECT_EQ(consoleText(rig.console),
-                  std::string(128, '.').substr(0, 80) + "\n" + std::string(48, '.') + question);
+        EXPECT_EQ(rig.report.text(), std::string(128, '.') + question);
         const bool written = key == 'Y' || key == 'y';
         EXPECT_EQ(rig.files.exists("NEW.CNF"), written);
         if (!written) continue;
         // The set as found: split cels matched and joined after the others.
         KissRig back(dir.path());
-        CnfReader reader(back.set, back.console, back.files);
+        CnfReader reader(back.set, back.report, back.files);
         ASSERT_TRUE(reader.read("NEW.CNF").ok);
         const auto cels = leftCels(back.set);
         ASSERT_EQ(cels.size(), 129u);
@@ -245,9 +240,13 @@ TEST(CelScanner, RunEndingAtTheQuestionWritesNothing) {
     touch(dir, celNames(130, 0));
     ScanRig rig(dir);
     rig.set.cnfOutputName = "NEW.CNF";
-    const StepResult result = rig.scan();  // no key: the run ends at the question
+    const StepResult result = rig.scan();  // no answer: the run ends at the question
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(rig.run.ended());
+    EXPECT_EQ(rig.report.questions, 1);
+    EXPECT_EQ(rig.report.text(), std::string(129, '.') +
+                                     "\nCEL数が KISS224c の仕様を越えています。\n"
+                                     "NEW.CNFを出力して終了しますか？[Y/N]")
+        << "no line break after a question the run ended at";
     EXPECT_FALSE(rig.files.exists("NEW.CNF"));
 }
 

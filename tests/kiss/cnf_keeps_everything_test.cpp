@@ -185,7 +185,7 @@ void expectKept(const ViewerFile& original, const ViewerFile& saved) {
 
 std::string saveUnchanged(std::string_view bytes) {
     KissRig rig;
-    CnfReader reader(rig.set, rig.console, rig.files);
+    CnfReader reader(rig.set, rig.report, rig.files);
     reader.readBytes(bytes);
     if (rig.set.screenSize.empty()) rig.set.screenSize = "640,400";
     return cnf_layout::fileText(rig.set, "KISS.CNF");

@@ -12,10 +12,10 @@ namespace {
 // Reads CNF bytes into a fresh set.
 struct ReadRig : KissRig {
     explicit ReadRig(std::string_view bytes) {
-        CnfReader reader(set, console, files);
+        CnfReader reader(set, report, files);
         reader.readBytes(bytes);
     }
-    std::string text() const { return consoleText(console); }
+    std::string text() const { return report.text(); }
 };
 
 TEST(CnfReader, EmptyFileGivesTheDefaults) {
@@ -30,7 +30,7 @@ TEST(CnfReader, EmptyFileGivesTheDefaults) {
 struct HeaderCase {
     std::string line;
     std::string screenSize, kcfName, outerColor;
-    std::string console;
+    std::string said;
 };
 
 TEST(CnfReader, HeaderLines) {
@@ -64,7 +64,7 @@ TEST(CnfReader, HeaderLines) {
         EXPECT_EQ(r.set.screenSize.str(), c.screenSize);
         EXPECT_EQ(r.set.kcfName.str(), c.kcfName);
         EXPECT_EQ(r.set.outerColor.str(), c.outerColor);
-        EXPECT_EQ(r.text(), c.console);
+        EXPECT_EQ(r.text(), c.said);
     }
 }
 
@@ -258,12 +258,12 @@ TEST(CnfReader, EleventhAndLaterSetLinesChangeNothing) {
 }
 
 // The pass as described, one comparison at a time, for comparing with the reader's.
-void referenceLink(SetModel& set, ConsolePort& console) {
+void referenceLink(SetModel& set, KissReport& report) {
     for (CelEntry* a = set.columns[0].first; a != nullptr; a = a->next) {
         if (a->isSplitMember()) continue;
         for (CelEntry* b = a->next; b != nullptr; b = b->next) {
             if (b->isSplitMember()) continue;
-            console.write(',');
+            report.mark(',', 1);
             if (a->objectNo == b->objectNo) SetModel::joinSplitGroup(b, a);
         }
     }
@@ -296,11 +296,11 @@ TEST(CnfReader, SplitPassMatchesTheOneComparisonAtATimeReference) {
         ReadRig fast(cnf);
 
         KissRig slow;
-        slow.console.write(std::string(static_cast<std::size_t>(n), '.'));
-        CnfReader parser(slow.set, slow.console, slow.files);
+        slow.report.mark('.', static_cast<std::uint64_t>(n));
+        CnfReader parser(slow.set, slow.report, slow.files);
         for (const std::string& line : dos_text::splitLines(cnf)) parser.parseCelLine(line, 1);
-        referenceLink(slow.set, slow.console);
-        slow.console.newLine();
+        referenceLink(slow.set, slow.report);
+        slow.report.line("");
 
         const auto a = leftCels(fast.set);
         const auto b = leftCels(slow.set);
@@ -315,14 +315,7 @@ TEST(CnfReader, SplitPassMatchesTheOneComparisonAtATimeReference) {
             };
             EXPECT_EQ(headIndex(a, a[i]->groupHead), headIndex(b, b[i]->groupHead));
         }
-        for (int y = 1; y <= TextScreen::rows; ++y) {
-            for (int x = 1; x <= TextScreen::columns; ++x) {
-                ASSERT_EQ(fast.console.screen().cell(x, y), slow.console.screen().cell(x, y))
-                    << "round " << round << " cell " << x << "," << y;
-            }
-        }
-        EXPECT_EQ(fast.console.screen().cursorColumn(), slow.console.screen().cursorColumn());
-        EXPECT_EQ(fast.console.screen().cursorRow(), slow.console.screen().cursorRow());
+        EXPECT_EQ(fast.report.said, slow.report.said) << "round " << round;
     }
 }
 
@@ -356,7 +349,8 @@ TEST(CnfReader, HostileInputNeitherCrashesNorHangs) {
             EXPECT_LE(e->name.size() + e->comment.size(), bytes.size());
             EXPECT_EQ(e->setFlags.size(), 20u);
         }
-        EXPECT_EQ(r.console.screen().cursorColumn(), 1) << "the read ends with a line break";
+        ASSERT_FALSE(r.report.said.empty());
+        EXPECT_EQ(r.report.said.back(), '\n') << "the read ends with a line break";
     }
     ReadRig cut(cutPair);
     ASSERT_EQ(leftCels(cut.set).size(), 1u);
@@ -377,8 +371,8 @@ TEST(CnfReader, ReadOpensTheNamedFileAndReportsFailures) {
     struct Case {
         const char* name;
         bool ok;
-        std::string fatal;    // UTF-8
-        std::string console;  // UTF-8
+        std::string fatal;  // UTF-8
+        std::string said;   // UTF-8
         std::size_t cels;
     };
     const std::vector<Case> cases = {
@@ -392,13 +386,12 @@ TEST(CnfReader, ReadOpensTheNamedFileAndReportsFailures) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         KissRig rig(dir.path());
-        CnfReader reader(rig.set, rig.console, rig.files);
+        CnfReader reader(rig.set, rig.report, rig.files);
         const StepResult result = reader.read(c.name);
         EXPECT_EQ(result.ok, c.ok);
         EXPECT_EQ(cp932::toUtf8(result.fatalMessage), c.fatal);
-        EXPECT_EQ(consoleText(rig.console), c.console);
+        EXPECT_EQ(rig.report.text(), c.said);
         EXPECT_EQ(leftCels(rig.set).size(), c.cels);
-        EXPECT_FALSE(rig.run.ended()) << "the caller does the fatal exit";
     }
     EXPECT_EQ(modeOf(dir / "DIR.CNF"), 0555u) << "a failed open leaves the attributes as they were";
 }
@@ -408,7 +401,7 @@ TEST(CnfReader, ReadOnlyFileIsReadAndStaysReadOnly) {
     writeHostFile(dir / "RO.CNF", "#1 a.cel\r\n(1,1)\r\n");
     ::chmod((dir / "RO.CNF").c_str(), 0444);
     KissRig rig(dir.path());
-    CnfReader reader(rig.set, rig.console, rig.files);
+    CnfReader reader(rig.set, rig.report, rig.files);
     ASSERT_TRUE(reader.read("RO.CNF").ok);
     EXPECT_EQ(rig.set.screenSize, "1,1");
     EXPECT_EQ(modeOf(dir / "RO.CNF"), 0444u);
@@ -418,7 +411,7 @@ TEST(CnfReader, LeavesNamesAndTheChangeFlagAlone) {
     KissRig rig;
     rig.set.cnfInputName = "IN.CNF";
     rig.set.cnfOutputName = "OUT.CNF";
-    CnfReader reader(rig.set, rig.console, rig.files);
+    CnfReader reader(rig.set, rig.report, rig.files);
     reader.readBytes("#1 a.cel\r\n");
     EXPECT_EQ(rig.set.cnfInputName, "IN.CNF");
     EXPECT_EQ(rig.set.cnfOutputName, "OUT.CNF");

@@ -71,7 +71,7 @@ void expectSameSet(const SetModel& first, const SetModel& second) {
 
 // Reads bytes into the rig's set.
 void readInto(KissRig& rig, std::string_view bytes) {
-    CnfReader reader(rig.set, rig.console, rig.files);
+    CnfReader reader(rig.set, rig.report, rig.files);
     reader.readBytes(bytes);
 }
 

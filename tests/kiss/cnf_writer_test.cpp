@@ -86,11 +86,11 @@ TEST(CnfWriter, WritesTheWorkedExampleByteForByte) {
     TempDir dir;
     KissRig rig(dir.path());
     fillExample(rig.set);
-    CnfWriter writer(rig.set, rig.console, rig.files);
-    ASSERT_TRUE(writer.save());
+    CnfWriter writer(rig.set, rig.report, rig.files);
+    ASSERT_EQ(writer.save(), SaveResult::written);
     EXPECT_EQ(readHostFile(dir / "KISS.CNF"), exampleFile());
     EXPECT_EQ(rig.set.screenSize, "640,400") << "the default stays in the model";
-    EXPECT_EQ(consoleText(rig.console), "") << "a save that succeeds says nothing";
+    EXPECT_EQ(rig.report.text(), "") << "a save that succeeds says nothing";
     EXPECT_EQ(dirNames(dir.path()), std::vector<std::string>{"KISS.CNF"});
 }
 
@@ -156,7 +156,7 @@ TEST(CnfWriter, PaletteFilesAndEachCelsChoice) {
 
     // Read back, the set has the same palette files and choices.
     KissRig back;
-    CnfReader reader(back.set, back.console, back.files);
+    CnfReader reader(back.set, back.report, back.files);
     reader.readBytes(text);
     EXPECT_EQ(back.set.paletteFiles, rig.set.paletteFiles);
     const auto read = leftCels(back.set);
@@ -209,7 +209,7 @@ TEST(CnfWriter, SetRecordsAreBrokenBelow80AndReadBack) {
         }
         for (int s = 0; s < 10; ++s) checkRecordLines(cnf_layout::setRecord(rig.set, s));
         KissRig back;
-        CnfReader reader(back.set, back.console, back.files);
+        CnfReader reader(back.set, back.report, back.files);
         reader.readBytes(cnf_layout::fileText(rig.set, "X.CNF"));
         for (int s = 0; s < 10; ++s) {
             EXPECT_EQ(back.set.paletteGroups[s], rig.set.paletteGroups[s]);
@@ -252,7 +252,7 @@ TEST(CnfWriter, EveryPositionIsWrittenAsTheTokenTheReaderTakesBack) {
         rig.set.positions.at(127, s) = odd[s];
     }
     KissRig back;
-    CnfReader reader(back.set, back.console, back.files);
+    CnfReader reader(back.set, back.report, back.files);
     reader.readBytes(cnf_layout::fileText(rig.set, "X.CNF"));
     for (int s = 0; s < 10; ++s) {
         EXPECT_EQ(back.set.paletteGroups[s], s % 2 ? "" : "7");
@@ -276,8 +276,8 @@ struct SaveRig : KissRig {
         set.dataChanged = true;
     }
     // A save of this run: the writer lives as long as the run.
-    bool save() { return writer.save(); }
-    CnfWriter writer{set, console, files};
+    SaveResult save() { return writer.save(); }
+    CnfWriter writer{set, report, files};
     std::string expected() {
         set.screenSize = set.screenSize.empty() ? "640,400" : set.screenSize.str();
         return cnf_layout::fileText(set, set.cnfOutputName);
@@ -292,8 +292,8 @@ TEST(CnfWriter, NothingIsWrittenWhileTheDataIsUnchanged) {
     writeHostFile(dir / "KISS.BAK", "older");
     SaveRig rig(dir);
     rig.set.dataChanged = false;
-    EXPECT_FALSE(rig.save());
-    EXPECT_EQ(consoleText(rig.console), "データは変更されていないので、saveしません。\n");
+    EXPECT_EQ(rig.save(), SaveResult::nothingToWrite);
+    EXPECT_EQ(rig.report.text(), "データは変更されていないので、saveしません。\n");
     EXPECT_EQ(readHostFile(dir / "KISS.CNF"), "old");
     EXPECT_EQ(readHostFile(dir / "KISS.BAK"), "older");
     EXPECT_EQ(rig.set.screenSize, "") << "no default either";
@@ -351,8 +351,8 @@ TEST(CnfWriter, SaveKeepsTheOldFileAsTheBackup) {
         if (c.readOnly & 1) ::chmod((dir / c.before[0].first).c_str(), 0444);
         if (c.readOnly & 2) ::chmod((dir / c.before[1].first).c_str(), 0444);
         SaveRig rig(dir, c.output);
-        ASSERT_TRUE(rig.save());
-        EXPECT_EQ(consoleText(rig.console), "");
+        ASSERT_EQ(rig.save(), SaveResult::written);
+        EXPECT_EQ(rig.report.text(), "");
         const std::string onDisk = c.onDisk.empty() ? c.output : c.onDisk;
         std::vector<std::string> names = {onDisk};
         for (const auto& [name, bytes] : c.after) {
@@ -404,7 +404,7 @@ TEST(CnfWriter, TheTemporaryFileIsTheProgramsOwn) {
         c.arrange(dir);
         const auto namesBefore = dirNames(dir.path());
         SaveRig rig(dir);
-        ASSERT_TRUE(rig.save());
+        ASSERT_EQ(rig.save(), SaveResult::written);
         EXPECT_EQ(readHostFile(dir / "KISS.CNF"), rig.expected());
         EXPECT_EQ(readHostFile(dir / "KISS.BAK"), "old");
         auto namesAfter = namesBefore;
@@ -421,7 +421,7 @@ TEST(CnfWriter, OutputInAnotherDirectoryHasItsBackupBesideIt) {
     writeHostFile(dir / "SUB" / "A.CNF", "old");
     writeHostFile(dir / "A.BAK", "not this one");
     SaveRig rig(dir, "SUB/A.CNF");
-    ASSERT_TRUE(rig.save());
+    ASSERT_EQ(rig.save(), SaveResult::written);
     EXPECT_EQ(readHostFile(dir / "SUB" / "A.BAK"), "old");
     EXPECT_EQ(readHostFile(dir / "SUB" / "A.CNF"), rig.expected());
     EXPECT_EQ(readHostFile(dir / "A.BAK"), "not this one");
@@ -434,16 +434,16 @@ TEST(CnfWriter, LaterSavesOfARunKeepTheBackupOfItsStart) {
     writeHostFile(dir / "OTHER.CNF", "other");
     writeHostFile(dir / "OTHER.BAK", "other backup");
     SaveRig rig(dir);
-    ASSERT_TRUE(rig.save());
+    ASSERT_EQ(rig.save(), SaveResult::written);
     rig.set.columns[0].first->comment = "changed";
-    ASSERT_TRUE(rig.save());
+    ASSERT_EQ(rig.save(), SaveResult::written);
     EXPECT_EQ(readHostFile(dir / "KISS.BAK"), "old");
     EXPECT_EQ(readHostFile(dir / "KISS.CNF"), rig.expected());
 
     // Another output name has its own first save in the run.
     rig.set.cnfOutputName = "OTHER.CNF";
-    ASSERT_TRUE(rig.save());
-    ASSERT_TRUE(rig.save());
+    ASSERT_EQ(rig.save(), SaveResult::written);
+    ASSERT_EQ(rig.save(), SaveResult::written);
     EXPECT_EQ(readHostFile(dir / "OTHER.BAK"), "other");
     EXPECT_EQ(readHostFile(dir / "OTHER.CNF"), rig.expected());
     EXPECT_EQ(readHostFile(dir / "KISS.BAK"), "old");
@@ -451,7 +451,7 @@ TEST(CnfWriter, LaterSavesOfARunKeepTheBackupOfItsStart) {
     // A new run makes the backup anew from the file as it then stands.
     const std::string before = readHostFile(dir / "KISS.CNF");
     SaveRig next(dir);
-    ASSERT_TRUE(next.save());
+    ASSERT_EQ(next.save(), SaveResult::written);
     EXPECT_EQ(readHostFile(dir / "KISS.BAK"), before);
 }
 
@@ -486,8 +486,8 @@ TEST(CnfWriter, AFailedSaveLosesNothing) {
         const auto namesBefore = dirNames(dir.path());
         const unsigned backupMode = modeOf(dir / "KISS.BAK");
         rig.set.screenSize = "";
-        EXPECT_FALSE(rig.save());
-        EXPECT_EQ(consoleText(rig.console), kCannotWrite);
+        EXPECT_EQ(rig.save(), SaveResult::failed);
+        EXPECT_EQ(rig.report.text(), kCannotWrite);
         EXPECT_EQ(dirNames(dir.path()), namesBefore) << "no temporary file is left";
         EXPECT_EQ(readHostFile(dir / "KISS.CNF"), "old");
         if (!std::filesystem::is_directory(dir / "KISS.BAK")) {

@@ -1,4 +1,4 @@
-// Shared pieces of the set-file tests: a console, file helpers, screen text.
+// Shared pieces of the set-file tests: a recording report, file helpers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,8 +17,7 @@
 #include "kiss/set_model.h"
 #include "platform/charset/cp932.h"
 #include "platform/dos/dos_files.h"
-#include "platform/machine/console_port.h"
-#include "platform/machine/run_control.h"
+#include "recording_report.h"
 #include "support/temp_dir.h"
 
 namespace quillon::test {
@@ -55,27 +54,10 @@ inline std::vector<std::string> dirNames(const fs::path& dir) {
     return names;
 }
 
-// What the console shows from row 1 to the cursor row: each row's text in
-// UTF-8 without trailing blanks, rows joined by "\n". As long as nothing
-// wraps or scrolls, this is exactly the text that was written.
-inline std::string consoleText(const ConsolePort& console) {
-    const TextScreen& s = console.screen();
-    std::string out;
-    for (int y = 1; y <= s.cursorRow(); ++y) {
-        std::string row;
-        for (int x = 1; x <= TextScreen::columns; ++x) row += static_cast<char>(s.cell(x, y).byte);
-        while (!row.empty() && row.back() == ' ') row.pop_back();
-        if (y > 1) out += "\n";
-        out += cp932::toUtf8(row);
-    }
-    return out;
-}
-
-// A console, a set and the files of one directory, as a run has them.
+// A report, a set and the files of one directory, as a run has them.
 struct KissRig {
     explicit KissRig(const fs::path& dir = ".") : files(dir.string()) {}
-    RunControl run;
-    ConsolePort console{run};
+    RecordingReport report;
     DosFiles files;
     SetModel set;
 };

@@ -102,7 +102,7 @@ TEST(SetLineParser, StoresGroupAndPositionsAndCarriesTheState) {
     for (const SetLineCase& c : setLineCases()) {
         SCOPED_TRACE(c.what);
         KissRig rig;
-        CnfReader reader(rig.set, rig.console, rig.files);
+        CnfReader reader(rig.set, rig.report, rig.files);
         CnfLineState state;
         state.setIndex = c.setIndex;
         state.objectIndex = c.objectIndexBefore;
@@ -130,7 +130,7 @@ TEST(SetLineParser, StoresGroupAndPositionsAndCarriesTheState) {
                     << "object " << o << " set " << set;
             }
         }
-        EXPECT_EQ(consoleText(rig.console), "") << "set lines never write a message";
+        EXPECT_EQ(rig.report.text(), "") << "set lines never write a message";
     }
 }
 

@@ -1,5 +1,5 @@
 // Progress marks on the console, written as runs.
-#include "kiss/progress_marks.h"
+#include "app/progress_marks.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,18 @@
 // Runs of progress marks leave the console exactly as writing every mark one by one does.
-#include "kiss/progress_marks.h"
+#include "app/progress_marks.h"
 
-#include "kiss_test_support.h"
+#include <gtest/gtest.h>
 
-namespace quillon::test {
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app_test_support.h"
+#include "platform/machine/console_port.h"
+#include "platform/charset/cp932.h"
+#include "platform/machine/run_control.h"
+
+namespace quillon::testing {
 namespace {
 
 void expectSameScreen(const ConsolePort& a, const ConsolePort& b) {
@@ -28,7 +37,8 @@ TEST(ProgressMarks, ALongRunShowsWhatEveryMarkWouldShow) {
     const std::vector<std::uint64_t> counts = {1, 79, 80, 81, 2079, 2080, 2160, 2161, 5000, 123457};
     // What stands on the screen before: text, a colour, a double-byte
     // character, and a lead byte still waiting for its partner.
-    const std::vector<std::string> before = {"", sj("IN.CNFを読み込み中"), sj("ab") + "\x88"};
+    const std::vector<std::string> before = {"", cp932::fromUtf8("IN.CNFを読み込み中"),
+                                             std::string("ab\x88")};
     for (const Window& w : windows) {
         for (const std::string& text : before) {
             for (std::uint64_t n : counts) {
@@ -66,9 +76,9 @@ TEST(ProgressMarks, OtherOutputEndsARun) {
     marks.number(12);
     marks.mark('.');
     marks.flush();
-    EXPECT_EQ(consoleText(console), "...x,,,.12.");
+    EXPECT_EQ(screenRows(console.screen())[0], "...x,,,.12.");
     EXPECT_EQ(marks.total(), 8u);
 }
 
 }  // namespace
-}  // namespace quillon::test
+}  // namespace quillon::testing
