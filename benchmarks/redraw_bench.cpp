@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "editor/editor_state.h"
 #include "kiss/set_model.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/run_control.h"
+#include "state/editor_state.h"
 #include "ui/screen.h"
 
 namespace quillon {

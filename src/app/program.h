@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/console_report.h"
-#include "editor/editor_state.h"
 #include "gfx/cel_renderer.h"
 #include "gfx/palette_bank.h"
 #include "kiss/cnf_writer.h"
@@ -16,6 +15,7 @@
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/input_source.h"
 #include "platform/machine/run_control.h"
+#include "state/editor_state.h"
 #include "ui/screen.h"
 
 namespace quillon {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "editor/editor_context.h"
-#include "editor/editor_state.h"
+#include "state/editor_state.h"
 #include "ui/screen.h"
 
 namespace quillon {

@@ -5,11 +5,11 @@
 
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
-#include "editor/editor_state.h"
 #include "editor/typed_text.h"
 #include "kiss/set_file_names.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
+#include "state/editor_state.h"
 #include "ui/screen.h"
 
 namespace quillon {

@@ -2,7 +2,7 @@
 #include "editor/cursor_commands.h"
 
 #include "editor/editor_context.h"
-#include "editor/editor_state.h"
+#include "state/editor_state.h"
 #include "ui/screen.h"
 
 namespace quillon {

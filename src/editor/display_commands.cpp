@@ -5,13 +5,13 @@
 
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
-#include "editor/editor_state.h"
 #include "gfx/cel_file.h"
 #include "gfx/cel_renderer.h"
 #include "gfx/palette_bank.h"
 #include "kiss/set_model.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/graphics_port.h"
+#include "state/editor_state.h"
 #include "ui/screen.h"
 
 namespace quillon {

@@ -1,12 +1,12 @@
 // What every editor command works on: the services of the run and the small steps they share.
 #include "editor/editor_context.h"
 
-#include "editor/editor_state.h"
 #include "editor/main_commands.h"
 #include "kiss/cnf_layout.h"
 #include "kiss/set_model.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/run_control.h"
+#include "state/editor_state.h"
 #include "ui/screen.h"
 
 namespace quillon {

@@ -5,8 +5,8 @@
 
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
-#include "editor/editor_state.h"
 #include "platform/machine/console_port.h"
+#include "state/editor_state.h"
 #include "ui/screen.h"
 
 namespace quillon {

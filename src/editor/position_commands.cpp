@@ -6,9 +6,9 @@
 
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
-#include "editor/editor_state.h"
 #include "editor/key_mode.h"
 #include "kiss/cnf_syntax.h"
+#include "state/editor_state.h"
 #include "ui/screen.h"
 
 namespace quillon {

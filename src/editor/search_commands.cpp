@@ -7,9 +7,9 @@
 
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
-#include "editor/editor_state.h"
 #include "editor/typed_text.h"
 #include "platform/dos/dos_name.h"
+#include "state/editor_state.h"
 #include "ui/screen.h"
 
 namespace quillon {

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "editor/editor_state.h"
 #include "kiss/set_model.h"
 #include "platform/machine/console_port.h"
+#include "state/editor_state.h"
 #include "ui/status_panel.h"
 #include "ui/typed_characters.h"
 

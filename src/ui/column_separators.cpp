@@ -1,8 +1,8 @@
 // The "=" bars on rows 1 and 15 over and under the active list column.
 #include "ui/column_separators.h"
 
-#include "editor/editor_state.h"
 #include "platform/machine/console_port.h"
+#include "state/editor_state.h"
 
 namespace quillon {
 

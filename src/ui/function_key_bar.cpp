@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "editor/editor_state.h"
 #include "platform/charset/cp932.h"
 #include "platform/machine/console_port.h"
+#include "state/editor_state.h"
 
 namespace quillon {
 

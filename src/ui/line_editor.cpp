@@ -7,7 +7,7 @@
 #include "platform/machine/console_port.h"
 #include "platform/machine/key_code.h"
 #include "platform/machine/run_control.h"
-#include "ui/input_history.h"
+#include "state/input_history.h"
 #include "ui/typed_characters.h"
 
 namespace quillon {

@@ -1,9 +1,9 @@
 // The status panel (rows 16-22): set-wide values and the values of the cel under the cursor.
 #include "ui/status_panel.h"
 
-#include "editor/editor_state.h"
 #include "kiss/set_model.h"
 #include "platform/machine/console_port.h"
+#include "state/editor_state.h"
 #include "ui/typed_characters.h"
 
 namespace quillon {

@@ -15,7 +15,6 @@
 
 #include "app/console_report.h"
 #include "editor/editor.h"
-#include "editor/editor_state.h"
 #include "gfx/cel_renderer.h"
 #include "gfx/palette_bank.h"
 #include "kiss/cnf_writer.h"
@@ -29,6 +28,7 @@
 #include "platform/machine/input_source.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/run_control.h"
+#include "state/editor_state.h"
 #include "support/temp_dir.h"
 #include "ui/screen.h"
 

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/editor_state.h"
 #include "kiss/set_model.h"
 #include "platform/charset/cp932.h"
 #include "platform/front_ends/screen_dump.h"
@@ -20,6 +19,7 @@
 #include "platform/machine/input_source.h"
 #include "platform/machine/key_code.h"
 #include "platform/machine/run_control.h"
+#include "state/editor_state.h"
 #include "ui/screen.h"
 
 namespace quillon::test {

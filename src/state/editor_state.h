@@ -6,7 +6,7 @@
 
 #include "kiss/bounded_text.h"
 #include "kiss/set_model.h"
-#include "ui/input_history.h"
+#include "state/input_history.h"
 
 namespace quillon {
 

@@ -1,5 +1,5 @@
 // Ten previous inputs of one kind, newest first.
-#include "ui/input_history.h"
+#include "state/input_history.h"
 
 #include <algorithm>
 
