@@ -17,7 +17,8 @@ EditorExit runEditor(EditorServices& services) {
         if (ed.console.takeCloseRequest()) {
             ed.quitForClose();
         } else if (const KeyRead key = ed.readKey()) {
-            if (const KeyBinding* b = findBinding(mainKeyMap(), *key)) b->command(ed, b->arg);
+            if (const KeyBinding<Editor>* b = findBinding(mainKeyMap(), *key))
+                b->command(ed, b->arg);
         }
         if (ed.quitConfirmed && !ed.ended()) return EditorExit::quit;
     }

@@ -15,7 +15,7 @@ namespace {
 
 // clang-format off
 // The main level. One line per command, with every key that runs it.
-constexpr KeyBinding kMain[] = {
+constexpr KeyBinding<Editor> kMain[] = {
     // Cel display.
     {plain(ControlKey::returnKey), showCursorCel},
     // Block mode and block moves.
@@ -72,7 +72,7 @@ constexpr KeyBinding kMain[] = {
 
 }  // namespace
 
-std::span<const KeyBinding> mainKeyMap() {
+std::span<const KeyBinding<Editor>> mainKeyMap() {
     return kMain;
 }
 

@@ -3,12 +3,14 @@
 
 #include <span>
 
-#include "editor/key_binding.h"
+#include "ui/key_binding.h"
 
 namespace quillon {
 
+class Editor;
+
 // The main level: ordinary bytes and special keys; a double-byte character
 // is a key of its own and runs nothing. The menus own their tables.
-std::span<const KeyBinding> mainKeyMap();
+std::span<const KeyBinding<Editor>> mainKeyMap();
 
 }  // namespace quillon

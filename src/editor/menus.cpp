@@ -5,11 +5,11 @@
 #include "editor/cursor_commands.h"
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
-#include "editor/key_mode.h"
 #include "editor/mark_commands.h"
 #include "editor/position_commands.h"
 #include "editor/search_commands.h"
 #include "editor/settings_commands.h"
+#include "ui/key_mode.h"
 #include "ui/screen.h"
 
 namespace quillon {
@@ -18,7 +18,7 @@ namespace {
 
 // clang-format off
 // F3, menu 1: set-wide settings.
-constexpr KeyBinding kKissMenu[] = {
+constexpr KeyBinding<Editor> kKissMenu[] = {
     {fn(1), editScreenSize},
     {fn(2), editKcfFile},
     {fn(3), editOuterColor},
@@ -27,7 +27,7 @@ constexpr KeyBinding kKissMenu[] = {
 };
 
 // F4, menu 2: the cursor cel.
-constexpr KeyBinding kCelMenu[] = {
+constexpr KeyBinding<Editor> kCelMenu[] = {
     {fn(1), renameCel},
     {fn(2), deleteCel},
     {fn(3), undeleteCel},
@@ -39,7 +39,7 @@ constexpr KeyBinding kCelMenu[] = {
 };
 
 // F5, menu 5: a digit or a function key names the mark.
-constexpr KeyBinding kMarkMenu[] = {
+constexpr KeyBinding<Editor> kMarkMenu[] = {
     {plain('1'), rememberMark, 1}, {fn(1), rememberMark, 1},
     {plain('2'), rememberMark, 2}, {fn(2), rememberMark, 2},
     {plain('3'), rememberMark, 3}, {fn(3), rememberMark, 3},
@@ -48,7 +48,7 @@ constexpr KeyBinding kMarkMenu[] = {
 };
 
 // F6, menu 4, until ESC.
-constexpr KeyBinding kJumpMode[] = {
+constexpr KeyBinding<Editor> kJumpMode[] = {
     {plain('1'), jumpToMark, 1}, {fn(1), jumpToMark, 1},
     {plain('2'), jumpToMark, 2}, {fn(2), jumpToMark, 2},
     {plain('3'), jumpToMark, 3}, {fn(3), jumpToMark, 3},
@@ -73,23 +73,24 @@ void mainBarAndNoMessage(Editor& ed) {
     ed.clearMessage();
 }
 
-constexpr KeyMode kKissMode{kKissMenu, KeyMode::Length::oneKey,
-                            [](Editor& ed) { ed.screen.bar.draw(Menu::kissSettings); }, mainBar};
-constexpr KeyMode kCelMode{kCelMenu, KeyMode::Length::oneKey,
-                           [](Editor& ed) { ed.screen.bar.draw(Menu::celSettings); },
-                           mainBarAndNoMessage};
-constexpr KeyMode kMarkMode{kMarkMenu, KeyMode::Length::oneKey,
-                            [](Editor& ed) {
-                                ed.screen.bar.draw(Menu::mark);
-                                ed.show(edMsg(EdMsg::markPrompt), PromptKind::NoWait);
-                            },
-                            mainBarAndNoMessage};
-constexpr KeyMode kJumpModeKeys{kJumpMode, KeyMode::Length::untilEscape,
-                                [](Editor& ed) {
-                                    ed.screen.bar.draw(Menu::jump);
-                                    ed.show(edMsg(EdMsg::jumpPrompt), PromptKind::NoWait);
-                                },
-                                mainBarAndNoMessage};
+constexpr KeyMode<Editor> kKissMode{kKissMenu, ModeLength::oneKey,
+                                    [](Editor& ed) { ed.screen.bar.draw(Menu::kissSettings); },
+                                    mainBar};
+constexpr KeyMode<Editor> kCelMode{kCelMenu, ModeLength::oneKey,
+                                   [](Editor& ed) { ed.screen.bar.draw(Menu::celSettings); },
+                                   mainBarAndNoMessage};
+constexpr KeyMode<Editor> kMarkMode{kMarkMenu, ModeLength::oneKey,
+                                    [](Editor& ed) {
+                                        ed.screen.bar.draw(Menu::mark);
+                                        ed.show(edMsg(EdMsg::markPrompt), PromptKind::NoWait);
+                                    },
+                                    mainBarAndNoMessage};
+constexpr KeyMode<Editor> kJumpModeKeys{kJumpMode, ModeLength::untilExit,
+                                        [](Editor& ed) {
+                                            ed.screen.bar.draw(Menu::jump);
+                                            ed.show(edMsg(EdMsg::jumpPrompt), PromptKind::NoWait);
+                                        },
+                                        mainBarAndNoMessage};
 
 }  // namespace
 

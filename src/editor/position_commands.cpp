@@ -6,9 +6,9 @@
 
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
-#include "editor/key_mode.h"
 #include "kiss/cnf_syntax.h"
 #include "state/editor_state.h"
+#include "ui/key_mode.h"
 #include "ui/screen.h"
 
 namespace quillon {
@@ -28,7 +28,7 @@ void showChoosePrompt(Editor& ed) {
 
 // F4 then F10, menu 3: F1-F10 stand for the sets 0-9.
 // clang-format off
-constexpr KeyBinding kPositionMenu[] = {
+constexpr KeyBinding<Editor> kPositionMenu[] = {
     {fn(1), editPositionInSet, 0}, {fn(2), editPositionInSet, 1}, {fn(3), editPositionInSet, 2},
     {fn(4), editPositionInSet, 3}, {fn(5), editPositionInSet, 4}, {fn(6), editPositionInSet, 5},
     {fn(7), editPositionInSet, 6}, {fn(8), editPositionInSet, 7}, {fn(9), editPositionInSet, 8},
@@ -39,15 +39,15 @@ constexpr KeyBinding kPositionMenu[] = {
 // Keys other than ESC and F1-F10 are ignored; after ESC one waiting key is
 // dropped. The F4 menu draws the main bar afterwards.
 void editPositions(Editor& ed, int) {
-    static constexpr KeyMode mode{kPositionMenu, KeyMode::Length::untilEscape,
-                                  [](Editor& e) {
-                                      e.screen.bar.draw(Menu::positionSet);
-                                      showChoosePrompt(e);
-                                  },
-                                  [](Editor& e) {
-                                      e.dropWaitingKey();
-                                      e.clearMessage();
-                                  }};
+    static constexpr KeyMode<Editor> mode{kPositionMenu, ModeLength::untilExit,
+                                          [](Editor& e) {
+                                              e.screen.bar.draw(Menu::positionSet);
+                                              showChoosePrompt(e);
+                                          },
+                                          [](Editor& e) {
+                                              e.dropWaitingKey();
+                                              e.clearMessage();
+                                          }};
     runKeyMode(ed, mode);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/machine/key_code.h"
 #include "platform/machine/run_control.h"
 #include "ui/help_text.h"
+#include "ui/key_mode.h"
 #include "ui/screen.h"
 
 namespace quillon {
@@ -71,33 +72,77 @@ void HelpPages::show(int page) {
     }
 }
 
-// Pages chosen with F1-F10 until ESC; any other key is ignored, and the key
-// that closes a page's prompt is not taken as a choice. On leaving, the
-// editing screen is rebuilt. When the run ends underneath, the mode returns
-// at once and leaves the screen as it is.
+namespace {
+
+// One run of the help mode: what its keys work on.
+struct HelpSession {
+    HelpPages& pages;
+    ConsolePort& console;
+    Screen& screen;
+
+    // The mode engine's key read and its question after each key.
+    KeyRead readKey() { return console.readKey(); }
+    bool ended() const { return console.run().ended(); }
+};
+
+// The prompt the mode shows while it waits for a page choice.
+void showSelectPrompt(HelpSession& h) {
+    h.screen.prompt.show(HelpPages::selectPrompt(), PromptKind::NoWait);
+}
+
+// F1-F10: the page and its closing prompt, whose key is not taken as a
+// choice; then the selection prompt again.
+void showPage(HelpSession& h, int page) {
+    h.pages.show(page);
+    h.screen.prompt.show(HelpPages::closingPrompt(page), PromptKind::AnyKey);
+    if (h.ended()) return;
+    showSelectPrompt(h);
+}
+
+// Any other key is ignored: the selection prompt comes again.
+void ignoreKey(HelpSession& h, const Key&) {
+    showSelectPrompt(h);
+}
+
+// Entering: the whole screen cleared, the help bar and the selection prompt.
+void enterHelp(HelpSession& h) {
+    h.console.setWindow(1, 1, 80, 25);
+    h.console.setReverse(false);
+    h.console.clearWindow();
+    h.screen.bar.draw(Menu::help);
+    showSelectPrompt(h);
+}
+
+// Leaving: the editing screen rebuilt.
+void leaveHelp(HelpSession& h) {
+    h.console.setWindow(1, 1, 80, 25);
+    h.console.clearWindow();
+    h.screen.bar.draw(Menu::main);
+    h.screen.prompt.clear();
+    h.screen.status.draw();
+    h.screen.separators.draw();
+    h.screen.list.drawBoth();
+}
+
+// clang-format off
+// F1-F10 choose page 1-10.
+constexpr KeyBinding<HelpSession> kPageKeys[] = {
+    {fn(1), showPage, 1}, {fn(2), showPage, 2}, {fn(3), showPage, 3}, {fn(4), showPage, 4},
+    {fn(5), showPage, 5}, {fn(6), showPage, 6}, {fn(7), showPage, 7}, {fn(8), showPage, 8},
+    {fn(9), showPage, 9}, {fn(10), showPage, 10},
+};
+// clang-format on
+
+constexpr KeyMode<HelpSession> kHelpMode{kPageKeys, ModeLength::untilExit, enterHelp,
+                                         leaveHelp, kEscapeOnly,           ignoreKey};
+
+}  // namespace
+
+// Pages chosen with F1-F10 until ESC. When the run ends underneath, the mode
+// returns at once and leaves the screen as it is.
 void HelpPages::run() {
-    console_.setWindow(1, 1, 80, 25);
-    console_.setReverse(false);
-    console_.clearWindow();
-    screen_.bar.draw(Menu::help);
-    for (;;) {
-        screen_.prompt.show(selectPrompt(), PromptKind::NoWait);
-        const KeyRead key = console_.readKey();
-        if (!key) return;
-        if (key->isByte(ControlKey::escape)) break;
-        const int page = key->functionKey();
-        if (page == 0) continue;
-        show(page);
-        screen_.prompt.show(closingPrompt(page), PromptKind::AnyKey);
-        if (console_.run().ended()) return;
-    }
-    console_.setWindow(1, 1, 80, 25);
-    console_.clearWindow();
-    screen_.bar.draw(Menu::main);
-    screen_.prompt.clear();
-    screen_.status.draw();
-    screen_.separators.draw();
-    screen_.list.drawBoth();
+    HelpSession session{*this, console_, screen_};
+    runKeyMode(session, kHelpMode);
 }
 
 }  // namespace quillon

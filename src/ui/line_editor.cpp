@@ -8,6 +8,7 @@
 #include "platform/machine/key_code.h"
 #include "platform/machine/run_control.h"
 #include "state/input_history.h"
+#include "ui/key_mode.h"
 #include "ui/typed_characters.h"
 
 namespace quillon {
@@ -15,11 +16,6 @@ namespace quillon {
 namespace {
 
 constexpr std::size_t maxText = 255;
-
-// Control bytes of the line editor's own.
-constexpr std::uint8_t kCtrlQ = ControlKey::ctrl('Q');
-constexpr std::uint8_t kCtrlT = ControlKey::ctrl('T');
-constexpr std::uint8_t kCtrlY = ControlKey::ctrl('Y');
 
 // One call of the editor: the field, the text and the working state.
 class EditSession {
@@ -36,14 +32,26 @@ class EditSession {
     // Runs the edit until RETURN or ESC; false also when the run has ended.
     bool run();
 
+    // The mode engine's key read: the console asks the front end again and
+    // again until a key comes.
+    KeyRead readKey() { return console_.readKey(true); }
+    bool ended() const { return console_.run().ended(); }
+
+    // The keys of the field.
+    void backspace();
+    void deleteCharacter();
+    void clearText();
+    void cursorToStart();
+    void cursorToEnd();
+    void cursorLeft();
+    void cursorRight();
+    void recall(bool up);
+    void type(const Key& key);
+
   private:
-    void act(const Key& key);
-    void actByte(std::uint8_t b);
-    void actSpecial(std::uint8_t code);
     void redraw();
     void cut();
     void insert(std::string_view s);
-    void recall(bool up);
     std::size_t len() const { return text_.size(); }
     std::size_t previousBoundary() const;
     std::size_t nextBoundary() const;
@@ -56,11 +64,35 @@ class EditSession {
     std::size_t pos_ = 1;  // 1-based byte index; len + 1 is after the last byte
     int histIndex_ = 1;    // next history entry to recall
     bool modified_ = false;
-    bool done_ = false;
-    bool accepted_ = false;
 };
 
-// Sets up the field, then acts on bytes until RETURN or ESC; the text left is
+// clang-format off
+// The keys of the field; every other key is typed (EditSession::type).
+constexpr KeyBinding<EditSession> kFieldKeys[] = {
+    {plain(ControlKey::backspace), [](EditSession& s, int) { s.backspace(); }},
+    {special(KeyCode::del), [](EditSession& s, int) { s.deleteCharacter(); }},
+    {ctrl('Y'), [](EditSession& s, int) { s.clearText(); }},
+    {ctrl('Q'), [](EditSession& s, int) { s.cursorToStart(); }},
+    {ctrl('T'), [](EditSession& s, int) { s.cursorToEnd(); }},
+    {special(KeyCode::left), [](EditSession& s, int) { s.cursorLeft(); }},
+    {special(KeyCode::right), [](EditSession& s, int) { s.cursorRight(); }},
+    {special(KeyCode::up), [](EditSession& s, int) { s.recall(true); }},
+    {special(KeyCode::down), [](EditSession& s, int) { s.recall(false); }},
+};
+// clang-format on
+
+// RETURN takes the text, ESC leaves it.
+constexpr Key kFieldExits[] = {plain(ControlKey::returnKey), plain(ControlKey::escape)};
+
+// Every other key is typed into the field.
+void typeKey(EditSession& s, const Key& key) {
+    s.type(key);
+}
+
+constexpr KeyMode<EditSession> kFieldMode{kFieldKeys, ModeLength::untilExit, nullptr,
+                                          nullptr,    kFieldExits,           typeKey};
+
+// Sets up the field, then takes keys until RETURN or ESC; the text left is
 // added to the history either way.
 bool EditSession::run() {
     console_.setWindow(x_, y_, x_ + static_cast<int>(maxLen_), y_);
@@ -68,65 +100,28 @@ bool EditSession::run() {
     console_.showCursor(true);
     if (len() > maxLen_) cut();
     redraw();
-    while (!done_) {
-        // The console asks the front end again and again until a key comes.
-        const KeyRead key = console_.readKey(true);
-        // The run has ended: the field stays as it stood during the wait.
-        if (!key) return false;
-        act(*key);
-    }
+    const KeyRead exit = runKeyMode(*this, kFieldMode);
+    // The run has ended: the field stays as it stood during the wait.
+    if (!exit) return false;
     if (!text_.empty() && history_ != nullptr) history_->push(text_);
     console_.showCursor(false);
-    return accepted_;
+    return exit->isByte(ControlKey::returnKey);
 }
 
-// Acts on one whole key. A double-byte character whose first byte the
-// editor does not take for a lead byte (0xF0-0xFC) is ignored whole.
-void EditSession::act(const Key& key) {
-    switch (key.kind) {
-        case Key::Kind::special:
-            actSpecial(key.code);
-            break;
-        case Key::Kind::character:
-            if (isEditorLeadByte(key.code)) {
-                const char pair[2] = {static_cast<char>(key.code), static_cast<char>(key.trail)};
-                insert(std::string_view(pair, 2));
-            }
-            break;
-        case Key::Kind::byte:
-            actByte(key.code);
-            break;
-        case Key::Kind::closeRequest:
-            break;
+// Types one whole key that is not a key of the field. A double-byte
+// character whose first byte the editor does not take for a lead byte
+// (0xF0-0xFC) is ignored whole, as are special keys and control bytes.
+void EditSession::type(const Key& key) {
+    if (key.kind == Key::Kind::character) {
+        if (isEditorLeadByte(key.code)) {
+            const char pair[2] = {static_cast<char>(key.code), static_cast<char>(key.trail)};
+            insert(std::string_view(pair, 2));
+        }
+        return;
     }
-}
-
-// Acts on one input byte.
-void EditSession::actByte(std::uint8_t b) {
-    if (b == ControlKey::returnKey) {
-        accepted_ = true;
-        done_ = true;
-    } else if (b == ControlKey::escape) {
-        done_ = true;
-    } else if (b == ControlKey::backspace) {
-        if (pos_ <= 1) return;
-        const std::size_t p = previousBoundary();
-        text_.erase(std::min(p - 1, len()), pos_ - p);
-        pos_ = p;
-        modified_ = true;
-        redraw();
-    } else if (b == kCtrlY) {
-        text_.clear();
-        pos_ = 1;
-        modified_ = true;
-        redraw();
-    } else if (b == kCtrlQ) {
-        pos_ = 1;
-        redraw();
-    } else if (b == kCtrlT) {
-        pos_ = len() + 1;
-        redraw();
-    } else if (b < 32) {
+    if (key.kind != Key::Kind::byte) return;
+    const std::uint8_t b = key.code;
+    if (b < 32) {
         // other control bytes are ignored
     } else if (b <= 127 || (b >= 0xA0 && b <= 0xDF)) {
         insert(std::string(1, static_cast<char>(b)));
@@ -142,32 +137,54 @@ void EditSession::actByte(std::uint8_t b) {
     // 0xF0-0xFF are ignored
 }
 
-// Acts on a special key's code.
-void EditSession::actSpecial(std::uint8_t code) {
-    switch (code) {
-        case KeyCode::del:
-            if (pos_ <= len()) text_.erase(pos_ - 1, characterLength(text_, pos_ - 1));
-            if (pos_ > len()) pos_ = len() + 1;
-            modified_ = true;
-            redraw();
-            break;
-        case KeyCode::left:
-            pos_ = previousBoundary();
-            redraw();
-            break;
-        case KeyCode::right:
-            pos_ = nextBoundary();
-            redraw();
-            break;
-        case KeyCode::up:
-            recall(true);
-            break;
-        case KeyCode::down:
-            recall(false);
-            break;
-        default:
-            break;
-    }
+// BS: the character before the cursor goes.
+void EditSession::backspace() {
+    if (pos_ <= 1) return;
+    const std::size_t p = previousBoundary();
+    text_.erase(std::min(p - 1, len()), pos_ - p);
+    pos_ = p;
+    modified_ = true;
+    redraw();
+}
+
+// DEL: the character under the cursor goes.
+void EditSession::deleteCharacter() {
+    if (pos_ <= len()) text_.erase(pos_ - 1, characterLength(text_, pos_ - 1));
+    if (pos_ > len()) pos_ = len() + 1;
+    modified_ = true;
+    redraw();
+}
+
+// CTRL+Y: the whole text goes.
+void EditSession::clearText() {
+    text_.clear();
+    pos_ = 1;
+    modified_ = true;
+    redraw();
+}
+
+// CTRL+Q: the cursor to the first byte.
+void EditSession::cursorToStart() {
+    pos_ = 1;
+    redraw();
+}
+
+// CTRL+T: the cursor after the last byte.
+void EditSession::cursorToEnd() {
+    pos_ = len() + 1;
+    redraw();
+}
+
+// LEFT: one character back.
+void EditSession::cursorLeft() {
+    pos_ = previousBoundary();
+    redraw();
+}
+
+// RIGHT: one character on.
+void EditSession::cursorRight() {
+    pos_ = nextBoundary();
+    redraw();
 }
 
 // Cursor up loads entry histIndex when it is not empty and moves on to an
