@@ -16,7 +16,6 @@
 #include "platform/front_ends/font.h"
 #include "platform/front_ends/frame.h"
 #include "platform/front_ends/window_front_end.h"
-#include "platform/machine/console_port.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/run_control.h"
@@ -66,12 +65,10 @@ void fillText(TextScreen& text) {
 // The ports a cel is read and drawn through, on the directory of the bench cel.
 struct CelStage {
     CelDirectory cel;
-    RunControl run;
-    ConsolePort console{run};
     GraphicsPort graphics;
     DosFiles files{cel.dir.string()};
     PaletteBank palette{graphics, files};
-    CelRenderer renderer{graphics, console, files, palette};
+    CelRenderer renderer{graphics, files, palette};
     CelStage() { graphics.open(); }
 };
 
@@ -103,7 +100,6 @@ const Font& benchFont() {
 void BM_DrawCel320x400(benchmark::State& state) {
     CelStage stage;
     for (auto _ : state) {
-        stage.console.moveCursor(1, 1);
         benchmark::DoNotOptimize(stage.renderer.draw("BENCH.CEL", DisplayCorner::lowerRight));
         benchmark::ClobberMemory();
     }
@@ -132,7 +128,6 @@ void BM_MoveCel320x400(benchmark::State& state) {
     stage.renderer.draw("BENCH.CEL", DisplayCorner::lowerRight);
     int corner = DisplayCorner::lowerRight;
     for (auto _ : state) {
-        stage.console.moveCursor(1, 1);
         corner = DisplayCorner::next(corner);
         benchmark::DoNotOptimize(stage.renderer.moveTo(corner));
         benchmark::ClobberMemory();
@@ -164,27 +159,25 @@ void BM_RetLargestCelToFrame(benchmark::State& state) {
         state.SkipWithError("no corpus");
         return;
     }
-    RunControl run;
-    ConsolePort console{run};
     GraphicsPort graphics;
     graphics.open();
     DosFiles files{dir.string()};
     PaletteBank palette{graphics, files};
-    CelRenderer renderer{graphics, console, files, palette};
+    CelRenderer renderer{graphics, files, palette};
     TextScreen text;
     fillText(text);
     Frame frame;
     for (auto _ : state) {
-        console.moveCursor(1, 1);
         benchmark::DoNotOptimize(
             renderer.draw(real.cel, DisplayCorner::lowerRight, {real.kcf, 0, 2}));
         composeFrame(text, graphics, benchFont(), frame);
         benchmark::ClobberMemory();
     }
-    state.SetLabel(std::string(real.set) + "/" + real.cel + " " + std::to_string(renderer.width) +
-                   " x " + std::to_string(renderer.height));
-    if (renderer.quantisationError >= 0) {
-        state.counters["mean_square_error"] = renderer.quantisationError;
+    state.SetLabel(std::string(real.set) + "/" + real.cel + " " +
+                   std::to_string(renderer.size().width) + " x " +
+                   std::to_string(renderer.size().height));
+    if (renderer.quantisationError() >= 0) {
+        state.counters["mean_square_error"] = renderer.quantisationError();
     }
     countBytes(state, frameBytes);
 }
@@ -219,13 +212,12 @@ void BM_Ret32BitScreenOfManyColours(benchmark::State& state) {
     fillText(text);
     Frame frame;
     for (auto _ : state) {
-        stage.console.moveCursor(1, 1);
         benchmark::DoNotOptimize(
             stage.renderer.draw("MANY.CEL", DisplayCorner::lowerRight, {"", 0, 2}));
         composeFrame(text, stage.graphics, benchFont(), frame);
         benchmark::ClobberMemory();
     }
-    state.counters["mean_square_error"] = stage.renderer.quantisationError;
+    state.counters["mean_square_error"] = stage.renderer.quantisationError();
     countBytes(state, frameBytes);
 }
 BENCHMARK(BM_Ret32BitScreenOfManyColours)->Unit(benchmark::kMicrosecond);

@@ -12,9 +12,7 @@
 #include "gfx/cel_renderer.h"
 #include "gfx/palette_bank.h"
 #include "platform/dos/dos_files.h"
-#include "platform/machine/console_port.h"
 #include "platform/machine/graphics_port.h"
-#include "platform/machine/run_control.h"
 
 namespace {
 
@@ -38,13 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ::unlink((dir + "/F.KCF").c_str());
     ::link((dir + "/F.CEL").c_str(), (dir + "/F.KCF").c_str());
 
-    quillon::RunControl run;
-    quillon::ConsolePort console(run);
     quillon::DosFiles files(dir);
     quillon::GraphicsPort graphics;
     graphics.open();
     quillon::PaletteBank palette(graphics, files);
-    quillon::CelRenderer renderer(graphics, console, files, palette);
+    quillon::CelRenderer renderer(graphics, files, palette);
 
     // A palette file that does not load leaves the screen's colours alone.
     const std::uint64_t before = graphics.generation();

@@ -27,7 +27,7 @@ Program::Program(std::string baseDirectory, InputSource* input)
       files_(std::move(baseDirectory)),
       screen_(console_, set_, state_),
       palette_(graphics_, files_),
-      renderer_(graphics_, console_, files_, palette_),
+      renderer_(graphics_, files_, palette_),
       writer_(set_, report_, files_) {}
 
 int Program::run(const std::vector<std::string>& systemArgs) {

@@ -2,6 +2,7 @@
 #include "editor/display_commands.h"
 
 #include <algorithm>
+#include <string>
 
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
@@ -17,9 +18,6 @@
 namespace quillon {
 
 namespace {
-
-// Cels wider than this cannot be moved in graphics memory; they are drawn again.
-constexpr int kMovableWidth = 320;
 
 // The palette file that colours a cel: the set's n-th '%' file for the cel's
 // "*n", and the set's KCF file (the one the KCF command sets) for "*0" or for
@@ -55,13 +53,26 @@ CelBox objectBoxOf(const Editor& ed, const CelEntry& cel) {
     return box;
 }
 
-// Draws the cursor cel at the corner in its colours and its object's box;
-// true when it could be drawn.
+// " : W x H pixcel" after the message: the size of the cel on the screen.
+void writeCelSize(Editor& ed) {
+    ed.console.write(celSizeText(ed.renderer.size()));
+}
+
+// Draws the cursor cel at the corner in its colours and its object's box,
+// and writes its size; true when it could be drawn.
 bool drawCel(Editor& ed, const CelEntry& cel, int corner) {
-    return ed.renderer.draw(cel.name, corner, coloursOf(ed, cel), objectBoxOf(ed, cel)) == 0;
+    if (ed.renderer.draw(cel.name, corner, coloursOf(ed, cel), objectBoxOf(ed, cel)) != 0) {
+        return false;
+    }
+    writeCelSize(ed);
+    return true;
 }
 
 }  // namespace
+
+std::string celSizeText(CelSize size) {
+    return " : " + std::to_string(size.width) + " x " + std::to_string(size.height) + " pixcel";
+}
 
 // A cel that cannot be drawn shows nothing and leaves celChanged set: the
 // cel on screen is still the one drawn before, so the next RET tries this cel
@@ -74,14 +85,13 @@ void showCursorCel(Editor& ed, int) {
     if (st.celChanged) {
         st.shownCorner = st.displayCorner;
         st.celChanged = !drawCel(ed, *cel, st.shownCorner);
-    } else if (ed.renderer.width > kMovableWidth) {
+    } else if (!ed.renderer.canMove()) {
         ed.renderer.clear();
         st.shownCorner = DisplayCorner::next(st.shownCorner);
         st.celChanged = !drawCel(ed, *cel, st.shownCorner);
     } else {
         st.shownCorner = DisplayCorner::next(st.shownCorner);
-        ed.renderer.moveTo(st.shownCorner);
-        ed.renderer.origin = ed.renderer.moveTarget;
+        if (ed.renderer.moveTo(st.shownCorner) == 0) writeCelSize(ed);
     }
     ed.clearMessage();
 }

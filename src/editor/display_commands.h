@@ -1,9 +1,15 @@
 // Cel display on the graphics screen, and the palette, brightness and text colour.
 #pragma once
 
+#include <string>
+
 namespace quillon {
 
 class Editor;
+struct CelSize;
+
+// " : W x H pixcel": the size written after the message of a cel shown.
+std::string celSizeText(CelSize size);
 
 // RET: draws the cursor cel at the default corner, or sends the cel on screen
 // to the next corner.

@@ -10,7 +10,6 @@
 #include "gfx/palette_bank.h"
 #include "platform/dos/byte_file.h"
 #include "platform/dos/dos_files.h"
-#include "platform/machine/console_port.h"
 #include "platform/machine/graphics_port.h"
 
 namespace quillon {
@@ -92,13 +91,8 @@ std::vector<std::uint8_t> numbersOf(CelKind kind, const std::vector<std::uint8_t
 
 }  // namespace
 
-// Writes " : W x H pixcel" at the console's cursor.
-void CelRenderer::writeSizeText() {
-    console_.write(" : ");
-    console_.writeInt(width);
-    console_.write(" x ");
-    console_.writeInt(height);
-    console_.write(" pixcel");
+bool CelRenderer::canMove() const {
+    return size_.width <= widestMovable;
 }
 
 void CelRenderer::applyColours(const CelColours& colours) {
@@ -135,7 +129,7 @@ int CelRenderer::drawOld(ByteFile& file, const CelHeader& h, int corner,
     const int celRowBytes = fullGroups + (restPixels != 0 ? 1 : 0);
     // The byte columns the drawn cel covers: at most the screen's 80.
     const auto coveredBytes = static_cast<std::uint8_t>(std::min(celRowBytes, screenColumns));
-    BytePos at = origin;
+    BytePos at = origin_;
     cornerPosition(corner, coveredBytes, h.height, at);
     const int lines = onScreen(at.line, h.height, screenLines);
     const int columns = onScreen(at.column, celRowBytes, screenColumns);
@@ -149,14 +143,13 @@ int CelRenderer::drawOld(ByteFile& file, const CelHeader& h, int corner,
     if (read != IoResult::ok) return read;
 
     headed_ = false;
-    width = h.width;
-    height = h.height;
-    rowBytes = coveredBytes;
-    origin = at;
+    size_.width = h.width;
+    size_.height = h.height;
+    rowBytes_ = coveredBytes;
+    origin_ = at;
     graphics_.setMode(GraphicsMode::sixteenColours);
     applyColours(colours);
-    writeSizeText();
-    writePackedRows(graphics_, origin.column, origin.line, columns, lines, rows_.data(),
+    writePackedRows(graphics_, origin_.column, origin_.line, columns, lines, rows_.data(),
                     usedRowBytes);
     graphics_.touch();
     return IoResult::ok;
@@ -180,7 +173,7 @@ int CelRenderer::drawKiss(ByteFile& file, const CelHeader& h, int corner, const 
         palette_.showOwn(q.palette);
         palette_.apply(colours.divisor > 0 ? colours.group : 0,
                        colours.divisor > 0 ? colours.divisor : 1);
-        quantisationError = q.meanSquareError;
+        quantisationError_ = q.meanSquareError;
         numbers = std::move(q.numbers);
     } else {
         numbers = numbersOf(h.kind, raw, place.width, place.height);
@@ -194,11 +187,10 @@ int CelRenderer::drawKiss(ByteFile& file, const CelHeader& h, int corner, const 
     box_ = box;
     picture_ = place;
     numbers_ = std::move(numbers);
-    width = h.width;
-    height = h.height;
-    rowBytes = static_cast<std::uint8_t>(std::min(screenColumns, (place.width + 7) / 8));
-    origin = {static_cast<std::uint16_t>(place.x / 8), static_cast<std::uint16_t>(place.y)};
-    writeSizeText();
+    size_.width = h.width;
+    size_.height = h.height;
+    rowBytes_ = static_cast<std::uint8_t>(std::min(screenColumns, (place.width + 7) / 8));
+    origin_ = {static_cast<std::uint16_t>(place.x / 8), static_cast<std::uint16_t>(place.y)};
     showPicture();
     graphics_.touch();
     return IoResult::ok;
@@ -213,8 +205,7 @@ void CelRenderer::showPicture() {
 }
 
 int CelRenderer::moveTo(int corner) {
-    if (width > widestMovable) return resultTooWide;  // nothing written, no size text
-    writeSizeText();
+    if (!canMove()) return resultTooWide;  // nothing written
     if (headed_) {
         // The kept picture is drawn again at the new place; the same part of
         // it shows at every corner.
@@ -224,43 +215,43 @@ int CelRenderer::moveTo(int corner) {
         picture_.x = target.x;
         picture_.y = target.y;
         showPicture();
-        moveTarget = {static_cast<std::uint16_t>(target.x / 8),
-                      static_cast<std::uint16_t>(target.y)};
-        origin = moveTarget;
+        moveTarget_ = {static_cast<std::uint16_t>(target.x / 8),
+                       static_cast<std::uint16_t>(target.y)};
+        origin_ = moveTarget_;
         graphics_.touch();
         return 0;
     }
-    cornerPosition(corner, rowBytes, height, moveTarget);
+    cornerPosition(corner, rowBytes_, size_.height, moveTarget_);
 
     // The source rectangle is taken out first and then put down at the
     // target, so the move is right even if the two were to overlap (the
     // corner cycle never makes them overlap).
-    const int lines = onScreen(origin.line, height, screenLines);
-    const int columns = onScreen(origin.column, rowBytes, screenColumns);
+    const int lines = onScreen(origin_.line, size_.height, screenLines);
+    const int columns = onScreen(origin_.column, rowBytes_, screenColumns);
     std::vector<std::uint8_t> saved(static_cast<std::size_t>(4 * lines * columns));
     std::size_t k = 0;
     for (Plane p : planeOrder) {
         std::uint8_t* plane = graphics_.plane(p);
         for (int r = 0; r < lines; ++r) {
-            std::uint8_t* src = plane + (origin.line + r) * screenColumns + origin.column;
+            std::uint8_t* src = plane + (origin_.line + r) * screenColumns + origin_.column;
             std::copy(src, src + columns, saved.begin() + static_cast<std::ptrdiff_t>(k));
             std::fill(src, src + columns, std::uint8_t{0});
             k += static_cast<std::size_t>(columns);
         }
     }
-    const int targetLines = onScreen(moveTarget.line, lines, screenLines);
-    const int targetColumns = onScreen(moveTarget.column, columns, screenColumns);
+    const int targetLines = onScreen(moveTarget_.line, lines, screenLines);
+    const int targetColumns = onScreen(moveTarget_.column, columns, screenColumns);
     k = 0;
     for (Plane p : planeOrder) {
         std::uint8_t* plane = graphics_.plane(p);
         for (int r = 0; r < lines; ++r, k += static_cast<std::size_t>(columns)) {
             if (r >= targetLines) continue;
-            std::uint8_t* dst = plane + (moveTarget.line + r) * screenColumns + moveTarget.column;
+            std::uint8_t* dst = plane + (moveTarget_.line + r) * screenColumns + moveTarget_.column;
             const auto from = saved.begin() + static_cast<std::ptrdiff_t>(k);
             std::copy(from, from + targetColumns, dst);
         }
     }
-    origin = moveTarget;
+    origin_ = moveTarget_;
     graphics_.touch();
     return 0;
 }
@@ -271,12 +262,12 @@ int CelRenderer::clear() {
         graphics_.touch();
         return 0;
     }
-    const int lines = onScreen(origin.line, height, screenLines);
-    const int columns = onScreen(origin.column, rowBytes, screenColumns);
+    const int lines = onScreen(origin_.line, size_.height, screenLines);
+    const int columns = onScreen(origin_.column, rowBytes_, screenColumns);
     for (Plane p : planeOrder) {
         std::uint8_t* plane = graphics_.plane(p);
         for (int r = 0; r < lines; ++r) {
-            std::uint8_t* row = plane + (origin.line + r) * screenColumns + origin.column;
+            std::uint8_t* row = plane + (origin_.line + r) * screenColumns + origin_.column;
             std::fill(row, row + columns, std::uint8_t{0});
         }
     }

@@ -10,7 +10,6 @@
 
 namespace quillon {
 
-class ConsolePort;
 class DosFiles;
 class GraphicsPort;
 class PaletteBank;
@@ -36,6 +35,13 @@ struct CelColours {
     int divisor = 0;
 };
 
+// The size of a cel in pixels.
+struct CelSize {
+    std::uint16_t width = 0;
+    std::uint16_t height = 0;
+    bool operator==(const CelSize&) const = default;
+};
+
 // The box of the object a headed cel belongs to: the largest offset plus
 // size of its cels, so that they line up at every corner. A box smaller
 // than the cel's own extent (such as the 0 x 0 default) counts as that extent.
@@ -59,27 +65,32 @@ class CelRenderer {
         std::uint16_t line = 0;    // line 0-399
     };
 
-    CelRenderer(GraphicsPort& graphics, ConsolePort& console, DosFiles& files, PaletteBank& palette)
-        : graphics_(graphics), console_(console), files_(files), palette_(palette) {}
+    CelRenderer(GraphicsPort& graphics, DosFiles& files, PaletteBank& palette)
+        : graphics_(graphics), files_(files), palette_(palette) {}
 
     // Draws the cel at the corner: 0; the open's error code; 100 when the
     // file is shorter than its header says; 11 for a header of no known
-    // kind. A cel that cannot be drawn draws nothing, writes no size text and
-    // leaves the state as it was.
+    // kind. A cel that cannot be drawn draws nothing and leaves the state
+    // (its size too) as it was.
     int draw(std::string_view fileName, int corner, const CelColours& colours = {},
              CelBox box = {});
-    // Moves the drawn cel to a corner; 10 for a cel wider than 320.
+    // Moves the drawn cel to a corner; 10 for a cel that cannot be moved
+    // (see canMove), which is left as it is.
     int moveTo(int corner);
     // Wipes the drawn cel's rectangle.
     int clear();
 
-    std::uint16_t width = 0;
-    std::uint16_t height = 0;
-    std::uint8_t rowBytes = 0;
-    BytePos origin;
-    BytePos moveTarget;
+    // The size of the cel drawn last (0 x 0 before one).
+    CelSize size() const { return size_; }
+    // True when the drawn cel can be moved: one wider than 320 pixels is
+    // wiped and drawn again at the next corner instead.
+    bool canMove() const;
+    // Where the drawn cel stands: the byte column and line of its upper left.
+    BytePos origin() const { return origin_; }
+    // The byte columns it covers on the screen.
+    std::uint8_t rowBytes() const { return rowBytes_; }
     // Mean square error of the colours of the last 32-bit cel drawn (-1 before one).
-    double quantisationError = -1;
+    double quantisationError() const { return quantisationError_; }
 
   private:
     // The old form: header read, rows drawn into the planes.
@@ -93,12 +104,16 @@ class CelRenderer {
     bool picturePlace(int corner, PixelRect& rect) const;
     // Makes the named palette file's group the screen's colours.
     void applyColours(const CelColours& colours);
-    void writeSizeText();
 
     GraphicsPort& graphics_;
-    ConsolePort& console_;
     DosFiles& files_;
     PaletteBank& palette_;
+
+    CelSize size_;               // the drawn cel's size
+    std::uint8_t rowBytes_ = 0;  // byte columns it covers
+    BytePos origin_;             // where it stands
+    BytePos moveTarget_;         // where the last move sent it
+    double quantisationError_ = -1;
 
     bool headed_ = false;                // the cel on screen has the 32-byte header
     CelHeader header_;                   // its header

@@ -1,5 +1,6 @@
 // Cel display on the graphics screen, the corner cycle, palette group, brightness, text colour,
 // screen reset.
+#include "editor/display_commands.h"
 #include "editor_rig.h"
 
 namespace quillon::test {
@@ -36,8 +37,8 @@ TEST(ShowCel, NarrowCelCyclesThroughTheCorners) {
         const int corner = expected[i];
         EXPECT_EQ(step.state.shownCorner, corner);
         EXPECT_EQ(step.state.displayCorner, 4);
-        EXPECT_EQ(step.renderer.origin.column, kCorners[corner].column);
-        EXPECT_EQ(step.renderer.origin.line, kCorners[corner].line);
+        EXPECT_EQ(step.renderer.origin().column, kCorners[corner].column);
+        EXPECT_EQ(step.renderer.origin().line, kCorners[corner].line);
         for (int c = 1; c <= 4; ++c) {
             EXPECT_EQ(pixel(step.graphics, kCorners[c].x, kCorners[c].y), c == corner ? 5 : 0) << c;
         }
@@ -87,6 +88,17 @@ TEST(ShowCel, CelsOfOneObjectLineUpInTheirBox) {
         EXPECT_EQ(px[c.y * 640 + c.x], c.number);
         EXPECT_EQ(px[c.y * 640 + c.x - 1], 0);
     }
+}
+
+// The size written after the message of a cel drawn or moved (the
+// renderer gives the size, the editor writes it).
+TEST(ShowCel, SizeTextOfTheCelShown) {
+    const std::pair<CelSize, const char*> cases[] = {
+        {{3, 1}, " : 3 x 1 pixcel"},
+        {{320, 5}, " : 320 x 5 pixcel"},
+        {{65535, 65535}, " : 65535 x 65535 pixcel"},
+    };
+    for (const auto& [size, text] : cases) EXPECT_EQ(celSizeText(size), text);
 }
 
 // A cel wider than 320 pixels cannot be moved in memory: it is wiped and

@@ -117,7 +117,7 @@ struct EditorRig {
     EditorState state;
     Screen screen{console, set, state};
     PaletteBank palette{graphics, files};
-    CelRenderer renderer{graphics, console, files, palette};
+    CelRenderer renderer{graphics, files, palette};
     ConsoleReport report{console};
     CnfWriter writer{set, report, files};
     KeyFeed feed{console.screen()};

@@ -13,7 +13,7 @@ namespace {
 class CelRendererTest : public GfxFixture {
   protected:
     PaletteBank palette{graphics, files};
-    CelRenderer renderer{graphics, console, files, palette};
+    CelRenderer renderer{graphics, files, palette};
 
     // A cel whose pixel (x, y) has the colour 1 + (x + 3y) mod 15, so no pixel is 0.
     static std::vector<std::vector<int>> pattern(int width, int height) {
@@ -57,10 +57,8 @@ TEST_F(CelRendererTest, WorkedExampleOfThreePixels) {
     int nonZero = 0;
     for (std::uint8_t b : planeBytes()) nonZero += b != 0;
     EXPECT_EQ(nonZero, 3);
-    EXPECT_EQ(consoleLine(), " : 3 x 1 pixcel");
-    EXPECT_EQ(renderer.width, 3);
-    EXPECT_EQ(renderer.height, 1);
-    EXPECT_EQ(renderer.rowBytes, 1);
+    EXPECT_EQ(renderer.size(), (CelSize{3, 1}));
+    EXPECT_EQ(renderer.rowBytes(), 1);
 }
 
 // Narrow cels (no full group, or width 7 with its fill nibble) and a few
@@ -83,11 +81,11 @@ TEST_F(CelRendererTest, DrawsEveryWidthAtEveryCorner) {
             writeBytes("P.CEL", celFile(width, height, pattern(width, height), fill));
             ASSERT_EQ(renderer.draw("P.CEL", c.corner), 0);
             const int rowBytes = (width + (width & 1) + 7) / 8;
-            EXPECT_EQ(renderer.rowBytes, rowBytes);
+            EXPECT_EQ(renderer.rowBytes(), rowBytes);
             const int column = c.right ? 80 - rowBytes : 0;
             const int line = c.bottom ? 400 - height : 0;
-            EXPECT_EQ(renderer.origin.column, column);
-            EXPECT_EQ(renderer.origin.line, line);
+            EXPECT_EQ(renderer.origin().column, column);
+            EXPECT_EQ(renderer.origin().line, line);
             expectPicture(width, height, column, line, fill);
         }
     }
@@ -96,9 +94,9 @@ TEST_F(CelRendererTest, DrawsEveryWidthAtEveryCorner) {
 TEST_F(CelRendererTest, SixtyFourByFortyEightStandsAtColumn72Line352InTheLowerRight) {
     writeBytes("HAT.CEL", celFile(64, 48, pattern(64, 48)));
     ASSERT_EQ(renderer.draw("HAT.CEL", DisplayCorner::lowerRight), 0);
-    EXPECT_EQ(renderer.rowBytes, 8);
-    EXPECT_EQ(renderer.origin.column, 72);
-    EXPECT_EQ(renderer.origin.line, 352);
+    EXPECT_EQ(renderer.rowBytes(), 8);
+    EXPECT_EQ(renderer.origin().column, 72);
+    EXPECT_EQ(renderer.origin().line, 352);
 }
 
 // A cel 320 pixels wide moves by copying plane memory: the file is gone
@@ -108,13 +106,11 @@ TEST_F(CelRendererTest, Width320MovesByCopyingAndWipesTheSource) {
     writeBytes("W.CEL", celFile(320, 5, pattern(320, 5)));
     ASSERT_EQ(renderer.draw("W.CEL", DisplayCorner::lowerRight), 0);
     std::filesystem::remove(path("W.CEL"));  // the move must not need the file
-    console.clearWindow();
+    EXPECT_TRUE(renderer.canMove());
     EXPECT_EQ(renderer.moveTo(DisplayCorner::upperLeft), 0);
-    EXPECT_EQ(consoleLine(), " : 320 x 5 pixcel");
-    EXPECT_EQ(renderer.origin.column, 0);
-    EXPECT_EQ(renderer.origin.line, 0);
-    EXPECT_EQ(renderer.moveTarget.column, 0);
-    EXPECT_EQ(renderer.moveTarget.line, 0);
+    EXPECT_EQ(renderer.size(), (CelSize{320, 5}));
+    EXPECT_EQ(renderer.origin().column, 0);
+    EXPECT_EQ(renderer.origin().line, 0);
     for (int y = 0; y < 400; ++y) {
         for (int x = 0; x < 640; ++x) {
             int want = 15;  // untouched
@@ -132,24 +128,20 @@ TEST_F(CelRendererTest, Width320MovesByCopyingAndWipesTheSource) {
     }
 }
 
-// A cel wider than 320 is not moved: result 10, no size text, no byte and
-// no state changed. The caller wipes it and draws it again.
+// A cel wider than 320 is not moved: result 10, no byte and no state
+// changed. The caller wipes it and draws it again.
 TEST_F(CelRendererTest, Width321IsNotMovedButClearedAndDrawnAgain) {
     writeBytes("WIDE.CEL", celFile(321, 4, pattern(321, 4)));
     ASSERT_EQ(renderer.draw("WIDE.CEL", DisplayCorner::lowerRight), 0);
-    EXPECT_EQ(renderer.rowBytes, 41);
-    console.setWindow(1, 2, 80, 25);
+    EXPECT_EQ(renderer.rowBytes(), 41);
+    EXPECT_FALSE(renderer.canMove());
     const auto before = planeBytes();
-    const auto origin = renderer.origin;
-    const auto target = renderer.moveTarget;
+    const auto origin = renderer.origin();
     EXPECT_EQ(renderer.moveTo(DisplayCorner::upperLeft), 10);
     EXPECT_EQ(planeBytes(), before);
-    EXPECT_EQ(consoleLine(2), "");
-    EXPECT_EQ(console.screen().cursorColumn(), 1);
-    EXPECT_EQ(renderer.origin.column, origin.column);
-    EXPECT_EQ(renderer.origin.line, origin.line);
-    EXPECT_EQ(renderer.moveTarget.column, target.column);
-    EXPECT_EQ(renderer.moveTarget.line, target.line);
+    EXPECT_EQ(renderer.size(), (CelSize{321, 4}));
+    EXPECT_EQ(renderer.origin().column, origin.column);
+    EXPECT_EQ(renderer.origin().line, origin.line);
 
     EXPECT_EQ(renderer.clear(), 0);
     for (std::uint8_t b : planeBytes()) ASSERT_EQ(b, 0);
@@ -200,14 +192,11 @@ TEST_F(CelRendererTest, FileShorterThanItsHeaderOrOfSizeZeroDrawsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fillPlanes(0xFF);
-        console.setWindow(1, 3, 80, 25);
         writeBytes("S.CEL", c.bytes);
         EXPECT_EQ(renderer.draw("S.CEL", DisplayCorner::upperLeft), c.result);
         EXPECT_EQ(planeBytes(), std::vector<std::uint8_t>(4 * GraphicsPort::planeSize, 0xFF));
-        EXPECT_EQ(renderer.width, 16);
-        EXPECT_EQ(renderer.height, 2);
-        EXPECT_EQ(renderer.origin.column, 78);
-        EXPECT_EQ(consoleLine(3), "");
+        EXPECT_EQ(renderer.size(), (CelSize{16, 2}));
+        EXPECT_EQ(renderer.origin().column, 78);
     }
 }
 
@@ -216,15 +205,13 @@ TEST_F(CelRendererTest, FilesThatCannotBeOpenedDrawNothingAndKeepTheState) {
     ASSERT_EQ(renderer.draw("A.CEL", DisplayCorner::lowerRight), 0);
     std::filesystem::create_directory(path("SUB"));
     writeBytes("SUB/B.CEL", celFile(8, 1, pattern(8, 1)));
-    console.setWindow(1, 3, 80, 25);
     const auto before = planeBytes();
     for (const char* name : {"MISSING.CEL", "", "SUB/B.CEL", "../B.CEL", "SUB"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(renderer.draw(name, DisplayCorner::upperLeft), 0);
         EXPECT_EQ(planeBytes(), before);
-        EXPECT_EQ(renderer.width, 16);
-        EXPECT_EQ(renderer.origin.column, 78);
-        EXPECT_EQ(consoleLine(3), "");
+        EXPECT_EQ(renderer.size(), (CelSize{16, 2}));
+        EXPECT_EQ(renderer.origin().column, 78);
     }
     EXPECT_EQ(renderer.draw("MISSING.CEL", DisplayCorner::upperLeft), 2);
 }
@@ -268,9 +255,9 @@ TEST_F(CelRendererTest, CelsLargerThanTheScreenAreClipped) {
         fillPlanes(0xFF);
         writeBytes("BIG.CEL", celFile(c.width, c.height, pattern(c.width, c.height)));
         ASSERT_EQ(renderer.draw("BIG.CEL", c.corner), 0);
-        EXPECT_EQ(renderer.origin.column, c.column);
-        EXPECT_EQ(renderer.origin.line, c.line);
-        EXPECT_LE(renderer.rowBytes, 80);
+        EXPECT_EQ(renderer.origin().column, c.column);
+        EXPECT_EQ(renderer.origin().line, c.line);
+        EXPECT_LE(renderer.rowBytes(), 80);
         for (int y = 0; y < 400; ++y) {
             for (int x = 0; x < 640; ++x) {
                 const int cx = x - c.column * 8, cy = y - c.line;
@@ -293,8 +280,8 @@ TEST_F(CelRendererTest, TallNarrowCelMovesWithinTheScreen) {
     writeBytes("T.CEL", celFile(16, 450, pattern(16, 450)));
     ASSERT_EQ(renderer.draw("T.CEL", DisplayCorner::lowerLeft), 0);
     EXPECT_EQ(renderer.moveTo(DisplayCorner::lowerRight), 0);
-    EXPECT_EQ(renderer.origin.column, 78);
-    EXPECT_EQ(renderer.origin.line, 0);
+    EXPECT_EQ(renderer.origin().column, 78);
+    EXPECT_EQ(renderer.origin().line, 0);
     for (int y = 0; y < 400; ++y) {
         for (int x = 0; x < 16; ++x) {
             ASSERT_EQ(colourAt(x, y), 0);
@@ -308,8 +295,8 @@ TEST_F(CelRendererTest, CornerOutsideOneToFourKeepsThePosition) {
     ASSERT_EQ(renderer.draw("A.CEL", DisplayCorner::lowerRight), 0);
     ASSERT_EQ(renderer.moveTo(DisplayCorner::upperLeft), 0);
     ASSERT_EQ(renderer.draw("A.CEL", 0), 0);
-    EXPECT_EQ(renderer.origin.column, 0);
-    EXPECT_EQ(renderer.origin.line, 0);
+    EXPECT_EQ(renderer.origin().column, 0);
+    EXPECT_EQ(renderer.origin().line, 0);
     // A move to the place where the picture stands leaves it standing.
     EXPECT_EQ(renderer.moveTo(5), 0);
     for (int x = 0; x < 8; ++x) EXPECT_EQ(colourAt(x, 1), 1 + (x + 3) % 15);

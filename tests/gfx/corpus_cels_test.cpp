@@ -192,7 +192,7 @@ class CorpusCelsTest : public GfxFixture {
         const std::string kcf = cnf.paletteFor(lower(cel));
         DosFiles setFiles(dir.string());
         PaletteBank palette(graphics, setFiles);
-        CelRenderer renderer(graphics, console, setFiles, palette);
+        CelRenderer renderer(graphics, setFiles, palette);
         graphics.open();
         EXPECT_EQ(renderer.draw(cel, DisplayCorner::upperLeft, {kcf, 0, 1}), 0);
         Frame frame;
@@ -301,14 +301,14 @@ TEST_F(CorpusCelsTest, EveryCelOfTodaysSetsIsDrawnAtItsSize) {
         const fs::path dir = corpusSets / set;
         DosFiles setFiles(dir.string());
         PaletteBank palette(graphics, setFiles);
-        CelRenderer renderer(graphics, console, setFiles, palette);
+        CelRenderer renderer(graphics, setFiles, palette);
         for (const std::string& cel : celsOf(set)) {
             SCOPED_TRACE(std::string(set) + "/" + cel);
             const ReferenceCel ref(dir / cel);
             for (int corner = 1; corner <= 4; ++corner) {
                 ASSERT_EQ(renderer.draw(cel, corner, {"", 0, 0}), 0);
-                EXPECT_EQ(renderer.width, ref.width);
-                EXPECT_EQ(renderer.height, ref.height);
+                EXPECT_EQ(renderer.size().width, ref.width);
+                EXPECT_EQ(renderer.size().height, ref.height);
                 if (ref.width <= 320) {
                     EXPECT_EQ(renderer.moveTo(DisplayCorner::next(corner)), 0);
                 }

@@ -1,5 +1,4 @@
-// A small world for the cel graphics tests: a temporary directory, the graphics screen and a
-// console.
+// A small world for the cel graphics tests: a temporary directory and the graphics screen.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,9 +12,7 @@
 #include <vector>
 
 #include "platform/dos/dos_files.h"
-#include "platform/machine/console_port.h"
 #include "platform/machine/graphics_port.h"
-#include "platform/machine/run_control.h"
 #include "support/temp_dir.h"
 
 namespace quillon::test {
@@ -23,7 +20,7 @@ namespace quillon::test {
 // A fresh directory for each test, removed afterwards.
 class GfxFixture : public ::testing::Test {
   protected:
-    GfxFixture() : files(dir_.path().string()), console(run) { graphics.open(); }
+    GfxFixture() : files(dir_.path().string()) { graphics.open(); }
 
     // Writes a file of raw bytes into the directory.
     void writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
@@ -61,23 +58,13 @@ class GfxFixture : public ::testing::Test {
         }
         return all;
     }
-    // Row 1 of the text screen as bytes, trailing blanks cut.
-    std::string consoleLine(int row = 1) const {
-        std::string s;
-        for (int x = 1; x <= TextScreen::columns; ++x) {
-            s += static_cast<char>(console.screen().cell(x, row).byte);
-        }
-        return s.substr(0, s.find_last_not_of(' ') + 1);
-    }
 
   private:
     TempDir dir_;
 
   protected:
-    RunControl run;
     DosFiles files;
     GraphicsPort graphics;
-    ConsolePort console;
 };
 
 // A cel file: the header and the pixel rows (one colour index per pixel);

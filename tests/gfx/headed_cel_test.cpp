@@ -13,7 +13,7 @@ namespace {
 class HeadedCelTest : public GfxFixture {
   protected:
     PaletteBank palette{graphics, files};
-    CelRenderer renderer{graphics, console, files, palette};
+    CelRenderer renderer{graphics, files, palette};
 
     // The palette number of a pixel in the screen's mode.
     int numberAt(int x, int y) const {
@@ -71,10 +71,9 @@ TEST_F(HeadedCelTest, StandsAtTheCornerOfItsBoxPlusItsOffsetsWithZeroTransparent
             }
             const int beneath = k.mode == GraphicsMode::sixteenColours ? 15 : 99;
             writeBytes("C.CEL", k.file);
-            console.setWindow(1, 3, 80, 25);
             ASSERT_EQ(renderer.draw("C.CEL", corner), 0);
             EXPECT_EQ(graphics.mode(), k.mode);
-            EXPECT_EQ(consoleLine(3), " : 3 x 2 pixcel");
+            EXPECT_EQ(renderer.size(), (CelSize{3, 2}));
             const int numbers[2][3] = {{1, 2, 0}, {0, 3, 4}};
             for (int r = 0; r < 2; ++r) {
                 for (int c = 0; c < 3; ++c) {
@@ -107,8 +106,8 @@ TEST_F(HeadedCelTest, ThirtyTwoBitCelShowsInColoursMadeForIt) {
     }
     writeBytes("T.CEL", kissCel(32, 4, 4, 0, 0, rgba, 0x21));
     ASSERT_EQ(renderer.draw("T.CEL", DisplayCorner::upperLeft, {"", 0, 1}), 0);
-    EXPECT_GE(renderer.quantisationError, 0.0);
-    EXPECT_LT(renderer.quantisationError, 1.0);
+    EXPECT_GE(renderer.quantisationError(), 0.0);
+    EXPECT_LT(renderer.quantisationError(), 1.0);
     for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE(i);
         const auto* c = colours[i % 4];
@@ -177,10 +176,9 @@ TEST_F(HeadedCelTest, MovesFromMemoryAndClearWipesItsPlace) {
         ASSERT_EQ(renderer.draw("M.CEL", DisplayCorner::lowerRight), 0);
         EXPECT_EQ(numberAt(639, 399), 6);
         std::filesystem::remove(path("M.CEL"));
-        console.setWindow(1, 3, 80, 25);
-        console.clearWindow();
+        EXPECT_TRUE(renderer.canMove());
         ASSERT_EQ(renderer.moveTo(DisplayCorner::upperLeft), 0);
-        EXPECT_EQ(consoleLine(3), " : 2 x 1 pixcel");
+        EXPECT_EQ(renderer.size(), (CelSize{2, 1}));
         EXPECT_EQ(numberAt(1, 1), 5);
         EXPECT_EQ(numberAt(2, 1), 6);
         EXPECT_EQ(numberAt(639, 399), 0);
@@ -227,12 +225,10 @@ TEST_F(HeadedCelTest, BadHeadedFilesDrawNothing) {
     for (const auto& [what, bytes] : bad) {
         SCOPED_TRACE(what);
         writeBytes("BAD.CEL", bytes);
-        console.setWindow(1, 3, 80, 25);
         EXPECT_NE(renderer.draw("BAD.CEL", DisplayCorner::lowerRight, {"Q.KCF", 0, 1}), 0);
         EXPECT_EQ(graphics.generation(), generation);
         EXPECT_EQ(graphics.mode(), GraphicsMode::twoHundredFiftySixColours);
-        EXPECT_EQ(renderer.width, 4);
-        EXPECT_EQ(consoleLine(3), "");
+        EXPECT_EQ(renderer.size(), (CelSize{4, 1}));
     }
     EXPECT_EQ(rgbAt(3, 0), std::make_tuple(90, 80, 70));
 }

@@ -155,7 +155,7 @@ TEST_F(PaletteBankTest, PixelDrawnAsColourKShowsTheColourGivenForK) {
     std::vector<int> row(16);
     for (int k = 0; k < 16; ++k) row[k] = k;
     writeBytes("K.CEL", celFile(16, 1, {row}));
-    CelRenderer renderer(graphics, console, files, bank);
+    CelRenderer renderer(graphics, files, bank);
     ASSERT_EQ(renderer.draw("K.CEL", DisplayCorner::upperLeft), 0);
     Frame frame;
     composeGraphics(graphics, frame);
