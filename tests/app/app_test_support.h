@@ -1,18 +1,13 @@
-// Helpers for the start-up tests: screen rows as UTF-8, scripted keys, case names.
+// Helpers for the start-up tests: screen rows as UTF-8, case names.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <deque>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/front_ends/screen_dump.h"
-#include "platform/machine/input_source.h"
-#include "platform/machine/keyboard.h"
 #include "platform/machine/text_screen.h"
 
 namespace quillon::testing {
@@ -29,28 +24,6 @@ inline std::vector<std::string> screenRows(const TextScreen& screen) {
     }
     return rows;
 }
-
-// Keys handed over one per wait; none left ends the run like a used-up script.
-class ScriptedKeys : public InputSource {
-  public:
-    explicit ScriptedKeys(std::vector<KeyEvent> keys) : keys_(keys.begin(), keys.end()) {}
-    bool waitForKey(Keyboard& keyboard, bool /*poll*/) override {
-        ++waits_;
-        if (keys_.empty()) return false;
-        keyboard.push(keys_.front());
-        keys_.pop_front();
-        return true;
-    }
-    int waits() const { return waits_; }
-
-  private:
-    std::deque<KeyEvent> keys_;
-    int waits_ = 0;
-};
-
-}  // namespace quillon::testing
-
-namespace quillon::testing {
 
 // A test name from a case's description: letters and digits kept, the rest "_".
 template <typename Case>

@@ -11,15 +11,16 @@
 #include "app/program.h"
 #include "app_test_support.h"
 #include "platform/charset/cp932.h"
+#include "support/scripted_input.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::ScriptedInput;
 using testing::lzh;
 using testing::lzhArchive;
 using testing::screenRows;
-using testing::ScriptedKeys;
 
 // A small set: cels of 4 x 1 pixels without a header, a palette file, the CNF.
 const std::string kCel = std::string("\x04\x00\x01\x00\x12\x34", 6);
@@ -53,7 +54,7 @@ TEST(ArchiveStart, TheEditorStartsInTheUnpackedSet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words.back());
-        ScriptedKeys noKeys({});
+        ScriptedInput noKeys;
         Program program(dir.path(), &noKeys);
         EXPECT_EQ(program.run(c.words), 3) << "the editor waits for a key";
         EXPECT_EQ(program.files().baseDirectory(), dir.at("DOLL"));
@@ -77,7 +78,7 @@ TEST(ArchiveStart, TheProgressLineAndTheFolderComeBeforeTheCnfIsRead) {
     // The first run unpacks into a numbered folder, the second finds it holding the same files.
     for (const char* told :
          {"DOLL-2に展開しました。", "DOLL-2は展開済みです。そのまま使います。"}) {
-        ScriptedKeys noKeys({});
+        ScriptedInput noKeys;
         Program program(dir.path(), &noKeys);
         EXPECT_EQ(program.run({"DOLL.LZH"}), 3);
         const auto rows = screenRows(program.console().screen());
@@ -92,7 +93,7 @@ TEST(ArchiveStart, TheProgressLineAndTheFolderComeBeforeTheCnfIsRead) {
 TEST(ArchiveStart, ARefusedArchiveEndsTheRunWithItsReport) {
     test::TempDir dir;
     dir.write("BAD.LZH", lzhArchive({lzh("../KISS.CNF", kCnf), lzh("A.CEL", kCel)}));
-    ScriptedKeys noKeys({});
+    ScriptedInput noKeys;
     Program program(dir.path(), &noKeys);
     EXPECT_EQ(program.run({"BAD.LZH"}), 1);
     const auto rows = screenRows(program.console().screen());

@@ -13,14 +13,15 @@
 #include "platform/machine/console_port.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/run_control.h"
+#include "support/scripted_input.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::ScriptedInput;
 using test::TempDir;
 using testing::screenRows;
-using testing::ScriptedKeys;
 
 TEST(FatalExit, WritesTheMessageOnItsOwnLineAndEndsWithOne) {
     RunControl run;
@@ -86,7 +87,7 @@ struct QuitFixture {
     SetModel set;
     CnfWriter writer{set, report, files};
 
-    explicit QuitFixture(ScriptedKeys& keys) {
+    explicit QuitFixture(ScriptedInput& keys) {
         console.setInputSource(&keys);
         console.setScreenMode(2);
         console.showCursor(false);
@@ -108,7 +109,7 @@ struct QuitFixture {
 
 struct AnswerCase {
     const char* what;
-    KeyEvent key;
+    const char* keys;
     bool saves;
 };
 
@@ -121,7 +122,7 @@ class QuitAnswer : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(QuitAnswer, SavesUnlessNAndRestoresTheConsole) {
     const AnswerCase& c = GetParam();
-    ScriptedKeys keys({c.key});
+    ScriptedInput keys(c.keys);
     QuitFixture f(keys);
     f.quit();
     EXPECT_EQ(f.dir.exists("OUT.CNF"), c.saves) << c.what;
@@ -140,13 +141,11 @@ TEST_P(QuitAnswer, SavesUnlessNAndRestoresTheConsole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, QuitAnswer,
-                         ::testing::Values(AnswerCase{"N", KeyEvent::byte('N'), false},
-                                           AnswerCase{"n", KeyEvent::byte('n'), false},
-                                           AnswerCase{"Y", KeyEvent::byte('Y'), true},
-                                           AnswerCase{"y", KeyEvent::byte('y'), true},
-                                           AnswerCase{"RETURN", KeyEvent::byte(13), true},
-                                           AnswerCase{"ESC", KeyEvent::byte(27), true},
-                                           AnswerCase{"F1", KeyEvent::key(0x62), true}),
+                         ::testing::Values(AnswerCase{"N", "N", false}, AnswerCase{"n", "n", false},
+                                           AnswerCase{"Y", "Y", true}, AnswerCase{"y", "y", true},
+                                           AnswerCase{"RETURN", "<RET>", true},
+                                           AnswerCase{"ESC", "<ESC>", true},
+                                           AnswerCase{"F1", "<F1>", true}),
                          testing::caseName<AnswerCase>);
 
 // A save at quit that cannot write ends with exit code 4, never 0; a run
@@ -154,20 +153,20 @@ INSTANTIATE_TEST_SUITE_P(Keys, QuitAnswer,
 TEST(QuitProgram, AFailedSaveEndsWithItsOwnExitCode) {
     struct Case {
         const char* what;
-        KeyEvent key;
+        const char* keys;
         bool outputIsAFolder;
         bool changed;
         int exitCode;
     };
     const Case cases[] = {
-        {"Y, the output is a folder", KeyEvent::byte('Y'), true, true, 4},
-        {"N, the output is a folder", KeyEvent::byte('N'), true, true, 0},
-        {"Y, nothing changed", KeyEvent::byte('Y'), true, false, 0},
-        {"Y, written", KeyEvent::byte('Y'), false, true, 0},
+        {"Y, the output is a folder", "Y", true, true, 4},
+        {"N, the output is a folder", "N", true, true, 0},
+        {"Y, nothing changed", "Y", true, false, 0},
+        {"Y, written", "Y", false, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScriptedKeys keys({c.key});
+        ScriptedInput keys(c.keys);
         QuitFixture f(keys);
         if (c.outputIsAFolder) std::filesystem::create_directory(f.dir.at("OUT.CNF"));
         f.set.dataChanged = c.changed;
@@ -180,7 +179,7 @@ TEST(QuitProgram, AFailedSaveEndsWithItsOwnExitCode) {
 }
 
 TEST(QuitProgram, ARunThatEndsAtTheQuestionWritesNothing) {
-    ScriptedKeys keys({});
+    ScriptedInput keys;
     QuitFixture f(keys);
     f.quit();
     EXPECT_FALSE(f.dir.exists("OUT.CNF"));

@@ -5,14 +5,15 @@
 
 #include "app/app_texts.h"
 #include "app_test_support.h"
+#include "support/scripted_input.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::ScriptedInput;
 using test::TempDir;
 using testing::screenRows;
-using testing::ScriptedKeys;
 
 TEST(Program, AGraphicsDriverThatFailsEndsTheRunBeforeTheBanner) {
     TempDir dir;
@@ -32,7 +33,7 @@ TEST(Program, RunsInOneProcessShareNothing) {
     TempDir first, second;
     first.write("A.CNF", "");
     second.write("B.CEL", std::string("\x01\x00\x01\x00\x10", 5));
-    ScriptedKeys noKeys({});
+    ScriptedInput noKeys;
 
     Program a(first.path(), &noKeys);
     EXPECT_EQ(a.run({"-e"}), 3) << "A.CNF is read and the editor waits for a key";

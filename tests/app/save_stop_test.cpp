@@ -13,14 +13,15 @@
 #include "kiss/cnf_writer.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/key_code.h"
+#include "support/scripted_input.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::ScriptedInput;
 using test::TempDir;
 using testing::screenRows;
-using testing::ScriptedKeys;
 
 // A CNF of one cel whose comment tells the versions apart.
 std::string cnfText(const std::string& comment) {
@@ -108,14 +109,13 @@ TEST(SaveStop, EveryStopLeavesTheOldOrTheNewCnfAndTheNextStartSaysSo) {
                 const std::string n = e.path().filename().string();
                 if (n.find(".$") != std::string::npos) leftovers.push_back(n);
             }
-            std::vector<KeyEvent> answers(leftovers.size(), KeyEvent::byte('N'));
-            ScriptedKeys keys(answers);
+            ScriptedInput keys(std::string(leftovers.size(), 'N'));
             Program start(dir.path(), &keys);
             EXPECT_EQ(start.run({}), 3);
             EXPECT_EQ(start.set().cnfInputName, "KISS.CNF");
             const std::string comment = start.set().columns[0].first->comment.str();
             EXPECT_TRUE(comment == "new" || comment == (later ? "first" : "old")) << comment;
-            EXPECT_EQ(keys.waits(), static_cast<int>(leftovers.size()) + 1)
+            EXPECT_EQ(keys.waits.size(), leftovers.size() + 1)
                 << "one question per file left, then the editor";
         }
         EXPECT_TRUE(completed) << "the save goes through once it is not stopped";

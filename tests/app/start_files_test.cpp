@@ -8,14 +8,15 @@
 
 #include "app/program.h"
 #include "app_test_support.h"
+#include "support/scripted_input.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::ScriptedInput;
 using test::TempDir;
 using testing::screenRows;
-using testing::ScriptedKeys;
 
 TEST(StartFiles, AHugeCnfIsAFileErrorNotAnAbort) {
     TempDir dir;
@@ -24,7 +25,7 @@ TEST(StartFiles, AHugeCnfIsAFileErrorNotAnAbort) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::ftruncate(fd, off_t{4} << 30), 0) << "a sparse file of 4 GiB";
     ::close(fd);
-    ScriptedKeys keys({});
+    ScriptedInput keys;
     Program program(dir.path(), &keys);
     EXPECT_EQ(program.run({}), 1);
     const auto rows = screenRows(program.console().screen());
@@ -40,7 +41,7 @@ TEST(StartFiles, AReadOnlyCnfBehindALinkIsReadWithoutChangingAnyMode) {
     std::filesystem::create_symlink(real, dir.at("KISS.CNF"));
     struct stat before {};
     ::stat(real.c_str(), &before);
-    ScriptedKeys keys({});
+    ScriptedInput keys;
     Program program(dir.path(), &keys);
     EXPECT_EQ(program.run({}), 3);
     EXPECT_EQ(program.set().count(0), 1);

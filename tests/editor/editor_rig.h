@@ -21,47 +21,16 @@
 #include "kiss/set_model.h"
 #include "platform/charset/cp932.h"
 #include "platform/dos/dos_files.h"
-#include "platform/front_ends/key_script.h"
 #include "platform/front_ends/screen_dump.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/graphics_port.h"
-#include "platform/machine/input_source.h"
-#include "platform/machine/keyboard.h"
 #include "platform/machine/run_control.h"
 #include "state/editor_state.h"
+#include "support/scripted_input.h"
 #include "support/temp_dir.h"
 #include "ui/screen.h"
 
 namespace quillon::test {
-
-// Hands over one keystroke of the script per wait and keeps the screen as it
-// stood at each wait; false when the script is used up.
-class KeyFeed : public InputSource {
-  public:
-    explicit KeyFeed(const TextScreen& screen) : screen_(screen) {}
-    void load(std::string_view script) {
-        KeyScript parsed;
-        std::string error;
-        ASSERT_TRUE(parseKeyScript(script, parsed, error)) << error;
-        for (auto& item : parsed.items) {
-            if (item.kind == KeyScriptItem::Kind::keystroke) items_.push_back(item.events);
-        }
-    }
-    bool waitForKey(Keyboard& keyboard, bool /*poll*/) override {
-        waits.push_back(screenDumpText(screen_));
-        if (next_ >= items_.size()) return false;
-        for (const KeyEvent& e : items_[next_]) keyboard.push(e);
-        ++next_;
-        return true;
-    }
-    std::size_t keysLeft() const { return items_.size() - next_; }
-    std::vector<std::string> waits;
-
-  private:
-    const TextScreen& screen_;
-    std::vector<std::vector<KeyEvent>> items_;
-    std::size_t next_ = 0;
-};
 
 // One cel of a test set.
 struct Cel {
@@ -120,7 +89,7 @@ struct EditorRig {
     CelRenderer renderer{graphics, files, palette};
     ConsoleReport report{console};
     CnfWriter writer{set, report, files};
-    KeyFeed feed{console.screen()};
+    ScriptedInput feed{console.screen()};
     EditorServices services{console, graphics, files,    set,   state,
                             screen,  palette,  renderer, writer};
     std::vector<CelEntry*> cels;
@@ -144,7 +113,7 @@ struct EditorRig {
 
     // Runs the editor on the key script until it quits or the keys run out.
     EditorExit runKeys(std::string_view script) {
-        feed.load(script);
+        feed.add(script);
         return runEditor(services);
     }
 

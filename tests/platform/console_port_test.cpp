@@ -3,84 +3,47 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
-#include "platform/machine/input_source.h"
 #include "platform/machine/run_control.h"
+#include "support/scripted_input.h"
 
 namespace quillon {
 
 namespace {
 
-// A front end that plays a list of turns: each wait takes the next turn,
-// which puts its keys into the keyboard; a turn may also end the run or say
-// that no key will ever come.
-class ScriptedInput : public InputSource {
-  public:
-    struct Turn {
-        std::vector<KeyEvent> keys;
-        bool more = true;     // what waitForKey returns
-        int endRunWith = -1;  // ends the run first (a window closed, STOP)
-    };
-
-    ScriptedInput(RunControl& run, const ConsolePort* console) : run_(run), console_(console) {}
-
-    bool waitForKey(Keyboard& kb, bool poll) override {
-        ++waits;
-        polls += poll ? 1 : 0;
-        if (console_ != nullptr) presentedCursor.push_back(console_->screen().cursorColumn());
-        if (turns.empty()) return false;
-        const Turn t = turns.front();
-        turns.pop_front();
-        if (t.endRunWith >= 0) run_.end(t.endRunWith);
-        for (const KeyEvent& k : t.keys) kb.push(k);
-        return t.more;
-    }
-
-    void collectTypedAhead(Keyboard& kb) override {
-        ++collects;
-        for (const KeyEvent& k : typedAhead) kb.push(k);
-        typedAhead.clear();
-    }
-
-    std::deque<Turn> turns;
-    std::vector<KeyEvent> typedAhead;
-    std::vector<int> presentedCursor;
-    int waits = 0;
-    int polls = 0;
-    int collects = 0;
-
-  private:
-    RunControl& run_;
-    const ConsolePort* console_;
-};
+using test::ScriptedInput;
+using test::together;
 
 struct Rig {
     RunControl run;
     ConsolePort console{run};
-    ScriptedInput input{run, &console};
+    ScriptedInput input{console.screen()};
     Rig() { console.setInputSource(&input); }
 };
 
+// The cursor's column in a screen dump (its last line: "column row shown|hidden").
+int cursorColumnIn(const std::string& dump) {
+    return std::stoi(dump.substr(dump.rfind('\n', dump.size() - 2) + 1));
+}
+
 TEST(ConsolePort, NextKeyWaitsOnlyWhenNothingIsQueued) {
     Rig r;
-    r.input.turns.push_back({{KeyEvent::byte('a'), KeyEvent::key(KeyCode::f1 + 2)}});
-    r.input.turns.push_back({{KeyEvent::byte(13)}});
+    r.input.add(together("a<F3>") + "<RET>");
     EXPECT_EQ(r.console.nextKey(), 'a');
     EXPECT_EQ(r.console.nextKey(), 0);
     EXPECT_EQ(r.console.nextKey(), KeyCode::f1 + 2);
-    EXPECT_EQ(r.input.waits, 1);
+    EXPECT_EQ(r.input.waits.size(), 1u);
     EXPECT_EQ(r.console.nextKey(), 13);
-    EXPECT_EQ(r.input.waits, 2);
-    EXPECT_EQ(r.input.polls, 0);
+    EXPECT_EQ(r.input.waits.size(), 2u);
+    EXPECT_EQ(r.input.polls(), 0);
     EXPECT_FALSE(r.run.ended());
 }
 
 TEST(ConsolePort, PollGivesSpecialKeysWith0xFF) {
     Rig r;
-    r.input.turns.push_back({{KeyEvent::key(KeyCode::left), KeyEvent::byte('z')}});
+    r.input.add(together("<LEFT>z"));
     std::uint8_t b = 0;
     ASSERT_TRUE(r.console.pollInputByte(b));
     EXPECT_EQ(b, 0xFF);
@@ -88,12 +51,12 @@ TEST(ConsolePort, PollGivesSpecialKeysWith0xFF) {
     EXPECT_EQ(b, KeyCode::left);
     ASSERT_TRUE(r.console.pollInputByte(b));
     EXPECT_EQ(b, 'z');
-    EXPECT_EQ(r.input.polls, 1);
+    EXPECT_EQ(r.input.polls(), 1);
 }
 
 TEST(ConsolePort, PollThatFindsNothingIsFalseAndTheRunGoesOn) {
     Rig r;
-    r.input.turns.push_back({{}, true});  // the short wait passed without a key
+    r.input.addEmptyWait();  // the short wait passed without a key
     std::uint8_t b = 7;
     EXPECT_FALSE(r.console.pollInputByte(b));
     EXPECT_EQ(b, 7);
@@ -130,38 +93,37 @@ TEST(ConsolePort, NoMoreKeysEndsTheRunWithScriptUsedUp) {
 TEST(ConsolePort, AfterTheEndEveryReadIsEscWithoutWaiting) {
     Rig r;
     // The front end ends the run itself (STOP) while keys are still queued.
-    r.input.turns.push_back(
-        {{KeyEvent::byte('Y'), KeyEvent::byte('Y')}, false, exit_code::stopKey});
+    r.input.addRunEnd(r.run, exit_code::stopKey, "YY");
     EXPECT_EQ(r.console.nextKey(), 27);
     EXPECT_EQ(r.run.exitCode(), exit_code::stopKey);  // not replaced by "used up"
-    const int waits = r.input.waits;
+    const std::size_t waits = r.input.waits.size();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(r.console.nextKey(), 27);
     std::uint8_t b = 0;
     EXPECT_FALSE(r.console.pollInputByte(b));
     // Keys are still queued, but a loop that drops waiting keys must end.
     EXPECT_FALSE(r.console.keyWaiting());
-    EXPECT_EQ(r.input.waits, waits);
+    EXPECT_EQ(r.input.waits.size(), waits);
 }
 
 TEST(ConsolePort, KeyWaitingCollectsTypedAheadKeysWithoutPresenting) {
     Rig r;
     EXPECT_FALSE(r.console.keyWaiting());
-    r.input.typedAhead = {KeyEvent::key(KeyCode::down)};
+    r.input.typeAhead("<DOWN>");
     EXPECT_TRUE(r.console.keyWaiting());
-    EXPECT_EQ(r.input.waits, 0);
+    EXPECT_EQ(r.input.waits.size(), 0u);
     EXPECT_EQ(r.console.nextKey(), 0);
     EXPECT_TRUE(r.console.keyWaiting());  // the code of the key is still to come
     EXPECT_EQ(r.console.nextKey(), KeyCode::down);
-    EXPECT_EQ(r.input.waits, 0);
+    EXPECT_EQ(r.input.waits.size(), 0u);
 }
 
 TEST(ConsolePort, ALoneLeadByteIsShownBeforeTheScreenIsPresented) {
     Rig r;
-    r.input.turns.push_back({{KeyEvent::byte('k')}});
+    r.input.add("k");
     r.console.write(std::string("ab\x82"));
     r.console.nextKey();
-    ASSERT_EQ(r.input.presentedCursor.size(), 1u);
-    EXPECT_EQ(r.input.presentedCursor[0], 4);
+    ASSERT_EQ(r.input.waits.size(), 1u);
+    EXPECT_EQ(cursorColumnIn(r.input.waits[0]), 4);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(EditingScreen, CursorMidListWithEmptyRightColumn) {
     s.cursorAt(0, 8);
     s.state.colorSet = 3;
     drawEditingScreen(con.port, screen);
-    expectGolden("editing_mid_list.txt", con.dump());
+    expectGolden("tests/ui/golden/editing_mid_list.txt", con.dump());
 }
 
 // The active column empty: its list shows the empty-column line and the
@@ -58,7 +58,7 @@ TEST_F(EditingScreen, ActiveColumnEmpty) {
     s.state.displayCorner = 1;
     s.state.numberKeyMode = NumberKeyMode::off;
     drawEditingScreen(con.port, screen);
-    expectGolden("editing_active_empty.txt", con.dump());
+    expectGolden("tests/ui/golden/editing_active_empty.txt", con.dump());
 }
 
 // A block whose anchor lies three rows above the cursor, and one three rows below.
@@ -69,7 +69,8 @@ TEST_F(EditingScreen, BlocksOfPlusAndMinusThree) {
         s.state.blockOn[0] = true;
         s.state.blockCount[0] = count;
         drawEditingScreen(con.port, screen);
-        expectGolden(count > 0 ? "editing_block_plus3.txt" : "editing_block_minus3.txt",
+        expectGolden(count > 0 ? "tests/ui/golden/editing_block_plus3.txt"
+                               : "tests/ui/golden/editing_block_minus3.txt",
                      con.dump());
         EXPECT_EQ(s.state.blockCount[0], count) << "drawing must not change the state";
         EXPECT_TRUE(s.state.blockOn[0]);

@@ -41,7 +41,7 @@ struct Help : ::testing::Test {
         con.input.add(keys);
         drawEditingScreen(con.port, screen);
         screen.help.run();
-        EXPECT_EQ(con.input.groupsLeft(), 0u);
+        EXPECT_EQ(con.input.keysLeft(), 0u);
         EXPECT_FALSE(con.run.ended());
     }
 };
@@ -98,7 +98,7 @@ TEST_F(Help, PagesChosenAndClosed) {
 TEST_F(Help, LongestPageAsShown) {
     run("<F3><ESC><ESC>");
     ASSERT_EQ(con.input.waits.size(), 3u);
-    expectGolden("help_page3.txt", con.input.waits[1]);
+    expectGolden("tests/ui/golden/help_page3.txt", con.input.waits[1]);
 }
 
 // show() with a number out of range only clears the help window.

@@ -18,7 +18,7 @@ struct EditCase {
     const char* name;
     std::string start;  // CP932
     int width;
-    std::string keys;
+    KeyPresses keys;
     std::string text;  // CP932 after the edit
     bool accepted;
     int pos;  // cursor position in the field after the edit, 1-based
@@ -34,7 +34,7 @@ void runCase(const EditCase& k, InputHistory* history) {
     std::string text = k.start;
     EXPECT_EQ(editor.edit(history, fieldX, fieldY, k.width, text), k.accepted);
     EXPECT_EQ(text, k.text);
-    EXPECT_EQ(con.input.groupsLeft(), 0u) << "every key is read, none beyond the end";
+    EXPECT_EQ(con.input.keysLeft(), 0u) << "every key is read, none beyond the end";
     EXPECT_FALSE(con.run.ended());
     EXPECT_FALSE(con.port.screen().cursorShown());
     EXPECT_EQ(con.port.screen().cursorColumn(), fieldX + k.pos - 1);
@@ -93,15 +93,17 @@ TEST(LineEditor, TypingAndMovingOverDoubleByteCharacters) {
         {"ESC returns what was typed", "abc", 12, "d<ESC>", "dabc", false, 2},
         {"RETURN on an empty text", "", 12, "<RET>", "", true, 1},
         {"ignored keys", "ab", 12,
-         "<INS><HOME><HELP><ROLLUP><ROLLDOWN><F1><S-F1><S-HOME><TAB><C-a><xF0><xFE><UP><DOWN><RET>",
+         "<INS><HOME><HELP><ROLLUP><ROLLDOWN><F1><S-F1><S-HOME><TAB><C-a><0xF0><0xFE>"
+         "<UP><DOWN><RET>",
          "ab", true, 1},
-        {"0x80 and 0xE0-0xEF are lead bytes", "", 12, "<x8041><xE040><RET>", "\x80\x41\xE0\x40",
-         true, 5},
-        {"0xF0-0xFE are ignored, the next key is not", "", 12, "<xF0>@<RET>", "@", true, 2},
-        {"a character led by 0xF0-0xFC is ignored whole", "", 12, "<xF040><xFC40><RET>", "", true,
-         1},
-        {"lead byte without a second byte is dropped", "", 12, "<x82>b<RET>", "b", true, 2},
-        {"lead byte before RETURN is dropped, RETURN acts", "a", 12, "<x820D>", "a", true, 1},
+        {"0x80 and 0xE0-0xEF are lead bytes", "", 12,
+         together("<0x80>A") + together("<0xE0>@") + "<RET>", "\x80\x41\xE0\x40", true, 5},
+        {"0xF0-0xFE are ignored, the next key is not", "", 12, "<0xF0>@<RET>", "@", true, 2},
+        {"a character led by 0xF0-0xFC is ignored whole", "", 12,
+         together("<0xF0>@") + together("<0xFC>@") + "<RET>", "", true, 1},
+        {"lead byte without a second byte is dropped", "", 12, "<0x82>b<RET>", "b", true, 2},
+        {"lead byte before RETURN is dropped, RETURN acts", "a", 12, together("<0x82><RET>"), "a",
+         true, 1},
     };
     for (const EditCase& k : cases) runCase(k, nullptr);
 }
@@ -115,7 +117,7 @@ TEST(LineEditor, LeadByteEdgesKeepWholeCharacters) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "%02X", b);
         const std::string pair = {'\x83', static_cast<char>(b)};  // one character
-        const std::string typedPair = std::string("<x83") + hex + ">";
+        const KeyPresses typedPair = together(std::string("<0x83><0x") + hex + ">");
         // b as a first byte: with "@" after it one character when b is a lead byte.
         const std::string first = {static_cast<char>(b), '@'};
         const bool lead = (b >= 0x80 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF);

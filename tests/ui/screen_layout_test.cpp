@@ -181,7 +181,7 @@ TEST_F(Layout, FunctionKeyBarOfEveryMenu) {
                Console::dumpLine(dump, 26 + 24) + "\n";
         EXPECT_EQ(con.text(24), std::string(80, 'X')) << "the bar stays on row 25";
     }
-    expectGolden("function_key_bar.txt", all);
+    expectGolden("tests/ui/golden/function_key_bar.txt", all);
 }
 
 // The corner indicator and the mode letter; values out of range leave blanks

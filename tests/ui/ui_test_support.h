@@ -1,11 +1,9 @@
-// Shared pieces of the text-screen tests: scripted keys, a small set, the editing screen, goldens.
+// Shared pieces of the text-screen tests: a console fed by scripted keys, a small set, the editing
+// screen.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <deque>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,126 +14,14 @@
 #include "platform/charset/cp932.h"
 #include "platform/front_ends/screen_dump.h"
 #include "platform/machine/console_port.h"
-#include "platform/machine/input_source.h"
 #include "platform/machine/key_code.h"
 #include "platform/machine/run_control.h"
 #include "state/editor_state.h"
+#include "support/golden.h"
+#include "support/scripted_input.h"
 #include "ui/screen.h"
 
 namespace quillon::test {
-
-// Keys in a short notation: characters are typed as they stand (each one
-// arrives by itself, both bytes of a double-byte character together);
-// <NAME> is a special key or a control byte; <xHH> is one raw byte and
-// <xHHHH> two raw bytes arriving together.
-inline std::vector<std::vector<KeyEvent>> parseKeys(std::string_view utf8) {
-    struct Named {
-        std::string_view name;
-        KeyEvent event;
-    };
-    static const Named named[] = {
-        {"RET", KeyEvent::byte(13)},
-        {"ESC", KeyEvent::byte(27)},
-        {"BS", KeyEvent::byte(8)},
-        {"TAB", KeyEvent::byte(9)},
-        {"C-q", KeyEvent::byte(17)},
-        {"C-t", KeyEvent::byte(20)},
-        {"C-y", KeyEvent::byte(25)},
-        {"C-a", KeyEvent::byte(1)},
-        {"DEL", KeyEvent::key(KeyCode::del)},
-        {"INS", KeyEvent::key(KeyCode::ins)},
-        {"UP", KeyEvent::key(KeyCode::up)},
-        {"DOWN", KeyEvent::key(KeyCode::down)},
-        {"LEFT", KeyEvent::key(KeyCode::left)},
-        {"RIGHT", KeyEvent::key(KeyCode::right)},
-        {"HOME", KeyEvent::key(KeyCode::homeClr)},
-        {"HELP", KeyEvent::key(KeyCode::help)},
-        {"ROLLUP", KeyEvent::key(KeyCode::rollUp)},
-        {"ROLLDOWN", KeyEvent::key(KeyCode::rollDown)},
-        {"S-HOME", KeyEvent::key(KeyCode::shiftHomeClr)},
-    };
-    std::vector<std::vector<KeyEvent>> groups;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        if (utf8[i] == '<') {
-            const std::size_t end = utf8.find('>', i);
-            EXPECT_NE(end, std::string_view::npos) << "unclosed key name in " << utf8;
-            if (end == std::string_view::npos) break;
-            const std::string_view name = utf8.substr(i + 1, end - i - 1);
-            i = end + 1;
-            bool known = false;
-            for (const Named& n : named) {
-                if (n.name == name) {
-                    groups.push_back({n.event});
-                    known = true;
-                }
-            }
-            if (known) continue;
-            if (name.size() > 1 && (name[0] == 'F' || name.substr(0, 3) == "S-F")) {
-                const bool shift = name[0] == 'S';
-                const int n = std::stoi(std::string(name.substr(shift ? 3 : 1)));
-                const int base = shift ? KeyCode::shiftF1 : KeyCode::f1;
-                groups.push_back({KeyEvent::key(static_cast<std::uint8_t>(base + n - 1))});
-                continue;
-            }
-            if (name.size() == 3 || name.size() == 5) {
-                if (name[0] == 'x') {
-                    std::vector<KeyEvent> g;
-                    for (std::size_t k = 1; k < name.size(); k += 2) {
-                        g.push_back(KeyEvent::byte(static_cast<std::uint8_t>(
-                            std::stoi(std::string(name.substr(k, 2)), nullptr, 16))));
-                    }
-                    groups.push_back(g);
-                    continue;
-                }
-            }
-            ADD_FAILURE() << "unknown key name <" << name << ">";
-            continue;
-        }
-        std::size_t len = 1;
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead >= 0xF0) {
-            len = 4;
-        } else if (lead >= 0xE0) {
-            len = 3;
-        } else if (lead >= 0xC0) {
-            len = 2;
-        }
-        std::string bytes;
-        EXPECT_TRUE(cp932::fromUtf8Exact(utf8.substr(i, len), bytes));
-        std::vector<KeyEvent> g;
-        for (char b : bytes) g.push_back(KeyEvent::byte(static_cast<std::uint8_t>(b)));
-        groups.push_back(g);
-        i += len;
-    }
-    return groups;
-}
-
-// Feeds queued key groups, one group each time the program waits, and takes
-// a screen dump at every wait; false when out of keys.
-class ScriptedInput : public InputSource {
-  public:
-    explicit ScriptedInput(const TextScreen& screen) : screen_(screen) {}
-
-    void add(std::string_view keys) {
-        for (auto& g : parseKeys(keys)) groups_.push_back(std::move(g));
-    }
-    bool waitForKey(Keyboard& keyboard, bool /*poll*/) override {
-        waits.push_back(screenDumpText(screen_));
-        if (groups_.empty()) return false;
-        for (const KeyEvent& e : groups_.front()) keyboard.push(e);
-        groups_.pop_front();
-        return true;
-    }
-    std::size_t groupsLeft() const { return groups_.size(); }
-
-    // The screen as it stood at each wait.
-    std::vector<std::string> waits;
-
-  private:
-    const TextScreen& screen_;
-    std::deque<std::vector<KeyEvent>> groups_;
-};
 
 // A console on a fresh text screen, fed by a ScriptedInput.
 struct Console {
@@ -236,21 +122,6 @@ inline void drawEditingScreen(ConsolePort& console, Screen& screen) {
     screen.separators.draw();
     screen.list.drawColumn(1);
     screen.list.drawColumn(0);
-}
-
-// Compares text with tests/ui/golden/<name>; with QUILLON_UPDATE_GOLDEN set
-// in the environment the file is written instead.
-inline void expectGolden(const std::string& name, const std::string& actual) {
-    const std::string path = std::string(QUILLON_SOURCE_DIR) + "/tests/ui/golden/" + name;
-    if (std::getenv("QUILLON_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "missing golden file " << path;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(expected.str(), actual) << "screen differs from " << path;
 }
 
 }  // namespace quillon::test
