@@ -133,8 +133,11 @@ constexpr KeyBinding<HelpSession> kPageKeys[] = {
 };
 // clang-format on
 
-constexpr KeyMode<HelpSession> kHelpMode{kPageKeys, ModeLength::untilExit, enterHelp,
-                                         leaveHelp, kEscapeOnly,           ignoreKey};
+constexpr KeyMode<HelpSession> kHelpMode{.keys = kPageKeys,
+                                         .length = ModeLength::untilExit,
+                                         .enter = enterHelp,
+                                         .leave = leaveHelp,
+                                         .other = ignoreKey};
 
 }  // namespace
 

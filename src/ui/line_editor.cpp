@@ -89,8 +89,8 @@ void typeKey(EditSession& s, const Key& key) {
     s.type(key);
 }
 
-constexpr KeyMode<EditSession> kFieldMode{kFieldKeys, ModeLength::untilExit, nullptr,
-                                          nullptr,    kFieldExits,           typeKey};
+constexpr KeyMode<EditSession> kFieldMode{
+    .keys = kFieldKeys, .length = ModeLength::untilExit, .exits = kFieldExits, .other = typeKey};
 
 // Sets up the field, then takes keys until RETURN or ESC; the text left is
 // added to the history either way.
