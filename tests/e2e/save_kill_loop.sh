@@ -11,7 +11,9 @@ rounds=${2:-300}
 base=/dev/shm
 [ -d "$base" ] && [ -w "$base" ] || base=${TMPDIR:-/tmp}
 work=$(mktemp -d "$base/quillon-kill.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# Only the script itself cleans up: a child forked for the program that a
+# SIGTERM meets before it has become the program would run the trap too.
+trap '[ "$BASHPID" = "$$" ] && rm -rf "$work"' EXIT
 cd "$work" || exit 1
 
 # A small set: three cels (never drawn), a palette, a CNF written by hand.
