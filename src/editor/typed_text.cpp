@@ -1,6 +1,7 @@
 // How the editor reads what the user typed: decimal numbers into 16-bit fields, names in capitals.
 #include "editor/typed_text.h"
 
+#include "platform/charset/ascii.h"
 #include "ui/typed_characters.h"
 
 namespace quillon {
@@ -49,7 +50,7 @@ std::string decimalText(unsigned value) {
 std::string upperCased(std::string_view text) {
     std::string s(text);
     for (std::size_t i = 0; i < s.size(); i += characterLength(s, i)) {
-        if (s[i] >= 'a' && s[i] <= 'z') s[i] = static_cast<char>(s[i] - 'a' + 'A');
+        s[i] = ascii::upper(s[i]);
     }
     return s;
 }

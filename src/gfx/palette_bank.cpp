@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/charset/ascii.h"
 #include "platform/dos/dos_files.h"
 
 namespace quillon {
@@ -15,9 +16,7 @@ constexpr int groups = 10;
 // A name as the cache knows it: ASCII letters in capitals, as DOS matches names.
 std::string keyOf(std::string_view name) {
     std::string key(name.substr(0, maxNameLength));
-    for (char& c : key) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
+    for (char& c : key) c = ascii::upper(c);
     return key;
 }
 

@@ -1,6 +1,7 @@
-// The characters of typed text: the editor's lead-byte and trail-byte rules, boundaries and the
-// cut.
+// The characters of typed text: the editor's lead-byte rule, boundaries and the cut.
 #include "ui/typed_characters.h"
+
+#include "platform/charset/cp932.h"
 
 namespace quillon {
 
@@ -8,14 +9,10 @@ bool isEditorLeadByte(std::uint8_t b) {
     return (b >= 0x80 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF);
 }
 
-bool isTrailByte(std::uint8_t b) {
-    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
-}
-
 // A lead byte at the end, or before a byte that cannot be second, stands alone.
 std::size_t characterLength(std::string_view text, std::size_t i) {
     if (i + 1 < text.size() && isEditorLeadByte(static_cast<std::uint8_t>(text[i])) &&
-        isTrailByte(static_cast<std::uint8_t>(text[i + 1]))) {
+        cp932::isTrailByte(static_cast<std::uint8_t>(text[i + 1]))) {
         return 2;
     }
     return 1;

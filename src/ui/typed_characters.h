@@ -1,5 +1,4 @@
-// The characters of typed text: the editor's lead-byte and trail-byte rules, boundaries and the
-// cut.
+// The characters of typed text: the editor's lead-byte rule, boundaries and the cut.
 #pragma once
 
 #include <cstddef>
@@ -12,12 +11,8 @@ namespace quillon {
 // 0x80-0x9F and 0xE0-0xEF begin a double-byte character (0xF0-0xFC do not).
 bool isEditorLeadByte(std::uint8_t b);
 
-// The trail-byte rule: a byte that can stand second in a double-byte
-// character (0x40-0x7E, 0x80-0xFC).
-bool isTrailByte(std::uint8_t b);
-
 // Length (1 or 2) of the character that starts at byte index i (0-based) of
-// text: 2 for an editor lead byte with a trail byte after it, else 1.
+// text: 2 for an editor lead byte with a CP932 trail byte after it, else 1.
 std::size_t characterLength(std::string_view text, std::size_t i);
 
 // Start (0-based) of the character that holds byte index i, found by walking

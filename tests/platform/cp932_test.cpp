@@ -109,5 +109,21 @@ TEST(Cp932, CharacterLengthFollowsLeadAndTrailBytes) {
     }
 }
 
+// The lead bytes take the places 0 to 59 one after another in byte order,
+// the first run ending at 30 and the second starting at 31; no other byte has one.
+TEST(Cp932, LeadBytesArePlacedInByteOrder) {
+    int next = 0;
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        EXPECT_EQ(cp932::isLeadByte(byte), lead) << b;
+        EXPECT_EQ(cp932::leadIndex(byte), lead ? next : -1) << b;
+        if (lead) ++next;
+    }
+    EXPECT_EQ(next, cp932::kLeadByteCount);
+    EXPECT_EQ(cp932::leadIndex(0x9F), 30);
+    EXPECT_EQ(cp932::leadIndex(0xE0), 31);
+}
+
 }  // namespace
 }  // namespace quillon

@@ -24,6 +24,17 @@ inline bool isLeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// The number of lead bytes.
+inline constexpr int kLeadByteCount = 60;
+
+// The place of a lead byte among the lead bytes in byte order, 0 to
+// kLeadByteCount - 1 (0-30 for 0x81-0x9F, 31-59 for 0xE0-0xFC); -1 for
+// any other byte.
+inline int leadIndex(unsigned char b) {
+    if (!isLeadByte(b)) return -1;
+    return b <= 0x9F ? b - 0x81 : b - 0xE0 + (0x9F - 0x81 + 1);
+}
+
 // True for a byte that can follow a lead byte (0x40-0x7E, 0x80-0xFC).
 inline bool isTrailByte(unsigned char b) {
     return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);

@@ -4,17 +4,13 @@
 #include <array>
 #include <vector>
 
+#include "platform/charset/ascii.h"
 #include "platform/charset/cp932.h"
 #include "platform/charset/utf8.h"
 
 namespace quillon::dos_name {
 
 namespace {
-
-// Upper-cases an ASCII letter.
-char upper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // The characters of a CP932 text, one or two bytes each.
 std::vector<std::string_view> characters(std::string_view text) {
@@ -29,7 +25,7 @@ std::vector<std::string_view> characters(std::string_view text) {
 
 // One character of a name against one of a pattern, letters without case.
 bool sameCharacter(std::string_view p, std::string_view n) {
-    if (p.size() == 1 && n.size() == 1) return upper(p[0]) == upper(n[0]);
+    if (p.size() == 1 && n.size() == 1) return ascii::upper(p[0]) == ascii::upper(n[0]);
     return p == n;
 }
 
@@ -129,7 +125,7 @@ std::string folded(std::string_view name) {
     std::string out(name);
     for (std::size_t i = 0; i < out.size();) {
         const std::size_t n = cp932::charLength(out, i);
-        if (n == 1) out[i] = upper(out[i]);
+        if (n == 1) out[i] = ascii::upper(out[i]);
         i += n;
     }
     return out;

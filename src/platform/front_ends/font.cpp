@@ -58,15 +58,6 @@ char32_t soleCodePoint(std::string_view utf8) {
     return d.codePoint == 0xFFFD ? 0 : d.codePoint;
 }
 
-// Slot of a CP932 lead byte in the double-byte table: 0-30 for 81h-9Fh, 31-59 for E0h-FCh.
-int leadSlot(std::uint8_t lead) {
-    if (lead >= 0x81 && lead <= 0x9F) return lead - 0x81;
-    if (lead >= 0xE0 && lead <= 0xFC) return lead - 0xE0 + 31;
-    return -1;
-}
-
-constexpr int leadSlots = 60;
-
 // The longest font file read: every plane of Unifont takes a few MiB.
 constexpr std::size_t kMaxFontBytes = std::size_t{64} << 20;
 
@@ -133,7 +124,7 @@ bool Font::loadFromText(std::string_view hexText) {
 // Maps every single byte and every double-byte pair of CP932 to its glyph once.
 void Font::buildCellTables() {
     single_.fill(-1);
-    double_.assign(static_cast<std::size_t>(leadSlots) * 256, -1);
+    double_.assign(static_cast<std::size_t>(cp932::kLeadByteCount) * 256, -1);
     if (glyphs_.empty()) return;
     auto indexOf = [this](char32_t cp) -> std::int32_t {
         if (cp == 0) return -1;
@@ -153,11 +144,11 @@ void Font::buildCellTables() {
         single_[static_cast<std::size_t>(b)] =
             indexOf(soleCodePoint(toUtf8(std::string_view(&c, 1))));
     }
-    for (int lead = 0x81; lead <= 0xFC; ++lead) {
-        const int slot = leadSlot(static_cast<std::uint8_t>(lead));
+    for (int lead = 0; lead < 256; ++lead) {
+        const int slot = cp932::leadIndex(static_cast<std::uint8_t>(lead));
         if (slot < 0) continue;
-        for (int trail = 0x40; trail <= 0xFC; ++trail) {
-            if (trail == 0x7F) continue;
+        for (int trail = 0; trail < 256; ++trail) {
+            if (!cp932::isTrailByte(static_cast<std::uint8_t>(trail))) continue;
             const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
             double_[static_cast<std::size_t>(slot * 256 + trail)] =
                 indexOf(soleCodePoint(toUtf8(std::string_view(pair, 2))));
@@ -176,7 +167,7 @@ const Glyph* Font::singleByte(std::uint8_t b) const {
 }
 
 const Glyph* Font::doubleByte(std::uint8_t lead, std::uint8_t trail) const {
-    const int slot = leadSlot(lead);
+    const int slot = cp932::leadIndex(lead);
     if (slot < 0 || double_.empty()) return nullptr;
     const std::int32_t i = double_[static_cast<std::size_t>(slot * 256 + trail)];
     return i < 0 ? nullptr : &glyphs_[static_cast<std::size_t>(i)];

@@ -48,7 +48,7 @@ class Font {
     std::vector<Glyph> glyphs_;
     std::unordered_map<char32_t, std::int32_t> byCodePoint_;
     std::array<std::int32_t, 256> single_{};
-    std::vector<std::int32_t> double_;  // (lead slot) x 256 + trail -> glyph index, -1 none
+    std::vector<std::int32_t> double_;  // cp932::leadIndex x 256 + trail -> glyph index, -1 none
     std::string error_;
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/charset/ascii.h"
 #include "platform/charset/cp932.h"
 #include "platform/charset/utf8.h"
 
@@ -38,21 +39,17 @@ constexpr std::array<NamedKey, 18> kNamedKeys = {{
     {"CLOSE", KeyEvent::close()},
 }};
 
-char upper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (upper(a[i]) != upper(b[i])) return false;
+        if (ascii::upper(a[i]) != ascii::upper(b[i])) return false;
     }
     return true;
 }
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
-    const char u = upper(c);
+    const char u = ascii::upper(c);
     if (u >= 'A' && u <= 'F') return u - 'A' + 10;
     return -1;
 }
@@ -65,11 +62,11 @@ std::optional<KeyEvent> keyOfName(std::string_view name) {
     // F1-F10 and S-F1-S-F10.
     bool shifted = false;
     std::string_view f = name;
-    if (f.size() > 2 && upper(f[0]) == 'S' && f[1] == '-') {
+    if (f.size() > 2 && ascii::upper(f[0]) == 'S' && f[1] == '-') {
         shifted = true;
         f.remove_prefix(2);
     }
-    if (f.size() >= 2 && upper(f[0]) == 'F') {
+    if (f.size() >= 2 && ascii::upper(f[0]) == 'F') {
         const std::string_view digits = f.substr(1);
         int n = 0;
         if (digits == "10") {
@@ -85,8 +82,8 @@ std::optional<KeyEvent> keyOfName(std::string_view name) {
     }
     if (shifted) return std::nullopt;
     // C-a..C-z as 1-26.
-    if (name.size() == 3 && upper(name[0]) == 'C' && name[1] == '-') {
-        const char letter = upper(name[2]);
+    if (name.size() == 3 && ascii::upper(name[0]) == 'C' && name[1] == '-') {
+        const char letter = ascii::upper(name[2]);
         if (letter >= 'A' && letter <= 'Z') {
             return KeyEvent::byte(static_cast<std::uint8_t>(letter - 'A' + 1));
         }

@@ -1,6 +1,7 @@
 // The text dump of the screen, for key scripts and tests.
 #include "platform/front_ends/screen_dump.h"
 
+#include "platform/charset/ascii.h"
 #include "platform/charset/cp932.h"
 #include "platform/machine/text_screen.h"
 
@@ -49,7 +50,7 @@ std::string attributeRow(const TextScreen& screen, int y) {
     for (int x = 1; x <= TextScreen::columns; ++x) {
         const TextCell& c = screen.cell(x, y);
         char letter = static_cast<char>('a' + (c.color & 15));
-        if (c.reverse) letter = static_cast<char>(letter - 'a' + 'A');
+        if (c.reverse) letter = ascii::upper(letter);
         row.push_back(letter);
     }
     return row;
