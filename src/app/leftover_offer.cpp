@@ -15,10 +15,6 @@ namespace quillon {
 
 namespace {
 
-// Plain, read-only, hidden and archive files; no directories.
-constexpr std::uint8_t kFileMask =
-    FileAttr::readOnly | FileAttr::hidden | FileAttr::system | FileAttr::archive;
-
 // True for a regular file (not a directory).
 bool isFile(const DirEntry& e) {
     return (e.attributes & FileAttr::directory) == 0 && (e.attributes & FileAttr::archive) != 0;
@@ -27,7 +23,7 @@ bool isFile(const DirEntry& e) {
 // The files to offer, in name order.
 std::vector<std::string> candidates(const DosFiles& files, std::string_view cnf) {
     std::vector<std::string> out;
-    for (const DirEntry& e : files.find("*.*", kFileMask)) {
+    for (const DirEntry& e : files.find("*.*", SearchMask::files)) {
         if (!isFile(e)) continue;
         const PathParts parts = DosFiles::splitPath(e.name);
         if (cnf.empty()) {

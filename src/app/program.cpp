@@ -14,14 +14,6 @@
 
 namespace quillon {
 
-namespace {
-
-// The attribute mask of the CNF search: read-only, hidden, system and archive.
-constexpr std::uint8_t kCnfSearchMask =
-    FileAttr::readOnly | FileAttr::hidden | FileAttr::system | FileAttr::archive;
-
-}  // namespace
-
 Program::Program(std::string baseDirectory, InputSource* input)
     : console_(run_, input),
       files_(std::move(baseDirectory)),
@@ -82,8 +74,8 @@ bool Program::fillSet(const CommandLine& line) {
         if (set_.cnfOutputName.empty()) set_.cnfOutputName = set_.cnfInputName.str();
         return readCnf();
     }
-    std::vector<DirEntry> found = files_.find("KISS.CNF", kCnfSearchMask);
-    if (found.empty()) found = files_.find("*.CNF", kCnfSearchMask);
+    std::vector<DirEntry> found = files_.find("KISS.CNF", SearchMask::files);
+    if (found.empty()) found = files_.find("*.CNF", SearchMask::files);
     const std::string cnf = found.empty() ? std::string() : found.front().name;
     // A file an earlier save left (the backup without its CNF, a temporary
     // file) is offered before the folder is taken as it stands.

@@ -16,9 +16,6 @@ namespace quillon {
 
 namespace {
 
-// The KCF search allows every attribute.
-constexpr std::uint8_t kEveryAttribute = 63;
-
 // Column c keeps its first entry; its last is found by walking, and the
 // cursor stands on the first entry (none in an empty column).
 void takeColumn(Editor& ed, int c) {
@@ -55,7 +52,7 @@ void loadStartPalette(Editor& ed) {
     if (ed.set.kcfName.empty()) {
         // Only files count: a directory named like a KCF is none, and a name
         // with a control byte would break the '%' line it is written into.
-        std::vector<DirEntry> found = ed.files.find("*.KCF", kEveryAttribute);
+        std::vector<DirEntry> found = ed.files.find("*.KCF", SearchMask::everyEntry);
         std::erase_if(found, [](const DirEntry& e) {
             return (e.attributes & FileAttr::directory) != 0 || dos_name::hasControlByte(e.name);
         });

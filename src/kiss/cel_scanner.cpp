@@ -18,9 +18,6 @@ namespace quillon {
 
 namespace {
 
-// Attribute masks of the search: every entry, or no hidden entries and no directories.
-constexpr std::uint8_t kMaskAll = 63;
-constexpr std::uint8_t kMaskNoHidden = 37;
 // A set holds at most this many cels.
 constexpr std::size_t kCelLimit = 128;
 
@@ -68,7 +65,8 @@ bool CelScanner::reportLeftOut(std::size_t leftOut) {
 StepResult CelScanner::scan() {
     std::size_t leftOut = 0;
     const std::vector<DirEntry> found =
-        celFiles(files_, options_.ignoreHidden ? kMaskNoHidden : kMaskAll, leftOut);
+        celFiles(files_, options_.ignoreHidden ? SearchMask::unhiddenFiles : SearchMask::everyEntry,
+                 leftOut);
     if (leftOut > 0) {
         report_.line("");
         if (!reportLeftOut(leftOut)) return StepResult::fatal(kissMsg(KissMsg::aborted));

@@ -28,7 +28,7 @@ TEST(FatalExit, WritesTheMessageOnItsOwnLineAndEndsWithOne) {
     ConsolePort console(run);
     GraphicsPort graphics;
     ASSERT_TRUE(graphics.open());
-    console.setScreenMode(2);
+    console.setScreenMode(ScreenMode::editing);
     console.write("abc");
     fatalExit(console, cp932::fromUtf8("カレントディレクトリ内にCNF fileが見つかりません。"));
     EXPECT_TRUE(run.ended());
@@ -89,7 +89,7 @@ struct QuitFixture {
 
     explicit QuitFixture(ScriptedInput& keys) {
         console.setInputSource(&keys);
-        console.setScreenMode(2);
+        console.setScreenMode(ScreenMode::editing);
         console.showCursor(false);
         graphics.open();
         set.cnfOutputName = "OUT.CNF";

@@ -24,7 +24,7 @@ TEST(Program, AGraphicsDriverThatFailsEndsTheRunBeforeTheBanner) {
     EXPECT_EQ(rows[0], "BGI driver Error");
     EXPECT_EQ(rows[1], "");
     // The console stays in the program's mode: 25 lines, function-key row hidden.
-    EXPECT_EQ(program.console().screen().screenMode(), 2);
+    EXPECT_EQ(program.console().screen().screenMode(), ScreenMode::editing);
     EXPECT_FALSE(program.console().screen().functionRowShown());
     EXPECT_EQ(program.editorState().textColor, 15);
 }

@@ -65,10 +65,10 @@ TEST_F(DosFilesTest, AttributeMasksSelectEntries) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {39, {"HID.CEL", "PLAIN.CEL", "RO.CEL"}},
-        {63, {"DIR.CEL", "HDIR.CEL", "HID.CEL", "PLAIN.CEL", "RO.CEL"}},
-        {37, {"PLAIN.CEL", "RO.CEL"}},
-        {16, {"DIR.CEL", "PLAIN.CEL", "RO.CEL"}},
+        {SearchMask::files, {"HID.CEL", "PLAIN.CEL", "RO.CEL"}},
+        {SearchMask::everyEntry, {"DIR.CEL", "HDIR.CEL", "HID.CEL", "PLAIN.CEL", "RO.CEL"}},
+        {SearchMask::unhiddenFiles, {"PLAIN.CEL", "RO.CEL"}},
+        {FileAttr::directory, {"DIR.CEL", "PLAIN.CEL", "RO.CEL"}},
         {0, {"PLAIN.CEL", "RO.CEL"}},
     };
     for (const Case& c : cases) {
@@ -76,10 +76,13 @@ TEST_F(DosFilesTest, AttributeMasksSelectEntries) {
             << "mask " << c.mask;
     }
 
-    const auto all = dos.find("*.*", 63);
+    const auto all = dos.find("*.*", SearchMask::everyEntry);
     std::vector<int> attributes;
     for (const DirEntry& e : all) attributes.push_back(e.attributes);
-    EXPECT_EQ(attributes, (std::vector<int>{16, 16 | 2, 32 | 2, 32, 32 | 1}));
+    EXPECT_EQ(attributes,
+              (std::vector<int>{FileAttr::directory, FileAttr::directory | FileAttr::hidden,
+                                FileAttr::archive | FileAttr::hidden, FileAttr::archive,
+                                FileAttr::archive | FileAttr::readOnly}));
 }
 
 TEST_F(DosFilesTest, PatternsMatchWithoutCaseInByteOrder) {
@@ -110,10 +113,10 @@ TEST_F(DosFilesTest, PatternsMatchWithoutCaseInByteOrder) {
         {"NOSUCH.*", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(names(dos.find(c.pattern, 39)), c.expected) << c.pattern;
+        EXPECT_EQ(names(dos.find(c.pattern, SearchMask::files)), c.expected) << c.pattern;
     }
     // Names longer than 8.3 allows and names without a CP932 form are never listed.
-    EXPECT_EQ(dos.find("*.*", 63).size(), 10u);
+    EXPECT_EQ(dos.find("*.*", SearchMask::everyEntry).size(), 10u);
 }
 
 TEST_F(DosFilesTest, NamesResolveExactThenWithoutCaseThenHidden) {
@@ -151,7 +154,7 @@ TEST_F(DosFilesTest, NamesResolveExactThenWithoutCaseThenHidden) {
     ASSERT_EQ(dos.getAttributes("SECRET.CNF", a), IoResult::ok);
     EXPECT_EQ(a, FileAttr::archive | FileAttr::hidden);
     // The plain file and its hidden twin are one DOS name: listed once, as the plain one.
-    const auto found = dos.find("KISS.CNF", 39);
+    const auto found = dos.find("KISS.CNF", SearchMask::files);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].attributes, FileAttr::archive);
 }
@@ -173,8 +176,8 @@ TEST_F(DosFilesTest, LocalScopeRefusesPathsDrivesAndParent) {
         EXPECT_EQ(dos.remove(name), IoResult::fileNotFound);
         EXPECT_EQ(dos.hostPath(name, PathScope::Local), "");
     }
-    EXPECT_TRUE(dos.find("../*", 63).empty());
-    EXPECT_TRUE(dos.find("a/*", 63).empty());
+    EXPECT_TRUE(dos.find("../*", SearchMask::everyEntry).empty());
+    EXPECT_TRUE(dos.find("a/*", SearchMask::everyEntry).empty());
     EXPECT_EQ(dos.rename("a/b", "c"), IoResult::fileNotFound);
     file("LOCAL.CEL");
     EXPECT_EQ(dos.rename("LOCAL.CEL", "../LOCAL.CEL"), IoResult::fileNotFound);
@@ -185,7 +188,8 @@ TEST_F(DosFilesTest, LocalScopeRefusesPathsDrivesAndParent) {
     EXPECT_EQ(bytes, "outside");
     EXPECT_EQ(dos.readFile("a\\B", bytes, PathScope::Any), IoResult::ok);
     EXPECT_EQ(bytes, "inside");
-    EXPECT_EQ(names(dos.find("a/*", 63, PathScope::Any)), std::vector<std::string>{"b"});
+    EXPECT_EQ(names(dos.find("a/*", SearchMask::everyEntry, PathScope::Any)),
+              std::vector<std::string>{"b"});
     EXPECT_EQ(dos.readFile("nodir/x", bytes, PathScope::Any), IoResult::pathNotFound);
     EXPECT_EQ(dos.readFile("C:\\x", bytes, PathScope::Any), IoResult::pathNotFound);
     // A trail byte 0x5C is part of a character, not a separator.

@@ -323,7 +323,7 @@ TEST(TextScreen, WindowEdgeCuttingACharacterBlanksItWhenTheWindowChanges) {
 TEST(TextScreen, ScreenModeDecidesTheRowsAvailable) {
     TextScreen s;
     EXPECT_EQ(s.linesAvailable(), 25);
-    s.setScreenMode(258);
+    s.setScreenMode(ScreenMode::dos);
     EXPECT_TRUE(s.functionRowShown());
     EXPECT_EQ(s.linesAvailable(), 24);
     EXPECT_EQ(s.windowBottom(), 24);  // the whole-screen window gives up row 25
@@ -332,11 +332,14 @@ TEST(TextScreen, ScreenModeDecidesTheRowsAvailable) {
     s.setWindow(1, 10, 80, 24);
     EXPECT_EQ(s.windowTop(), 10);
 
-    for (const int other : {1, 3, 257, 259, 0}) {  // 20 or 31 lines cannot be shown
+    const int others[] = {ScreenMode::lines20, ScreenMode::lines31,
+                          ScreenMode::lines20 | ScreenMode::functionRowShown,
+                          ScreenMode::lines31 | ScreenMode::functionRowShown, 0};
+    for (const int other : others) {  // 20 or 31 lines cannot be shown
         s.setScreenMode(other);
-        EXPECT_EQ(s.screenMode(), 258) << other;
+        EXPECT_EQ(s.screenMode(), ScreenMode::dos) << other;
     }
-    s.setScreenMode(2);
+    s.setScreenMode(ScreenMode::editing);
     EXPECT_FALSE(s.functionRowShown());
     s.setWindow(1, 1, 80, 25);
     EXPECT_EQ(s.windowBottom(), 25);
@@ -346,16 +349,18 @@ TEST(TextScreen, ScreenModeMovesACursorOnTheFunctionRow) {
     TextScreen s;
     s.setWindow(1, 20, 80, 25);
     s.moveCursor(4, 6);
-    s.setScreenMode(258);
+    s.setScreenMode(ScreenMode::dos);
     EXPECT_EQ(s.cursorRow(), 24);
     EXPECT_EQ(s.cursorColumn(), 4);
 }
 
 TEST(TextScreen, VisibleChangesAdvanceTheGeneration) {
     const std::function<void(TextScreen&)> changes[] = {
-        [](TextScreen& s) { s.write("x"); },         [](TextScreen& s) { s.moveCursor(5, 5); },
-        [](TextScreen& s) { s.showCursor(false); },  [](TextScreen& s) { s.clearWindow(); },
-        [](TextScreen& s) { s.setScreenMode(258); },
+        [](TextScreen& s) { s.write("x"); },
+        [](TextScreen& s) { s.moveCursor(5, 5); },
+        [](TextScreen& s) { s.showCursor(false); },
+        [](TextScreen& s) { s.clearWindow(); },
+        [](TextScreen& s) { s.setScreenMode(ScreenMode::dos); },
     };
     for (const auto& change : changes) {
         TextScreen s;
@@ -389,7 +394,7 @@ TEST(TextScreen, RandomOperationsKeepCharactersWholeAndTheCursorInside) {
                 s.clearWindow();
                 break;
             case 4:
-                s.setScreenMode(pick(0, 1) == 1 ? 258 : 2);
+                s.setScreenMode(pick(0, 1) == 1 ? ScreenMode::dos : ScreenMode::editing);
                 break;
             default: {
                 std::string text;

@@ -22,6 +22,20 @@ inline constexpr std::uint8_t directory = 16;
 inline constexpr std::uint8_t archive = 32;
 }  // namespace FileAttr
 
+// Attribute masks of a directory search (see DosFiles::find).
+namespace SearchMask {
+// Every entry: files, directories and the volume label, hidden or not (63).
+inline constexpr std::uint8_t everyEntry = FileAttr::readOnly | FileAttr::hidden |
+                                           FileAttr::system | FileAttr::volumeLabel |
+                                           FileAttr::directory | FileAttr::archive;
+// Files, hidden and system ones too; no directories, no volume label (39).
+inline constexpr std::uint8_t files =
+    FileAttr::readOnly | FileAttr::hidden | FileAttr::system | FileAttr::archive;
+// Files that are not hidden; system ones too (37).
+inline constexpr std::uint8_t unhiddenFiles =
+    FileAttr::readOnly | FileAttr::system | FileAttr::archive;
+}  // namespace SearchMask
+
 // Result bytes of file operations.
 namespace IoResult {
 inline constexpr int ok = 0;
