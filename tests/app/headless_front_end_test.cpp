@@ -19,13 +19,6 @@ namespace {
 
 using test::TempDir;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // A console driven by a headless front end over a script.
 struct Headless {
     RunControl run;
@@ -90,9 +83,9 @@ TEST(HeadlessFrontEnd, DumpMarkersWriteNumberedFilesAndTheEndWritesTheNamedOne) 
     h.console.nextKey();  // the second marker, then the script is used up
     h.console.write(" three");
     h.frontEnd.finish();
-    EXPECT_EQ(readFile(dir.at("screen-1.txt")).substr(0, 4), "one\n");
-    EXPECT_EQ(readFile(dir.at("screen-2.txt")).substr(0, 8), "one two\n");
-    EXPECT_EQ(readFile(path).substr(0, 14), "one two three\n");
+    EXPECT_EQ(dir.read("screen-1.txt").substr(0, 4), "one\n");
+    EXPECT_EQ(dir.read("screen-2.txt").substr(0, 8), "one two\n");
+    EXPECT_EQ(dir.read("screen.txt").substr(0, 14), "one two three\n");
     EXPECT_EQ(h.out.str(), "") << "with a screen dump, nothing goes to standard output";
 }
 

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/console_report.h"
 #include "app/program.h"
@@ -34,13 +32,6 @@ std::string cnfText(const std::string& comment) {
     set.kcfName = "COL.KCF";
     set.screenSize = "640,400";
     return cnf_layout::fileText(set, "KISS.CNF");
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // The set that a save writes, with its comment.
@@ -83,13 +74,13 @@ TEST(SaveStop, EveryStopLeavesTheOldOrTheNewCnfAndTheNextStartSaysSo) {
             if (later) {
                 ASSERT_TRUE(saver.save("first"));
             }
-            const std::string before = readFile(dir.at("KISS.CNF"));
-            const std::string backupBefore = readFile(dir.at("KISS.BAK"));
+            const std::string before = dir.read("KISS.CNF");
+            const std::string backupBefore = dir.read("KISS.BAK");
             saver.files.stopAfterChanges(stop);
             completed = saver.save("new");
             saver.files.stopAfterChanges(std::nullopt);
 
-            const std::string cnf = readFile(dir.at("KISS.CNF"));
+            const std::string cnf = dir.read("KISS.CNF");
             const std::string now = cnfText("new");
             ASSERT_TRUE(cnf == before || cnf == now) << "KISS.CNF is neither text";
             if (completed) {
@@ -98,7 +89,7 @@ TEST(SaveStop, EveryStopLeavesTheOldOrTheNewCnfAndTheNextStartSaysSo) {
                 // the output: five changes in the first save, three later.
                 EXPECT_EQ(stop, later ? 3 : 5);
             }
-            const std::string backup = readFile(dir.at("KISS.BAK"));
+            const std::string backup = dir.read("KISS.BAK");
             EXPECT_TRUE(backup == backupBefore || (!later && backup == cnfText("old")))
                 << "the backup is the old backup or the file the run began with";
 
