@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app_test_support.h"
-#include "platform/machine/console_port.h"
 #include "platform/charset/cp932.h"
+#include "platform/machine/console_port.h"
 #include "platform/machine/run_control.h"
 
 namespace quillon::testing {
