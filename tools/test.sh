@@ -12,13 +12,17 @@ source tools/install_deps.sh
 quillon_install_deps
 
 jobs=$(nproc)
-# Configures and builds one build directory, warnings as errors.
-build() {
+# Configures one build directory, warnings as errors.
+configure() {
   local dir=$1
   shift
   cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_WERROR=ON "$@" \
     >/dev/null
-  cmake --build "$dir" -j"$jobs"
+}
+# Configures and builds all of one build directory.
+build() {
+  configure "$@"
+  cmake --build "$1" -j"$jobs"
 }
 
 echo "== format (clang-format, .clang-format)"
@@ -39,8 +43,10 @@ ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$top/build-sanitize" -j"$jobs" --o
 
 if [ -f fuzz/run_fuzzers.sh ]; then
   echo "== fuzzers"
-  build "$top/build-fuzz" -DQUILLON_FUZZ=ON -DQUILLON_BENCHMARKS=OFF \
+  # Only the harnesses: the tests were built and run above.
+  configure "$top/build-fuzz" -DQUILLON_FUZZ=ON -DQUILLON_BENCHMARKS=OFF \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  cmake --build "$top/build-fuzz" -j"$jobs" --target fuzzers
   bash fuzz/run_fuzzers.sh "$top/build-fuzz" "${QUILLON_FUZZ_SECONDS:-20}"
 fi
 echo "== all tests passed"
