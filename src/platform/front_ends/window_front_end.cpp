@@ -29,6 +29,8 @@ constexpr int pitch = Frame::width * 3;
 constexpr Uint32 pollWaitMs = 15;
 // How long one wait for a key sleeps before it looks again (ms).
 constexpr Uint32 waitSliceMs = 250;
+// How long a wait for an event sleeps between two looks at SDL's queue (ms).
+constexpr Uint32 lookEveryMs = 10;
 
 // True for SDL's video drivers that show nothing on any screen.
 bool showsNothing(std::string_view driver) {
@@ -74,6 +76,24 @@ bool endsHold(const SDL_Event& event) {
         }
         default:
             return false;
+    }
+}
+
+// Takes the next event, waiting up to `ms` milliseconds for one; false when none came.
+// It looks at the queue every few milliseconds rather than sleeping inside SDL: SDL's
+// blocking wait has its X11 driver post a wake-up message to the window, over a second
+// connection to the display, for the first event that arrives meanwhile. The X server
+// orders the requests of two connections as it likes, so the message to the window of the
+// key that ends the run could be handled after that window is destroyed, and the BadWindow
+// it then earns is fatal in Xlib at the connection's close (exit code 1 instead of the
+// STOP key's). A look (SDL_PollEvent) never has a wake-up sent.
+bool nextEvent(SDL_Event& event, Uint32 ms) {
+    const Uint64 until = SDL_GetTicks64() + ms;
+    for (;;) {
+        if (SDL_PollEvent(&event) != 0) return true;
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= until) return false;
+        SDL_Delay(static_cast<Uint32>(std::min<Uint64>(until - now, lookEveryMs)));
     }
 }
 
@@ -270,7 +290,7 @@ bool WindowFrontEnd::waitForKey(Keyboard& keyboard, bool poll) {
     for (;;) {
         SDL_Event event;
         bool gotKey = false;
-        if (SDL_WaitEventTimeout(&event, poll ? pollWaitMs : waitSliceMs) != 0) {
+        if (nextEvent(event, poll ? pollWaitMs : waitSliceMs)) {
             if (!handle(event, keyboard, gotKey)) return false;
             // Whatever else has been typed meanwhile is taken along.
             while (SDL_PollEvent(&event) != 0) {
@@ -303,7 +323,7 @@ void WindowFrontEnd::holdLastScreen(int seconds) {
         if (now >= until) return;
         SDL_Event event;
         const Uint64 wait = std::min<Uint64>(until - now, waitSliceMs);
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) == 0) continue;
+        if (!nextEvent(event, static_cast<Uint32>(wait))) continue;
         if (endsHold(event)) return;
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
