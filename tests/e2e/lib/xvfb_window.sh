@@ -57,9 +57,24 @@ start_window() { # NAME FOLDER [OPTIONS...]
   (cd "$work/win-$name" && DISPLAY=$display exec "$binary" --window "$@") \
     >"$work/win-$name.out" 2>&1 &
   app_pid=$!
-  window=$(DISPLAY=$display timeout 10 xdotool search --sync --name '^Quillon$' | head -n 1)
+  local _
+  # Only a mapped window takes the focus and the keys. xdotool's search dies of BadWindow when
+  # a window it looks at goes away meanwhile (SDL opens and closes windows of its own while it
+  # starts), so it is asked again until the window shows, for ten seconds at most.
+  window=
+  for _ in $(seq 100); do
+    window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Quillon$' 2>/dev/null |
+      head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
   [ -n "$window" ] || { echo "$name: no window appeared: $(cat "$work/win-$name.out")"; exit 1; }
-  DISPLAY=$display xdotool windowfocus --sync "$window" 2>/dev/null
+  # The keys go to the window with the focus: it is asked for again while it is elsewhere.
+  for _ in 1 2 3 4 5; do
+    DISPLAY=$display timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null
+    [ "$(DISPLAY=$display xdotool getwindowfocus -f 2>/dev/null)" = "$window" ] && break
+    sleep 0.2
+  done
 }
 
 # Waits until the window's picture at X,Y (SCALE pixels per frame pixel) is the masked frame
