@@ -47,15 +47,20 @@ for size in "700 450 30 25 1" "1400 900 60 50 2" "2000 1300 40 50 3"; do
   fi
 done
 DISPLAY=$display xdotool windowsize "$window" 320 200
+# The frame dump scaled to half and the window's picture agree closely (both smoothed). The
+# window may have its new size a moment before its new picture: screenshots are taken until
+# they agree, for ten seconds at most.
+convert "$work/first.png" -resize '320x200!' "$work/first-half.png"
+rmse=
 for _ in $(seq 50); do
   sleep 0.2
   DISPLAY=$display import -window "$window" "$work/small.png" 2>/dev/null || continue
-  [ "$(identify -format '%wx%h' "$work/small.png")" = 320x200 ] && break
+  [ "$(identify -format '%wx%h' "$work/small.png")" = 320x200 ] || continue
+  rmse=$(compare -metric RMSE "$work/small.png" "$work/first-half.png" null: 2>&1 |
+    sed 's/.*(\(.*\))/\1/')
+  awk -v e="$rmse" 'BEGIN { exit !(e < 0.12) }' && break
 done
-# The frame dump scaled to half and the window's picture agree closely (both smoothed).
-convert "$work/first.png" -resize '320x200!' "$work/first-half.png"
-rmse=$(compare -metric RMSE "$work/small.png" "$work/first-half.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
-if ! awk -v e="$rmse" 'BEGIN { exit !(e < 0.12) }'; then
+if ! awk -v e="$rmse" 'BEGIN { exit !(e != "" && e < 0.12) }'; then
   echo "at 320x200 the window does not show the whole frame scaled down (RMSE $rmse)"
   cp "$work/small.png" /tmp/quillon-fit-small.png
   fail=1
