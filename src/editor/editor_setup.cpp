@@ -39,8 +39,8 @@ void resetState(EditorState& st) {
     st.commentHistory = InputHistory::create();
     st.nameHistory = InputHistory::create();
     st.setActiveColumn(0);
-    st.displayCorner = 4;
-    st.shownCorner = 4;
+    st.displayCorner = DisplayCorner::initial;
+    st.shownCorner = DisplayCorner::initial;
     st.numberKeyMode = NumberKeyMode::setToggle;
     st.colorSet = 0;
     st.brightnessDivisor = 2;

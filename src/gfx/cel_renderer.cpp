@@ -32,15 +32,12 @@ bool isRightCorner(int corner) {
 bool isLowerCorner(int corner) {
     return corner == DisplayCorner::lowerLeft || corner == DisplayCorner::lowerRight;
 }
-bool isCorner(int corner) {
-    return corner >= DisplayCorner::upperLeft && corner <= DisplayCorner::lowerRight;
-}
 
 // The upper-left byte of an old cel of the given size at a corner. A cel
 // larger than the screen keeps its upper-left corner on the screen; what lies
 // beyond the right or bottom edge is not drawn. False for a corner other than 1 to 4.
 bool cornerPosition(int corner, int rowBytes, int height, CelRenderer::BytePos& pos) {
-    if (!isCorner(corner)) return false;
+    if (!DisplayCorner::isCorner(corner)) return false;
     const int right = std::max(0, screenColumns - rowBytes);
     const int bottom = std::max(0, screenLines - height);
     pos = {static_cast<std::uint16_t>(isRightCorner(corner) ? right : 0),
@@ -209,7 +206,7 @@ int CelRenderer::moveTo(int corner) {
     if (headed_) {
         // The kept picture is drawn again at the new place; the same part of
         // it shows at every corner.
-        if (!isCorner(corner)) return 0;
+        if (!DisplayCorner::isCorner(corner)) return 0;
         const PixelRect target = placeAt(header_, box_, corner);
         wipeRect(graphics_, picture_);
         picture_.x = target.x;

@@ -7,24 +7,13 @@
 
 #include "gfx/cel_file.h"
 #include "gfx/screen_writer.h"
+#include "platform/machine/display_corner.h"
 
 namespace quillon {
 
 class DosFiles;
 class GraphicsPort;
 class PaletteBank;
-
-// 1 LU, 2 RU, 3 LL, 4 RL.
-namespace DisplayCorner {
-inline constexpr int upperLeft = 1;
-inline constexpr int upperRight = 2;
-inline constexpr int lowerLeft = 3;
-inline constexpr int lowerRight = 4;
-// LU -> RU -> LL -> RL -> LU.
-inline int next(int corner) {
-    return corner >= 4 ? 1 : corner + 1;
-}
-}  // namespace DisplayCorner
 
 // The colours a cel is drawn in: group `group` of the palette file named
 // (for a 4- or 8-bit cel), each level divided by `divisor`. An empty name or a

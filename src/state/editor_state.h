@@ -6,6 +6,7 @@
 
 #include "kiss/bounded_text.h"
 #include "kiss/set_model.h"
+#include "platform/machine/display_corner.h"
 #include "state/input_history.h"
 
 namespace quillon {
@@ -27,8 +28,8 @@ struct EditorState {
     std::array<std::array<CelEntry*, 8>, 2> markSlot{};
     BoundedText<12> keyword;
     BoundedText<20> setMemory{allSets};
-    int displayCorner = 4;
-    int shownCorner = 4;
+    int displayCorner = DisplayCorner::initial;
+    int shownCorner = DisplayCorner::initial;
     bool celChanged = true;
     NumberKeyMode numberKeyMode = NumberKeyMode::setToggle;
     int colorSet = 0;

@@ -6,6 +6,7 @@
 
 #include "platform/charset/cp932.h"
 #include "platform/machine/console_port.h"
+#include "platform/machine/display_corner.h"
 #include "state/editor_state.h"
 
 namespace quillon {
@@ -133,8 +134,9 @@ void FunctionKeyBar::draw(int menu) {
     console_.clearWindow();
     console_.moveCursor(1, 1);
     static constexpr std::array<std::string_view, 4> corners = {"LU", "RU", "LL", "RL"};
-    if (state_.displayCorner >= 1 && state_.displayCorner <= 4) {
-        console_.write(corners[static_cast<std::size_t>(state_.displayCorner - 1)]);
+    if (DisplayCorner::isCorner(state_.displayCorner)) {
+        console_.write(
+            corners[static_cast<std::size_t>(state_.displayCorner - DisplayCorner::upperLeft)]);
     }
     if (menu >= 0 && menu < Menu::count) {
         writeLabels(console_, menu, 0, 5);
