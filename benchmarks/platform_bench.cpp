@@ -5,6 +5,7 @@
 
 #include "platform/charset/cp932.h"
 #include "platform/dos/dos_files.h"
+#include "platform/dos/dos_text.h"
 #include "platform/machine/text_screen.h"
 
 namespace quillon {

@@ -10,12 +10,13 @@
 #include "kiss/kiss_report.h"
 #include "kiss/set_model.h"
 #include "platform/dos/dos_files.h"
+#include "platform/dos/dos_text.h"
 
 namespace quillon {
 
 namespace {
 
-// Lines are kept whole: a longer line than the 255 bytes of the old sets
+// Lines are kept whole: a longer line than the old sets had (kMaxTextBytes)
 // (a cel whose comment holds a text box, say) loses nothing.
 constexpr std::size_t kWholeLine = static_cast<std::size_t>(-1);
 

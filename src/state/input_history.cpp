@@ -3,13 +3,14 @@
 
 #include <algorithm>
 
+#include "platform/charset/text_limit.h"
+
 namespace quillon {
 
 // Shifts every entry one place toward the old end and puts s in front.
 void InputHistory::push(std::string_view s) {
-    static constexpr std::size_t maxEntry = 255;
     std::move_backward(entries_.begin(), entries_.end() - 1, entries_.end());
-    entries_[0].assign(s.substr(0, maxEntry));
+    entries_[0].assign(s.substr(0, kMaxTextBytes));
 }
 
 }  // namespace quillon

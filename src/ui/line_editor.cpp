@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/charset/text_limit.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/key_code.h"
 #include "platform/machine/run_control.h"
@@ -15,8 +16,6 @@ namespace quillon {
 
 namespace {
 
-constexpr std::size_t maxText = 255;
-
 // One call of the editor: the field, the text and the working state.
 class EditSession {
   public:
@@ -26,7 +25,7 @@ class EditSession {
           history_(history),
           x_(x),
           y_(y),
-          maxLen_(static_cast<std::size_t>(std::clamp(maxLen, 1, static_cast<int>(maxText)))),
+          maxLen_(static_cast<std::size_t>(std::clamp(maxLen, 1, static_cast<int>(kMaxTextBytes)))),
           text_(text) {}
 
     // Runs the edit until RETURN or ESC; false also when the run has ended.
@@ -225,7 +224,9 @@ void EditSession::cut() {
 // next character typed goes in front of it, never between its two bytes.
 void EditSession::insert(std::string_view s) {
     text_.insert(std::min(pos_ - 1, len()), s);
-    if (len() > maxText) text_.resize(cutToWholeCharacters(text_, maxText).size());
+    if (len() > kMaxTextBytes) {
+        text_.resize(cutToWholeCharacters(text_, kMaxTextBytes).size());
+    }
     pos_ += s.size();
     if (len() > maxLen_) cut();
     if (pos_ > maxLen_) pos_ = len() == 0 ? 1 : characterStart(text_, len() - 1) + 1;

@@ -1,17 +1,17 @@
 // The message line (row 24): shows a message and, for AnyKey and YesNo, reads one key.
 #include "ui/prompt_line.h"
 
+#include "platform/charset/text_limit.h"
 #include "platform/machine/console_port.h"
 
 namespace quillon {
 
 // Shows the message on row 24; waits for one byte unless kind is NoWait.
 std::uint8_t PromptLine::show(std::string_view message, PromptKind kind) {
-    static constexpr std::size_t maxMessage = 255;
     console_.setWindow(1, 24, 80, 24);
     console_.setReverse(false);
     console_.clearWindow();
-    console_.write(message.substr(0, maxMessage));
+    console_.write(message.substr(0, kMaxTextBytes));
     switch (kind) {
         case PromptKind::NoWait:
             return ' ';

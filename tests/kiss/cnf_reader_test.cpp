@@ -5,6 +5,7 @@
 
 #include "kiss/cnf_layout.h"
 #include "kiss_test_support.h"
+#include "platform/dos/dos_text.h"
 
 namespace quillon::test {
 namespace {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/charset/cp932.h"
+#include "platform/dos/dos_text.h"
 #include "support/temp_dir.h"
 
 namespace quillon {

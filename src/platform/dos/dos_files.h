@@ -183,11 +183,4 @@ class DosFiles {
     std::optional<int> changesLeft_;
 };
 
-// DOS text rules: lines end with CR LF when written; CR LF, a CR alone and an
-// LF alone end a line when read; byte 26 ends the file.
-namespace dos_text {
-// Splits file bytes into lines by the rules above; each line cut to maxLine bytes.
-std::vector<std::string> splitLines(std::string_view bytes, std::size_t maxLine = 255);
-}  // namespace dos_text
-
 }  // namespace quillon

@@ -1,7 +1,7 @@
 // DOS text files read as lines: CR LF, CR or LF end a line, byte 26 ends the file.
-#include <algorithm>
+#include "platform/dos/dos_text.h"
 
-#include "platform/dos/dos_files.h"
+#include <algorithm>
 
 namespace quillon::dos_text {
 
