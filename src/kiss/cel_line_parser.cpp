@@ -1,14 +1,11 @@
 // The '#' line: object number, fix value, cel name, set list and comment of one cel.
+#include "kiss/cel_line_parser.h"
+
 #include <string>
-#include <vector>
 
-#include "kiss/cnf_reader.h"
 #include "kiss/cnf_syntax.h"
-#include "kiss/kiss_messages.h"
-#include "kiss/kiss_report.h"
-#include "kiss/set_model.h"
 
-namespace quillon {
+namespace quillon::cel_line {
 
 namespace {
 
@@ -68,32 +65,30 @@ void readTokensAfterName(std::string_view between, CelEntry& cel) {
 
 }  // namespace
 
-bool CnfReader::parseCelLine(std::string_view line, std::uint32_t lineNumber) {
+Result parse(std::string_view line) {
+    Result result;
     // Object number: the digits right after '#'.
     const std::size_t numberLength = cnf_syntax::digitRun(line, 1);
     if (numberLength == 0) {
-        reportLine(lineNumber, kissMsg(KissMsg::syntaxError));
-        report_.line(kissMsg(KissMsg::badObjectNo));
-        reportLine(lineNumber, kissMsg(KissMsg::lineIgnored));
-        return false;
+        result.messages = {KissMsg::syntaxError, KissMsg::badObjectNo, KissMsg::lineIgnored};
+        return result;
     }
-    CelEntry* cel = set_.newCelEntry();
-    cel->objectNo = cnf_syntax::decimalValue(line.substr(1, numberLength));
+    CelEntry& cel = result.cel.emplace();
+    cel.objectNo = cnf_syntax::decimalValue(line.substr(1, numberLength));
     std::string_view rest = line.substr(1 + numberLength);
 
     // Fix value: '.' and digits; otherwise the separator byte is dropped.
     if (!rest.empty() && rest[0] == '.') {
         const std::size_t fixLength = cnf_syntax::digitRun(rest, 1);
         if (fixLength > 0) {
-            cel->fixValue = cnf_syntax::decimalValue(rest.substr(1, fixLength), kMaxFixValue);
+            cel.fixValue = cnf_syntax::decimalValue(rest.substr(1, fixLength), kMaxFixValue);
             rest.remove_prefix(1 + fixLength);
         } else {
             // A line that ends right after the '.' has nothing wrong to
             // report: the fix value is 0 without a message.
             if (rest.size() >= 2 && !isBlankOrTab(rest[1])) {
-                reportLine(lineNumber, kissMsg(KissMsg::syntaxError));
-                report_.line(kissMsg(KissMsg::badFixValue));
-                report_.line(kissMsg(KissMsg::fixValueZero));
+                result.messages = {KissMsg::syntaxError, KissMsg::badFixValue,
+                                   KissMsg::fixValueZero};
             }
             rest.remove_prefix(1);
         }
@@ -110,7 +105,7 @@ bool CnfReader::parseCelLine(std::string_view line, std::uint32_t lineNumber) {
     if (rest.empty() || rest[0] != ':') {
         while (nameEnd < rest.size() && static_cast<unsigned char>(rest[nameEnd]) > 32) ++nameEnd;
     }
-    cel->name = rest.substr(0, nameEnd);
+    cel.name = rest.substr(0, nameEnd);
     rest.remove_prefix(nameEnd);
 
     // Tokens after the name, set list and comment: the set list runs from
@@ -119,14 +114,13 @@ bool CnfReader::parseCelLine(std::string_view line, std::uint32_t lineNumber) {
     const std::size_t colon = rest.find(':');
     const std::size_t semicolon = rest.find(';');
     const bool setList = colon != std::string_view::npos && colon < semicolon;
-    readTokensAfterName(rest.substr(0, setList ? colon : semicolon), *cel);
+    readTokensAfterName(rest.substr(0, setList ? colon : semicolon), cel);
     if (setList) {
         const std::size_t listEnd = semicolon == std::string_view::npos ? rest.size() : semicolon;
-        readSetList(rest.substr(colon + 1, listEnd - colon - 1), *cel);
+        readSetList(rest.substr(colon + 1, listEnd - colon - 1), cel);
     }
-    if (semicolon != std::string_view::npos) cel->comment = rest.substr(semicolon + 1);
-    set_.appendCel(0, cel);
-    return true;
+    if (semicolon != std::string_view::npos) cel.comment = rest.substr(semicolon + 1);
+    return result;
 }
 
-}  // namespace quillon
+}  // namespace quillon::cel_line

@@ -50,6 +50,10 @@ std::pair<std::string_view, std::string_view> valueAndTail(std::string_view line
     return {line.substr(1, end - 1), line.substr(end)};
 }
 
+// The messages of a line of no known kind, and of a '(' line without ')'.
+constexpr KissMsg kUnknownKind[] = {KissMsg::syntaxError};
+constexpr KissMsg kScreenSizeOpen[] = {KissMsg::syntaxError, KissMsg::screenSizeOpen};
+
 // The longest CNF read (real ones stay below 100 KB); a longer file is a file error.
 constexpr std::size_t kMaxCnfBytes = std::size_t{4} << 20;
 
@@ -200,7 +204,7 @@ void CnfReader::readLine(std::string_view line, CnfLineState& state) {
         default:
             state.inSetBlock = false;
             report_.line("");
-            reportLine(state.lineNumber, kissMsg(KissMsg::syntaxError));
+            reportFindings(state.lineNumber, kUnknownKind);
             if (!isBlankLine(line)) keep();
             break;
     }
@@ -210,8 +214,7 @@ void CnfReader::readLine(std::string_view line, CnfLineState& state) {
 void CnfReader::parseScreenSize(std::string_view line, std::uint32_t lineNumber) {
     const std::size_t close = line.find(')');
     if (close == std::string_view::npos) {
-        reportLine(lineNumber, kissMsg(KissMsg::syntaxError));
-        report_.line(kissMsg(KissMsg::screenSizeOpen));
+        reportFindings(lineNumber, kScreenSizeOpen);
         set_.screenSize = "";
         set_.screenSizeTail.clear();
         return;
@@ -240,8 +243,14 @@ void CnfReader::parseOuterColor(std::string_view line) {
     set_.outerColorTail = tail;
 }
 
-void CnfReader::reportLine(std::uint32_t lineNumber, std::string_view message) {
-    report_.line(std::to_string(lineNumber) + std::string(message));
+void CnfReader::reportFindings(std::uint32_t lineNumber, std::span<const KissMsg> messages) {
+    for (const KissMsg m : messages) {
+        if (followsLineNumber(m)) {
+            report_.line(std::to_string(lineNumber) + kissMsg(m));
+        } else {
+            report_.line(kissMsg(m));
+        }
+    }
 }
 
 }  // namespace quillon

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "kiss/kiss_messages.h"
 
 namespace quillon {
 
@@ -51,9 +54,11 @@ class CnfReader {
     // Reads CNF bytes already in memory (the line loop and the linking pass).
     void readBytes(std::string_view bytes);
 
-    // A '#' line (first byte '#'), with its line number; true when it gave a cel.
+    // A '#' line (first byte '#'), with its line number: its messages go to
+    // the report and its cel to the end of the left column; true when it gave a cel.
     bool parseCelLine(std::string_view line, std::uint32_t lineNumber);
-    // A '$' line from start position 2, or a continuation line from 1.
+    // A '$' line from start position 2, or a continuation line from 1: its
+    // palette group and positions go to the set the state names.
     void parseSetLine(std::string_view line, int start, CnfLineState& state);
     // Every later cel with the object number of an earlier one joins its group.
     void linkSplitGroups();
@@ -72,8 +77,9 @@ class CnfReader {
     void parseScreenSize(std::string_view line, std::uint32_t lineNumber);
     void parseKcfName(std::string_view line);
     void parseOuterColor(std::string_view line);
-    // The line number directly followed by the message, as one line.
-    void reportLine(std::uint32_t lineNumber, std::string_view message);
+    // Each message as a line, in order; one that follows a line number has
+    // the number directly in front of it.
+    void reportFindings(std::uint32_t lineNumber, std::span<const KissMsg> messages);
 
     SetModel& set_;
     KissReport& report_;

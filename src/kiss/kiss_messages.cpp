@@ -31,6 +31,10 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(KissMsg::count)>
 
 }  // namespace
 
+bool followsLineNumber(KissMsg m) {
+    return m == KissMsg::syntaxError || m == KissMsg::lineIgnored;
+}
+
 const std::string& kissMsg(KissMsg m) {
     static const std::vector<std::string> table = cp932::convertTable(kMessages);
     return table[static_cast<std::size_t>(m)];

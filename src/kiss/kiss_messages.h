@@ -28,6 +28,9 @@ enum class KissMsg {
     count
 };
 
+// The message is shown after the number of the CNF line it is about, on
+// the same line (syntaxError, lineIgnored); the others stand alone.
+bool followsLineNumber(KissMsg m);
 // The message in CP932, converted once from the readable table.
 const std::string& kissMsg(KissMsg m);
 // The readable UTF-8 table, in KissMsg order.

@@ -1,11 +1,11 @@
 // The '$' line and its continuation lines: a set's palette group and its position list.
+#include "kiss/set_line_parser.h"
+
 #include <algorithm>
 
-#include "kiss/cnf_reader.h"
 #include "kiss/cnf_syntax.h"
-#include "kiss/set_model.h"
 
-namespace quillon {
+namespace quillon::set_line {
 
 namespace {
 
@@ -19,35 +19,30 @@ constexpr std::uint32_t kObjectLimit = 65536;
 // next object's; the first token that is none ends the list of the line.
 // Every object the list reaches is kept, however many: the set block goes on
 // until a line of another kind.
-void CnfReader::parseSetLine(std::string_view line, int start, CnfLineState& state) {
-    state.inSetBlock = true;
-    // A set index outside 0..9 (an eleventh or later '$' line) is parsed
-    // the same way but stores nothing.
-    const bool stores = state.setIndex >= 0 && state.setIndex < PositionTable::sets;
+Result parse(std::string_view line, int start, std::uint32_t firstObject) {
+    Result result;
     std::size_t i = 0;
     if (start == 2) {
         const std::size_t groupLength = cnf_syntax::digitRun(line, 1);
-        if (stores)
-            set_.paletteGroups[static_cast<std::size_t>(state.setIndex)] =
-                line.substr(1, groupLength);
+        result.group = line.substr(std::min<std::size_t>(1, line.size()), groupLength);
         i = 1 + groupLength;
     }
     std::string_view list = line.substr(std::min(i, line.size()));
     list = list.substr(0, list.find(';'));
 
-    while (!list.empty() && state.objectIndex < kObjectLimit) {
+    std::uint32_t object = firstObject;
+    while (!list.empty() && object < kObjectLimit) {
         const std::size_t from = list.find_first_not_of(" \t");
         if (from == std::string_view::npos) break;
         list.remove_prefix(from);
         const std::size_t length = std::min(list.find_first_of(" \t"), list.size());
         const std::string_view token = list.substr(0, length);
         if (!cnf_syntax::isPosition(token)) break;
-        if (stores) {
-            set_.positions.at(static_cast<int>(state.objectIndex), state.setIndex) = token;
-        }
-        ++state.objectIndex;
+        result.positions.push_back(token);
+        ++object;
         list.remove_prefix(length);
     }
+    return result;
 }
 
-}  // namespace quillon
+}  // namespace quillon::set_line
