@@ -5,40 +5,52 @@
 
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
-#include "platform/machine/console_port.h"
 #include "state/editor_state.h"
+#include "ui/key_mode.h"
 #include "ui/screen.h"
 
 namespace quillon {
 
 namespace {
 
-// The mark number of the key "1"-"5", else 0.
-int markOf(const Key& key) {
-    for (int k = 1; k <= 5; ++k) {
-        if (key.isByte(static_cast<std::uint8_t>('0' + k))) return k;
-    }
-    return 0;
+// clang-format off
+// The key after CTRL+K: the byte "1"-"5" names the mark to remember.
+constexpr KeyBinding<Editor> kRememberKeys[] = {
+    {plain('1'), rememberMark, 1}, {plain('2'), rememberMark, 2}, {plain('3'), rememberMark, 3},
+    {plain('4'), rememberMark, 4}, {plain('5'), rememberMark, 5},
+};
+
+// The key after CTRL+Q: the byte "1"-"5" names the mark to jump to.
+constexpr KeyBinding<Editor> kJumpKeys[] = {
+    {plain('1'), jumpToMark, 1}, {plain('2'), jumpToMark, 2}, {plain('3'), jumpToMark, 3},
+    {plain('4'), jumpToMark, 4}, {plain('5'), jumpToMark, 5},
+};
+// clang-format on
+
+// Leaving either prefix: the message line is cleared, also after "Memory<k> ".
+void clearPrompt(Editor& ed) {
+    ed.clearMessage();
 }
+
+constexpr KeyMode<Editor> kRememberMode{
+    .keys = kRememberKeys,
+    .enter = [](Editor& ed) { ed.show(edMsg(EdMsg::ctrlK), PromptKind::NoWait); },
+    .leave = clearPrompt};
+constexpr KeyMode<Editor> kJumpMode{
+    .keys = kJumpKeys,
+    .enter = [](Editor& ed) { ed.show(edMsg(EdMsg::ctrlQ), PromptKind::NoWait); },
+    .leave = clearPrompt};
 
 }  // namespace
 
 // One whole key is read: a special key or a double-byte character is
 // consumed all of it, and names no mark.
 void rememberByCtrlK(Editor& ed, int) {
-    ed.show(edMsg(EdMsg::ctrlK), PromptKind::NoWait);
-    const KeyRead key = ed.readKey();
-    if (!key) return;
-    if (const int k = markOf(*key)) rememberMark(ed, k);
-    ed.clearMessage();
+    runKeyMode(ed, kRememberMode);
 }
 
 void jumpByCtrlQ(Editor& ed, int) {
-    ed.show(edMsg(EdMsg::ctrlQ), PromptKind::NoWait);
-    const KeyRead key = ed.readKey();
-    if (!key) return;
-    if (const int k = markOf(*key)) jumpToMark(ed, k);
-    ed.clearMessage();
+    runKeyMode(ed, kJumpMode);
 }
 
 // In an empty column the mark becomes none.
