@@ -7,23 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/front_ends/screen_dump.h"
-#include "platform/machine/text_screen.h"
+#include "support/screen_rows.h"
 
 namespace quillon::testing {
 
-// The 25 text rows of the screen as UTF-8, trailing blanks cut.
-inline std::vector<std::string> screenRows(const TextScreen& screen) {
-    const std::string dump = screenDumpText(screen);
-    std::vector<std::string> rows;
-    std::size_t pos = 0;
-    for (int i = 0; i < TextScreen::rows; ++i) {
-        const std::size_t end = dump.find('\n', pos);
-        rows.push_back(dump.substr(pos, end - pos));
-        pos = end + 1;
-    }
-    return rows;
-}
+// The screen rows as shown, from the shared test support.
+using test::screenRows;
 
 // A test name from a case's description: letters and digits kept, the rest "_".
 template <typename Case>

@@ -132,9 +132,9 @@ TEST(BlockMove, BlockShownReversedAndCountFollowsTheCursor) {
     EXPECT_EQ(rig.cursorName(0), "C00.CEL");
     const std::string dump = screenDumpText(rig.console.screen());
     // Attribute rows follow the 25 text rows and the "--" line.
-    const std::string attrC00 = EditorRig::rowOf(dump, 26 + 8);
-    const std::string attrC01 = EditorRig::rowOf(dump, 26 + 9);
-    const std::string attrC02 = EditorRig::rowOf(dump, 26 + 10);
+    const std::string attrC00 = dumpRow(dump, 26 + 8);
+    const std::string attrC01 = dumpRow(dump, 26 + 9);
+    const std::string attrC02 = dumpRow(dump, 26 + 10);
     EXPECT_EQ(attrC00.substr(6, 1), "P") << "cursor row reversed";
     EXPECT_EQ(attrC01.substr(7, 1), "P") << "anchor row reversed";
     EXPECT_EQ(attrC02.substr(7, 1), "p") << "outside the block";

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/run_control.h"
 #include "state/editor_state.h"
+#include "support/screen_rows.h"
 #include "support/scripted_input.h"
 #include "support/temp_dir.h"
 #include "ui/screen.h"
@@ -141,23 +141,12 @@ struct EditorRig {
     }
     // Columns x1-x2 of row y of the final screen, converted to UTF-8.
     std::string cells(int y, int x1, int x2) const {
-        std::string bytes;
-        for (int x = x1; x <= x2; ++x) bytes += static_cast<char>(console.screen().cell(x, y).byte);
-        return cp932::toUtf8(bytes);
+        return cp932::toUtf8(cellBytes(console.screen(), y, x1, x2));
     }
     // Row y (1-25) of the final screen, as shown (UTF-8).
-    std::string row(int y) const { return rowOf(screenDumpText(console.screen()), y); }
+    std::string row(int y) const { return dumpRow(screenDumpText(console.screen()), y); }
     // Row y of the screen as it stood at wait number i.
-    std::string rowAtWait(std::size_t i, int y) const {
-        return i < feed.waits.size() ? rowOf(feed.waits[i], y) : std::string("<no such wait>");
-    }
-    static std::string rowOf(const std::string& dump, int y) {
-        std::istringstream in(dump);
-        std::string line;
-        for (int i = 0; i < y && std::getline(in, line); ++i) {
-        }
-        return line;
-    }
+    std::string rowAtWait(std::size_t i, int y) const { return feed.rowAtWait(i, y); }
 };
 
 // Trailing blanks taken away.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/machine/run_control.h"
+#include "support/screen_rows.h"
 #include "support/scripted_input.h"
 
 namespace quillon {
@@ -25,7 +26,7 @@ struct Rig {
 
 // The cursor's column in a screen dump (its last line: "column row shown|hidden").
 int cursorColumnIn(const std::string& dump) {
-    return std::stoi(dump.substr(dump.rfind('\n', dump.size() - 2) + 1));
+    return std::stoi(test::dumpLines(dump).back());
 }
 
 TEST(ConsolePort, NextKeyWaitsOnlyWhenNothingIsQueued) {

@@ -3,22 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/charset/cp932.h"
 #include "platform/machine/text_screen.h"
+#include "support/screen_rows.h"
 
 namespace quillon {
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
+using test::dumpLines;
 
 TEST(ScreenDump, RowsAttributesAndCursor) {
     TextScreen s;
@@ -41,7 +36,7 @@ TEST(ScreenDump, RowsAttributesAndCursor) {
     const std::string dump = screenDumpText(s);
     ASSERT_FALSE(dump.empty());
     EXPECT_EQ(dump.back(), '\n');
-    const auto l = lines(dump);
+    const auto l = dumpLines(dump);
     ASSERT_EQ(l.size(), 52u);
     EXPECT_EQ(l[0], "  ｾｰﾌﾞ 表示　");
     EXPECT_EQ(l[1], "Aあ\xEF\xBF\xBD");
@@ -59,7 +54,7 @@ TEST(ScreenDump, CursorLineUsesScreenCoordinates) {
     TextScreen s;
     s.setWindow(10, 5, 20, 8);
     s.moveCursor(3, 2);
-    const auto l = lines(screenDumpText(s));
+    const auto l = dumpLines(screenDumpText(s));
     ASSERT_EQ(l.size(), 52u);
     EXPECT_EQ(l[51], "12 6 shown");
 }

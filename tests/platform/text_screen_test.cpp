@@ -10,15 +10,14 @@
 #include <vector>
 
 #include "platform/charset/cp932.h"
+#include "support/screen_rows.h"
 
 namespace quillon {
 namespace {
 
 // The bytes of screen row y, trailing blanks dropped.
 std::string rowBytes(const TextScreen& s, int y) {
-    std::string row;
-    for (int x = 1; x <= TextScreen::columns; ++x)
-        row.push_back(static_cast<char>(s.cell(x, y).byte));
+    std::string row = test::cellBytes(s, y);
     row.erase(row.find_last_not_of(' ') + 1);
     return row;
 }

@@ -7,6 +7,7 @@
 #include "platform/front_ends/screen_dump.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/run_control.h"
+#include "support/screen_rows.h"
 
 namespace quillon::test {
 
@@ -84,6 +85,10 @@ bool ScriptedInput::waitForKey(Keyboard& keyboard, bool poll) {
 void ScriptedInput::collectTypedAhead(Keyboard& keyboard) {
     for (const KeyEvent& e : typedAhead_) keyboard.push(e);
     typedAhead_.clear();
+}
+
+std::string ScriptedInput::rowAtWait(std::size_t i, int y) const {
+    return i < waits.size() ? dumpRow(waits[i], y) : std::string("<no such wait>");
 }
 
 }  // namespace quillon::test

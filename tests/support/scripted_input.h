@@ -78,6 +78,8 @@ class ScriptedInput : public InputSource {
 
     // The screen dump at each wait ("" for each when no screen is watched).
     std::vector<std::string> waits;
+    // Line y of the dump kept at wait i (see dumpRow); "<no such wait>" past the last wait.
+    std::string rowAtWait(std::size_t i, int y) const;
 
   private:
     struct Turn {

@@ -25,10 +25,7 @@ struct Help : ::testing::Test {
         return fresh.dump();
     }
     // Row y (1-25) of the screen at wait number i.
-    std::string rowAtWait(std::size_t i, int y) const {
-        std::string row = Console::dumpLine(con.input.waits.at(i), y - 1);
-        return row.substr(0, row.find_last_not_of(' ') + 1);
-    }
+    std::string rowAtWait(std::size_t i, int y) const { return con.input.rowAtWait(i, y); }
     std::string selectPrompt() const { return cp932::toUtf8(HelpPages::selectPrompt()); }
     // The label row of the help menu as shown.
     static std::string helpBar() {
@@ -53,7 +50,7 @@ TEST_F(Help, EscapeAtOnceRebuildsTheEditingScreen) {
     run("<ESC>");
     ASSERT_EQ(con.input.waits.size(), 1u);
     EXPECT_EQ(rowAtWait(0, 24), selectPrompt());
-    EXPECT_EQ(Console::dumpLine(con.input.waits[0], 24), helpBar());
+    EXPECT_EQ(rowAtWait(0, 25), helpBar());
     for (int y = 1; y <= 23; ++y)
         EXPECT_EQ(rowAtWait(0, y), "") << "help screen cleared, row " << y;
     EXPECT_EQ(con.dump(), editingScreen());
@@ -90,7 +87,7 @@ TEST_F(Help, PagesChosenAndClosed) {
     EXPECT_EQ(rowAtWait(3, 1), page3);
     EXPECT_EQ(rowAtWait(5, 24), closing3);
     EXPECT_EQ(con.input.waits[5], con.input.waits[3]) << "the same page drawn again";
-    EXPECT_EQ(Console::dumpLine(con.input.waits[5], 24), helpBar());
+    EXPECT_EQ(rowAtWait(5, 25), helpBar());
     EXPECT_EQ(con.dump(), editingScreen());
 }
 

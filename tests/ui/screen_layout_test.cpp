@@ -177,8 +177,8 @@ TEST_F(Layout, FunctionKeyBarOfEveryMenu) {
         screen.bar.draw(menu);
         EXPECT_FALSE(con.port.screen().reverse());
         const std::string dump = con.dump();
-        all += "menu " + std::to_string(menu) + "\n" + Console::dumpLine(dump, 24) + "\n" +
-               Console::dumpLine(dump, 26 + 24) + "\n";
+        all += "menu " + std::to_string(menu) + "\n" + dumpRow(dump, 25) + "\n" +
+               dumpRow(dump, 26 + 25) + "\n";
         EXPECT_EQ(con.text(24), std::string(80, 'X')) << "the bar stays on row 25";
     }
     expectGolden("tests/ui/golden/function_key_bar.txt", all);

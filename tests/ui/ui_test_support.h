@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "platform/machine/run_control.h"
 #include "state/editor_state.h"
 #include "support/golden.h"
+#include "support/screen_rows.h"
 #include "support/scripted_input.h"
 #include "ui/screen.h"
 
@@ -32,19 +32,10 @@ struct Console {
     std::string dump() const { return screenDumpText(port.screen()); }
     // Row y of the screen as bytes (CP932), columns x1-x2.
     std::string text(int y, int x1 = 1, int x2 = 80) const {
-        std::string s;
-        for (int x = x1; x <= x2; ++x) s += static_cast<char>(port.screen().cell(x, y).byte);
-        return s;
+        return cellBytes(port.screen(), y, x1, x2);
     }
     // Row y of the dump's text part (UTF-8, as shown).
-    std::string shownRow(int y) const { return dumpLine(dump(), y - 1); }
-    static std::string dumpLine(const std::string& dump, int index) {
-        std::istringstream in(dump);
-        std::string line;
-        for (int i = 0; i <= index && std::getline(in, line); ++i) {
-        }
-        return line;
-    }
+    std::string shownRow(int y) const { return dumpRow(dump(), y); }
 };
 
 // An 80-column row (CP932 bytes) with the given UTF-8 texts placed at their columns.
