@@ -1,28 +1,39 @@
-// The editor: set-up, the loop that reads a key and dispatches it, until quit.
+// The editor: set-up, then the main level's mode, whose keys run commands until quit.
 #include "editor/editor.h"
 
 #include "editor/editor_context.h"
 #include "editor/editor_setup.h"
 #include "editor/key_map.h"
+#include "ui/key_mode.h"
 
 namespace quillon {
 
-// Keys without a binding do nothing; nothing is redrawn between keys but what
-// a command redraws. A close request of the window, once every mode has been
-// left as ESC leaves it, runs the quit command here at the main level.
+namespace {
+
+// Before each key of the main level: a close request of the window, once
+// every mode has been left as ESC leaves it, runs the quit command here. The
+// main level ends once the quit is confirmed or the run has ended.
+bool beforeMainKey(Editor& ed) {
+    while (!ed.ended() && !ed.quitConfirmed) {
+        if (!ed.console.takeCloseRequest()) return true;
+        ed.quitForClose();
+    }
+    return false;
+}
+
+}  // namespace
+
+// Keys without a binding do nothing, ESC among them (the main level has no
+// exit key); nothing is redrawn between keys but what a command redraws.
 EditorExit runEditor(EditorServices& services) {
     Editor ed(services);
     setUpEditor(ed);
-    while (!ed.ended()) {
-        if (ed.console.takeCloseRequest()) {
-            ed.quitForClose();
-        } else if (const KeyRead key = ed.readKey()) {
-            if (const KeyBinding<Editor>* b = findBinding(mainKeyMap(), *key))
-                b->command(ed, b->arg);
-        }
-        if (ed.quitConfirmed && !ed.ended()) return EditorExit::quit;
-    }
-    return EditorExit::runEnded;
+    const KeyMode<Editor> mainLevel{.keys = mainKeyMap(),
+                                    .length = ModeLength::untilExit,
+                                    .exits = {},
+                                    .beforeKey = beforeMainKey};
+    runKeyMode(ed, mainLevel);
+    return ed.quitConfirmed && !ed.ended() ? EditorExit::quit : EditorExit::runEnded;
 }
 
 }  // namespace quillon

@@ -1,4 +1,4 @@
-// The editor: set-up, the loop that reads a key and dispatches it, until quit.
+// The editor: set-up, then the main level's mode, whose keys run commands until quit.
 #pragma once
 
 namespace quillon {

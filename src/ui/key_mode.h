@@ -31,6 +31,9 @@ struct KeyMode {
     std::span<const Key> exits = kEscapeOnly;   // the keys that end a mode until exit
     // What a key outside the table does (typed text); none: nothing.
     void (*other)(Context& context, const Key& key) = nullptr;
+    // What is done before each key is read (what waits beside the keys);
+    // false ends the mode at once, as the run's end does. None: nothing.
+    bool (*beforeKey)(Context& context) = nullptr;
 };
 
 // True when key is one of the exit keys.
@@ -44,12 +47,13 @@ inline bool isExitKey(std::span<const Key> exits, const Key& key) {
 // Runs the mode and returns the key that ended it: the one key of a one-key
 // mode, the exit key of a mode until exit. When the run ends inside it, it
 // returns none at once without leaving (the last screen stays as it was
-// during the wait).
+// during the wait); so it does when the step before a key ends it.
 template <class Context>
 KeyRead runKeyMode(Context& context, const KeyMode<Context>& mode) {
     if (mode.enter != nullptr) mode.enter(context);
     KeyRead key;
     for (;;) {
+        if (mode.beforeKey != nullptr && !mode.beforeKey(context)) return std::nullopt;
         key = context.readKey();
         if (!key) return std::nullopt;
         if (mode.length == ModeLength::untilExit && isExitKey(mode.exits, *key)) break;

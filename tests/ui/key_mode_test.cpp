@@ -1,5 +1,5 @@
 // The one mode engine on a context of its own: which key runs what, which key ends a mode, and
-// what the end of the run skips.
+// what the end of the run and the step before a key skip.
 #include "ui/key_mode.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@ struct Recorder {
     std::vector<Key> keys;
     std::size_t next = 0;
     bool runEnded = false;
+    int goOn = 0;  // how many times the step before a key lets the mode go on
     std::string log;
 
     KeyRead readKey() {
@@ -54,6 +55,7 @@ TEST(KeyMode, KeysCommandsExitsAndTheEndOfTheRun) {
         std::string log;
         std::optional<Key> result;
         std::size_t keysLeft;
+        int goOn = -1;  // times the step before a key says go on; -1: no step
     };
     const ModeLength one = ModeLength::oneKey, until = ModeLength::untilExit;
     // clang-format off
@@ -69,6 +71,10 @@ TEST(KeyMode, KeysCommandsExitsAndTheEndOfTheRun) {
         {"a command ends the run: no leaving", until, false, false, {a, x, a}, "in c1 c9 ", {}, 1},
         {"one key ends the run", one, false, false, {x, a}, "in c9 ", {}, 1},
         {"the run ends while the mode waits", until, false, true, {a, b}, "in c1 o ", {}, 0},
+        {"a step before every key", until, false, false, {a, b, esc}, "in s c1 s s out ", esc, 0, 3},
+        {"the step ends the mode: no leaving", until, false, false, {a, a}, "in s c1 s ", {}, 1, 1},
+        {"the step ends it before its key", one, false, false, {a}, "in s ", {}, 1, 0},
+        {"the step of a one-key mode", one, false, false, {a, a}, "in s c1 out ", a, 1, 1},
     };
     // clang-format on
     for (const Case& k : cases) {
@@ -77,8 +83,15 @@ TEST(KeyMode, KeysCommandsExitsAndTheEndOfTheRun) {
                                [](Recorder& r) { r.log += "out "; }};
         if (k.returnExits) mode.exits = kReturnOrEscape;
         if (k.typed) mode.other = [](Recorder& r, const Key&) { r.log += "o "; };
+        if (k.goOn >= 0) {
+            mode.beforeKey = [](Recorder& r) {
+                r.log += "s ";
+                return r.goOn-- > 0;
+            };
+        }
         Recorder r;
         r.keys = k.keys;
+        r.goOn = k.goOn;
         const KeyRead result = runKeyMode(r, mode);
         EXPECT_EQ(r.log, k.log);
         EXPECT_EQ(result, k.result);
