@@ -16,7 +16,7 @@ fail=0
 # True when the window's margins outside the picture at X,Y of W x H are all black.
 black_around() { # X Y W H
   local total
-  DISPLAY=$display import -window "$window" "$work/shot.png" 2>/dev/null || return 1
+  screenshot "$work/shot.png" || return 1
   total=$(convert "$work/shot.png" -fill black -draw "rectangle $1,$2 $(($1 + $3 - 1)),$(($2 + $4 - 1))" \
     -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)
   [ "$total" = 0 ]
@@ -54,7 +54,7 @@ convert "$work/first.png" -resize '320x200!' "$work/first-half.png"
 rmse=
 for _ in $(seq 50); do
   sleep 0.2
-  DISPLAY=$display import -window "$window" "$work/small.png" 2>/dev/null || continue
+  screenshot "$work/small.png" || continue
   [ "$(identify -format '%wx%h' "$work/small.png")" = 320x200 ] || continue
   rmse=$(compare -metric RMSE "$work/small.png" "$work/first-half.png" null: 2>&1 |
     sed 's/.*(\(.*\))/\1/')

@@ -48,33 +48,48 @@ headless() { # NAME FOLDER KEYS
   convert "$work/$1.png" "${mask[@]}" "$work/$1-masked.png"
 }
 
+# Sets window to the program's mapped window; false when none shows within ten seconds.
+# xdotool's search dies of BadWindow when a window it looks at goes away meanwhile, and while
+# the program starts SDL may replace its first window by one of another visual (for the
+# renderer): the search is started again when it dies, and whenever a request to the window
+# found fails.
+find_window() {
+  local until=$((SECONDS + 10))
+  window=
+  while [ -z "$window" ] && [ "$SECONDS" -lt "$until" ]; do
+    window=$(DISPLAY=$display timeout 10 xdotool search --sync --onlyvisible --name '^Quillon$' \
+      2>/dev/null | tail -n 1)
+    [ -n "$window" ] || sleep 0.1
+  done
+  [ -n "$window" ]
+}
+
 # Starts the program in a window in a copy of FOLDER; sets app_pid and window.
 start_window() { # NAME FOLDER [OPTIONS...]
-  local name=$1 folder=$2
+  local name=$1 folder=$2 _
   shift 2
   mkdir -p "$work/win-$name"
   cp -r "$folder"/. "$work/win-$name/"
   (cd "$work/win-$name" && DISPLAY=$display exec "$binary" --window "$@") \
     >"$work/win-$name.out" 2>&1 &
   app_pid=$!
-  local _
-  # Only a mapped window takes the focus and the keys. xdotool's search dies of BadWindow when
-  # a window it looks at goes away meanwhile (SDL opens and closes windows of its own while it
-  # starts), so it is asked again until the window shows, for ten seconds at most.
-  window=
-  for _ in $(seq 100); do
-    window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Quillon$' 2>/dev/null |
-      head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "$name: no window appeared: $(cat "$work/win-$name.out")"; exit 1; }
+  find_window || { echo "$name: no window appeared: $(cat "$work/win-$name.out")"; exit 1; }
   # The keys go to the window with the focus: it is asked for again while it is elsewhere.
-  for _ in 1 2 3 4 5; do
-    DISPLAY=$display timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null
-    [ "$(DISPLAY=$display xdotool getwindowfocus -f 2>/dev/null)" = "$window" ] && break
+  for _ in $(seq 10); do
+    DISPLAY=$display timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null &&
+      [ "$(DISPLAY=$display timeout 5 xdotool getwindowfocus -f 2>/dev/null)" = "$window" ] &&
+      break
     sleep 0.2
+    find_window
   done
+}
+
+# A screenshot of the window as FILE; false when it cannot be taken (the window is then
+# found again). ImageMagick's import waits for a click when the window is gone: it is bounded.
+screenshot() { # FILE
+  DISPLAY=$display timeout 10 import -window "$window" "$1" 2>/dev/null && return 0
+  find_window
+  return 1
 }
 
 # Waits until the window's picture at X,Y (SCALE pixels per frame pixel) is the masked frame
@@ -83,7 +98,7 @@ shows() { # NAME X Y SCALE
   local w=$((640 * $4)) h=$((400 * $4)) diff=
   for _ in $(seq 50); do
     sleep 0.2
-    DISPLAY=$display import -window "$window" "$work/shot.png" 2>/dev/null || continue
+    screenshot "$work/shot.png" || continue
     convert "$work/shot.png" -crop "${w}x${h}+$2+$3" +repage -sample '640x400!' "${mask[@]}" \
       "$work/shown.png"
     diff=$(compare -metric AE "$work/shown.png" "$work/$1-masked.png" null: 2>&1)
