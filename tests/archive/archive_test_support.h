@@ -7,22 +7,15 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "archive_builders.h"
+#include "support/host_files.h"
 
 namespace quillon::testing {
-
-// The whole file, or "" when it cannot be read.
-inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Every entry below a folder: relative path to its bytes, folders as "<dir>",
 // links as "<link>".
@@ -38,7 +31,7 @@ inline std::map<std::string, std::string> listTree(const std::string& root) {
         } else if (it->is_directory()) {
             out[rel] = "<dir>";
         } else {
-            out[rel] = readBytes(it->path().string());
+            out[rel] = test::readHostFile(it->path());
         }
     }
     return out;

@@ -16,9 +16,9 @@
 namespace quillon {
 namespace {
 
+using test::readHostFile;
 using test::TempDir;
 using testing::listTree;
-using testing::readBytes;
 
 const std::string kArchives = std::string(QUILLON_CORPUS_DIR) + "/archives";
 
@@ -86,13 +86,13 @@ TEST(CorpusArchives, EachOpensAndItsFilesEqualWhatSevenZipUnpacks) {
         SCOPED_TRACE(name);
         TempDir dir;
         const std::string archive = copyArchive(dir, name);
-        const std::string before = readBytes(archive);
+        const std::string before = readHostFile(archive);
         NoProgress progress;
         const UnpackResult r = unpackSet(archive, progress);
         ASSERT_EQ(r.failure, UnpackFailure::none);
         EXPECT_TRUE(r.refused.empty());
         EXPECT_FALSE(r.reused);
-        EXPECT_EQ(readBytes(archive), before) << "the archive is never written";
+        EXPECT_EQ(readHostFile(archive), before) << "the archive is never written";
         const auto ours = listTree(r.folder);
         EXPECT_FALSE(ours.empty());
         bool hasCnf = false;

@@ -125,8 +125,8 @@ TEST(SetUnpacker, HostileMembersAreRefusedAndNothingIsWrittenOutsideTheNewFolder
         const std::string inner = sandbox.at("in");
         std::filesystem::create_directory(inner);
         const std::string archive = inner + "/SET.LZH";
-        std::ofstream(archive, std::ios::binary) << lzhArchive(
-            {lzh("README.TXT", "r"), lzh("KISS.CNF", kCnf), c.member, lzh("A.CEL", "a")});
+        test::writeHostFile(archive, lzhArchive({lzh("README.TXT", "r"), lzh("KISS.CNF", kCnf),
+                                                 c.member, lzh("A.CEL", "a")}));
         Marks marks;
         const UnpackResult r = unpackSet(archive, marks);
         ASSERT_EQ(r.failure, UnpackFailure::none);
@@ -160,7 +160,7 @@ TEST(SetUnpacker, ZipMembersGoThroughTheSameRules) {
                                           MemberProblem::link}));
     const std::map<std::string, std::string> expected = {
         {"in", "<dir>"},
-        {"in/SET.ZIP", testing::readBytes(archive)},
+        {"in/SET.ZIP", test::readHostFile(archive)},
         {"in/SET", "<dir>"},
         {"in/SET/KISS.CNF", kCnf}};
     EXPECT_EQ(listTree(sandbox.path()), expected);
@@ -267,7 +267,7 @@ TEST(SetUnpacker, ACrcErrorIsReportedWithItsNameAndOnlyASetFileStopsTheRun) {
 TEST(SetUnpacker, AZipCrcErrorIsReported) {
     TempDir dir;
     writeZip(dir.at("SET.ZIP"), {{"KISS.CNF", kCnf}, {"README.TXT", "read me, please"}});
-    std::string bytes = testing::readBytes(dir.at("SET.ZIP"));
+    std::string bytes = test::readHostFile(dir.at("SET.ZIP"));
     const std::size_t at = bytes.find("read me");
     ASSERT_NE(at, std::string::npos);
     bytes[at] = 'R';

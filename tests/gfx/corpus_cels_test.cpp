@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -15,6 +14,7 @@
 #include "gfx/gfx_fixture.h"
 #include "gfx/palette_bank.h"
 #include "platform/front_ends/frame.h"
+#include "support/host_files.h"
 
 namespace quillon::test {
 namespace {
@@ -29,8 +29,8 @@ std::string lower(std::string s) {
 }
 
 std::vector<std::uint8_t> bytesOf(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = readHostFile(p);
+    return {bytes.begin(), bytes.end()};
 }
 
 int le16(const std::vector<std::uint8_t>& b, std::size_t i) {
@@ -134,9 +134,7 @@ struct ReferenceCnf {
     std::map<std::string, int> paletteOf;
 
     explicit ReferenceCnf(const fs::path& p) {
-        std::istringstream in(std::string(
-            std::istreambuf_iterator<char>(*std::make_unique<std::ifstream>(p, std::ios::binary)),
-            {}));
+        std::istringstream in(readHostFile(p));
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();

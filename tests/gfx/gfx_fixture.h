@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/dos/dos_files.h"
 #include "platform/machine/graphics_port.h"
+#include "support/host_files.h"
 #include "support/temp_dir.h"
 
 namespace quillon::test {
@@ -24,16 +24,9 @@ class GfxFixture : public ::testing::Test {
 
     // Writes a file of raw bytes into the directory.
     void writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream out(dir_ / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
+        writeHostFile(dir_ / name, std::string(bytes.begin(), bytes.end()));
     }
     std::filesystem::path path(const std::string& name) const { return dir_ / name; }
-    mode_t modeOf(const std::string& name) const {
-        struct stat st {};
-        ::stat(path(name).c_str(), &st);
-        return st.st_mode & 07777;
-    }
 
     // The colour index of a pixel as the planes hold it: bit 0 in A800h,
     // bit 1 in B800h, bit 2 in B000h, bit 3 in E000h.

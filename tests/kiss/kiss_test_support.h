@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,28 +16,13 @@
 #include "platform/charset/cp932.h"
 #include "platform/dos/dos_files.h"
 #include "recording_report.h"
+#include "support/host_files.h"
 #include "support/temp_dir.h"
 
 namespace quillon::test {
 
 namespace fs = std::filesystem;
 
-// Whole-file helpers on host paths.
-inline void writeHostFile(const fs::path& p, std::string_view bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-inline std::string readHostFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-inline unsigned modeOf(const fs::path& p) {
-    struct stat st {};
-    ::stat(p.c_str(), &st);
-    return st.st_mode & 0777;
-}
 // The process's file-creation mask.
 inline unsigned currentUmask() {
     const mode_t mask = ::umask(0);

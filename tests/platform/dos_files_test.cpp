@@ -8,12 +8,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/charset/cp932.h"
 #include "platform/dos/dos_text.h"
+#include "support/host_files.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
@@ -28,20 +28,17 @@ class DosFilesTest : public ::testing::Test {
 
     void file(const std::string& hostName, const std::string& content = "x", int mode = 0644) {
         const std::string p = base_ + "/" + hostName;
-        std::ofstream(p, std::ios::binary) << content;
+        test::writeHostFile(p, content);
         ::chmod(p.c_str(), static_cast<mode_t>(mode));
     }
     std::string content(const std::string& hostName) {
-        std::ifstream in(base_ + "/" + hostName, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return test::readHostFile(base_ + "/" + hostName);
     }
     bool onDisk(const std::string& hostName) {
         return fs::exists(fs::symlink_status(base_ + "/" + hostName));
     }
     int modeOf(const std::string& hostName) {
-        struct stat st {};
-        ::stat((base_ + "/" + hostName).c_str(), &st);
-        return static_cast<int>(st.st_mode & 0777);
+        return static_cast<int>(test::modeOf(base_ + "/" + hostName));
     }
     static std::vector<std::string> names(const std::vector<DirEntry>& entries) {
         std::vector<std::string> out;
@@ -161,9 +158,9 @@ TEST_F(DosFilesTest, NamesResolveExactThenWithoutCaseThenHidden) {
 }
 
 TEST_F(DosFilesTest, LocalScopeRefusesPathsDrivesAndParent) {
-    std::ofstream(root_.at("x")) << "outside";
+    test::writeHostFile(root_ / "x", "outside");
     fs::create_directory(base_ + "/a");
-    std::ofstream(base_ + "/a/b") << "inside";
+    test::writeHostFile(base_ + "/a/b", "inside");
     DosFiles dos(base_);
 
     for (const std::string name : {"../x", "a/b", "a\\b", "C:x", "..", ".", ""}) {

@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/front_ends/font.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/text_screen.h"
 #include "platform/png_decode.h"
+#include "support/host_files.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
@@ -178,12 +177,7 @@ TEST_F(FrameTest, DumpsAreThePicturesAsPng) {
     const std::string graphicsPath = dir.at("graphics.png");
     ASSERT_TRUE(writeFrameDump(framePath, text, graphics, font));
     ASSERT_TRUE(writeGraphicsDump(graphicsPath, graphics));
-    auto read = [](const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return test::decodePng(s.str());
-    };
+    auto read = [](const std::string& p) { return test::decodePng(test::readHostFile(p)); };
     compose();
     const test::DecodedPng f = read(framePath);
     ASSERT_TRUE(f.ok);

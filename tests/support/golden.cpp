@@ -4,22 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+
+#include "support/host_files.h"
 
 namespace quillon::test {
 
 void expectGolden(const std::string& path, const std::string& actual) {
     const std::string file = std::string(QUILLON_SOURCE_DIR) + "/" + path;
     if (std::getenv("QUILLON_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(file, std::ios::binary) << actual;
+        writeHostFile(file, actual);
         return;
     }
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in) << "missing golden file " << file;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(expected.str(), actual) << "screen differs from " << file;
+    std::error_code ec;
+    ASSERT_TRUE(std::filesystem::is_regular_file(file, ec)) << "missing golden file " << file;
+    EXPECT_EQ(readHostFile(file), actual) << "screen differs from " << file;
 }
 
 }  // namespace quillon::test

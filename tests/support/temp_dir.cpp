@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <fstream>
-#include <iterator>
+#include "support/host_files.h"
 
 namespace quillon::test {
 
@@ -36,13 +35,11 @@ TempDir::~TempDir() {
 }
 
 void TempDir::write(std::string_view name, std::string_view bytes) const {
-    std::ofstream out(*this / name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    writeHostFile(*this / name, bytes);
 }
 
 std::string TempDir::read(std::string_view name) const {
-    std::ifstream in(*this / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return readHostFile(*this / name);
 }
 
 bool TempDir::exists(std::string_view name) const {

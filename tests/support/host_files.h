@@ -1,0 +1,19 @@
+// Whole files on the host's disk for tests: written, read back and their permission bits, by path.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quillon::test {
+
+// Writes the file `path` with exactly these bytes (made or cut to them).
+void writeHostFile(const std::filesystem::path& path, std::string_view bytes);
+
+// The bytes of the file `path`, or "" when it cannot be read.
+std::string readHostFile(const std::filesystem::path& path);
+
+// The permission bits (rwx for owner, group, others) of `path`; 0 when it has none to give.
+unsigned modeOf(const std::filesystem::path& path);
+
+}  // namespace quillon::test
