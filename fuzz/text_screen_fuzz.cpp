@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 s.clearWindow();
                 break;
             case 0xF4:
-                s.setScreenMode(arg() % 2 == 1 ? 258 : 2);
+                s.setScreenMode(arg() % 2 == 1 ? quillon::ScreenMode::dos
+                                               : quillon::ScreenMode::editing);
                 break;
             case 0xF5:
                 s.setTextColor(arg() % 20);

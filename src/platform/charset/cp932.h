@@ -24,6 +24,11 @@ inline bool isLeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// True for a half-width katakana byte (0xA1-0xDF): one byte, one character.
+inline bool isHalfWidthKatakana(unsigned char b) {
+    return b >= 0xA1 && b <= 0xDF;
+}
+
 // The number of lead bytes.
 inline constexpr int kLeadByteCount = 60;
 

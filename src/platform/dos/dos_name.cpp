@@ -73,7 +73,7 @@ void splitAtDot(std::string_view text, std::string_view& base, std::string_view&
 bool allowedSingle(unsigned char b) {
     constexpr std::string_view punctuation = "!#$%&'()-@^_`{}~";
     if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9')) return true;
-    if (b >= 0xA1 && b <= 0xDF) return true;  // half-width katakana
+    if (cp932::isHalfWidthKatakana(b)) return true;
     return punctuation.find(static_cast<char>(b)) != std::string_view::npos;
 }
 

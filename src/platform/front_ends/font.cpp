@@ -139,7 +139,8 @@ void Font::buildCellTables() {
         return utf8;
     };
     for (int b = 0x20; b <= 0xDF; ++b) {
-        if (b >= 0x7F && b <= 0xA0) continue;  // DEL, lead bytes and the unused 80h, A0h
+        // Printable ASCII and half-width katakana; not DEL, lead bytes, 80h or A0h.
+        if (b >= 0x7F && !cp932::isHalfWidthKatakana(static_cast<std::uint8_t>(b))) continue;
         const char c = static_cast<char>(b);
         single_[static_cast<std::size_t>(b)] =
             indexOf(soleCodePoint(toUtf8(std::string_view(&c, 1))));

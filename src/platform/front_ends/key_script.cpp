@@ -187,8 +187,7 @@ std::string formatKey(const KeyEvent& key) {
     if (code >= 1 && code <= 26)
         return std::string("<C-") + static_cast<char>('a' + code - 1) + ">";
     if (code > 32 && code < 127) return std::string(1, static_cast<char>(code));
-    if (code >= 0xA1 && code <= 0xDF) {
-        // Half-width katakana: one byte, one character.
+    if (cp932::isHalfWidthKatakana(key.code)) {
         return cp932::toUtf8(std::string(1, static_cast<char>(code)));
     }
     const char* hex = "0123456789ABCDEF";

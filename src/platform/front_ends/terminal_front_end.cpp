@@ -19,6 +19,7 @@
 #include <cwchar>
 #include <string>
 
+#include "platform/charset/cp932.h"
 #include "platform/charset/utf8.h"
 #include "platform/front_ends/dumps.h"
 #include "platform/front_ends/terminal_keys.h"
@@ -120,7 +121,7 @@ char32_t firstCodePoint(const std::string& s) {
 // The character a single-byte cell shows: ASCII and half-width katakana.
 wchar_t singleByteChar(std::uint8_t b) {
     if (b >= 0x20 && b <= 0x7E) return static_cast<wchar_t>(b);
-    if (b >= 0xA1 && b <= 0xDF) return static_cast<wchar_t>(0xFF61 + (b - 0xA1));
+    if (cp932::isHalfWidthKatakana(b)) return static_cast<wchar_t>(0xFF61 + (b - 0xA1));
     return L' ';
 }
 
