@@ -7,14 +7,6 @@ namespace {
 
 const std::string kRenameFailed = "リネームに失敗しました。 [push any key]";
 
-// True when some wait showed the text on row 24.
-bool shownOnMessageLine(const EditorRig& rig, const std::string& text) {
-    for (std::size_t i = 0; i < rig.feed.waits.size(); ++i) {
-        if (trimmed(rig.rowAtWait(i, 24)) == text) return true;
-    }
-    return false;
-}
-
 // Rename moves the file and then the entry; anything the file system refuses,
 // and any name that would leave the current directory, fails with the message
 // and leaves both the entry and the disk as they were.
@@ -56,7 +48,7 @@ TEST(RenameCel, SuccessFailureAndRefusedNames) {
         std::filesystem::create_directory(rig.dir.path() / "SUB");
         rig.runKeys(c.keys);
         EXPECT_EQ(rig.cels[0]->name, c.cursorName);
-        EXPECT_EQ(shownOnMessageLine(rig, kRenameFailed), c.failed);
+        EXPECT_EQ(rig.shownOnMessageLine(kRenameFailed), c.failed);
         EXPECT_EQ(rig.dir.read("C01.CEL"), "one");
         if (c.cursorName != "C00.CEL") {
             EXPECT_EQ(rig.dir.read(c.cursorName), "zero");
@@ -81,7 +73,7 @@ TEST(RenameCel, UnsafeOrMissingSourceFails) {
         rig.dir.write("SUB/IN.CEL", "in");
         rig.runKeys("r<C-y>new.cel<RET>x");
         EXPECT_EQ(rig.cels[0]->name, name);
-        EXPECT_TRUE(shownOnMessageLine(rig, kRenameFailed));
+        EXPECT_TRUE(rig.shownOnMessageLine(kRenameFailed));
         EXPECT_FALSE(rig.dir.exists("NEW.CEL"));
         EXPECT_EQ(rig.dir.read("SUB/IN.CEL"), "in");
     }

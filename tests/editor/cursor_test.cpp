@@ -174,12 +174,7 @@ TEST(Search, KeywordStoredInCapitalsAndABadNumberReported) {
     EXPECT_EQ(bad.cursorName(0), "C00.CEL");
     EXPECT_EQ(bad.state.keyword, "12a");
     // The wait for "x": the message with its key request.
-    bool shown = false;
-    for (std::size_t i = 0; i < bad.feed.waits.size(); ++i) {
-        shown =
-            shown || trimmed(bad.rowAtWait(i, 24)) == "ｷｰﾜｰﾄﾞが正しくありません。 [push any key]";
-    }
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(bad.shownOnMessageLine("ｷｰﾜｰﾄﾞが正しくありません。 [push any key]"));
 }
 
 }  // namespace

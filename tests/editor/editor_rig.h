@@ -147,6 +147,8 @@ struct EditorRig {
     std::string row(int y) const { return dumpRow(screenDumpText(console.screen()), y); }
     // Row y of the screen as it stood at wait number i.
     std::string rowAtWait(std::size_t i, int y) const { return feed.rowAtWait(i, y); }
+    // True when some wait showed the text on the message line (row 24).
+    bool shownOnMessageLine(std::string_view text) const { return feed.shownAtSomeWait(24, text); }
 };
 
 // Trailing blanks taken away.

@@ -5,14 +5,6 @@
 namespace quillon::test {
 namespace {
 
-// True when some wait showed the text on row 24.
-bool shown(const EditorRig& rig, const std::string& text) {
-    for (std::size_t i = 0; i < rig.feed.waits.size(); ++i) {
-        if (trimmed(rig.rowAtWait(i, 24)) == text) return true;
-    }
-    return false;
-}
-
 // Every file of the folder with its bytes, sorted by name.
 std::vector<std::pair<std::string, std::string>> disk(const TempDir& dir) {
     std::vector<std::pair<std::string, std::string>> out;
@@ -48,7 +40,7 @@ TEST(SetFileNames, ACelNeverTakesTheOutputOrItsBackup) {
         rig.dir.write("C00.CEL", "zero");
         rig.dir.write("C01.CEL", "one");
         rig.runKeys(c.keys);
-        EXPECT_EQ(shown(rig, "リネームに失敗しました。 [push any key]"), c.refused);
+        EXPECT_EQ(rig.shownOnMessageLine("リネームに失敗しました。 [push any key]"), c.refused);
         EXPECT_EQ(rig.dir.read("C01.CEL"), "one");
         const std::string name = rig.cels[0]->name.str();
         EXPECT_EQ(name == "C00.CEL", c.refused);
@@ -97,7 +89,7 @@ TEST(SetFileNames, ATypedOutputNameTakesNoFileOfTheSet) {
         const bool isRefused = c.output == "KISS.CNF";
         rig.runKeys("<F3><F4><C-y>" + c.typed + "<RET>" + (isRefused ? "x" : "") + "<F2>");
         EXPECT_EQ(rig.set.cnfOutputName, c.output);
-        EXPECT_EQ(shown(rig, refused), isRefused);
+        EXPECT_EQ(rig.shownOnMessageLine(refused), isRefused);
         EXPECT_EQ(rig.dir.read("C00.CEL"), "zero");
         EXPECT_EQ(rig.dir.read("C01.CEL"), "one");
         EXPECT_EQ(rig.dir.read("C00.BAK"), "a cel named like a backup");
@@ -117,7 +109,7 @@ TEST(SetFileNames, TheOutputNameAsItStandsIsKept) {
     rig.set.cnfOutputName = "SUB/A.CNF";
     rig.runKeys("<F3><F4><RET>");
     EXPECT_EQ(rig.set.cnfOutputName, "SUB/A.CNF");
-    EXPECT_FALSE(shown(rig, "その名前は出力CNF fileにできません。 [push any key]"));
+    EXPECT_FALSE(rig.shownOnMessageLine("その名前は出力CNF fileにできません。 [push any key]"));
 }
 
 // The writer itself refuses an output that is a folder or that would take a
@@ -147,8 +139,8 @@ TEST(SetFileNames, TheWriterRefusesAnOutputThatTakesAFile) {
         rig.set.cnfOutputName = c.output;
         const auto before = disk(rig.dir);
         rig.runKeys("<F2>x");
-        EXPECT_TRUE(
-            shown(rig, "ファイルエラーのため、CNF fileを出力できませんでした [push any key]"));
+        EXPECT_TRUE(rig.shownOnMessageLine(
+            "ファイルエラーのため、CNF fileを出力できませんでした [push any key]"));
         EXPECT_EQ(disk(rig.dir), before);
     }
 }

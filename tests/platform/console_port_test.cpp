@@ -8,6 +8,7 @@
 
 #include "platform/machine/run_control.h"
 #include "support/screen_rows.h"
+#include "support/scripted_console.h"
 #include "support/scripted_input.h"
 
 namespace quillon {
@@ -17,12 +18,7 @@ namespace {
 using test::ScriptedInput;
 using test::together;
 
-struct Rig {
-    RunControl run;
-    ConsolePort console{run};
-    ScriptedInput input{console.screen()};
-    Rig() { console.setInputSource(&input); }
-};
+using Rig = test::ScriptedConsole;
 
 // The cursor's column in a screen dump (its last line: "column row shown|hidden").
 int cursorColumnIn(const std::string& dump) {
@@ -32,11 +28,11 @@ int cursorColumnIn(const std::string& dump) {
 TEST(ConsolePort, NextKeyWaitsOnlyWhenNothingIsQueued) {
     Rig r;
     r.input.add(together("a<F3>") + "<RET>");
-    EXPECT_EQ(r.console.nextKey(), 'a');
-    EXPECT_EQ(r.console.nextKey(), 0);
-    EXPECT_EQ(r.console.nextKey(), KeyCode::f1 + 2);
+    EXPECT_EQ(r.port.nextKey(), 'a');
+    EXPECT_EQ(r.port.nextKey(), 0);
+    EXPECT_EQ(r.port.nextKey(), KeyCode::f1 + 2);
     EXPECT_EQ(r.input.waits.size(), 1u);
-    EXPECT_EQ(r.console.nextKey(), 13);
+    EXPECT_EQ(r.port.nextKey(), 13);
     EXPECT_EQ(r.input.waits.size(), 2u);
     EXPECT_EQ(r.input.polls(), 0);
     EXPECT_FALSE(r.run.ended());
@@ -46,11 +42,11 @@ TEST(ConsolePort, PollGivesSpecialKeysWith0xFF) {
     Rig r;
     r.input.add(together("<LEFT>z"));
     std::uint8_t b = 0;
-    ASSERT_TRUE(r.console.pollInputByte(b));
+    ASSERT_TRUE(r.port.pollInputByte(b));
     EXPECT_EQ(b, 0xFF);
-    ASSERT_TRUE(r.console.pollInputByte(b));
+    ASSERT_TRUE(r.port.pollInputByte(b));
     EXPECT_EQ(b, KeyCode::left);
-    ASSERT_TRUE(r.console.pollInputByte(b));
+    ASSERT_TRUE(r.port.pollInputByte(b));
     EXPECT_EQ(b, 'z');
     EXPECT_EQ(r.input.polls(), 1);
 }
@@ -59,7 +55,7 @@ TEST(ConsolePort, PollThatFindsNothingIsFalseAndTheRunGoesOn) {
     Rig r;
     r.input.addEmptyWait();  // the short wait passed without a key
     std::uint8_t b = 7;
-    EXPECT_FALSE(r.console.pollInputByte(b));
+    EXPECT_FALSE(r.port.pollInputByte(b));
     EXPECT_EQ(b, 7);
     EXPECT_FALSE(r.run.ended());
 }
@@ -79,12 +75,12 @@ TEST(ConsolePort, NoMoreKeysEndsTheRunWithScriptUsedUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rig r;
-        if (!c.withInput) r.console.setInputSource(nullptr);
+        if (!c.withInput) r.port.setInputSource(nullptr);
         std::uint8_t b = 0;
         if (c.poll) {
-            EXPECT_FALSE(r.console.pollInputByte(b));
+            EXPECT_FALSE(r.port.pollInputByte(b));
         } else {
-            EXPECT_EQ(r.console.nextKey(), 27);
+            EXPECT_EQ(r.port.nextKey(), 27);
         }
         EXPECT_TRUE(r.run.ended());
         EXPECT_EQ(r.run.exitCode(), exit_code::scriptUsedUp);
@@ -95,34 +91,34 @@ TEST(ConsolePort, AfterTheEndEveryReadIsEscWithoutWaiting) {
     Rig r;
     // The front end ends the run itself (STOP) while keys are still queued.
     r.input.addRunEnd(r.run, exit_code::stopKey, "YY");
-    EXPECT_EQ(r.console.nextKey(), 27);
+    EXPECT_EQ(r.port.nextKey(), 27);
     EXPECT_EQ(r.run.exitCode(), exit_code::stopKey);  // not replaced by "used up"
     const std::size_t waits = r.input.waits.size();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.console.nextKey(), 27);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.port.nextKey(), 27);
     std::uint8_t b = 0;
-    EXPECT_FALSE(r.console.pollInputByte(b));
+    EXPECT_FALSE(r.port.pollInputByte(b));
     // Keys are still queued, but a loop that drops waiting keys must end.
-    EXPECT_FALSE(r.console.keyWaiting());
+    EXPECT_FALSE(r.port.keyWaiting());
     EXPECT_EQ(r.input.waits.size(), waits);
 }
 
 TEST(ConsolePort, KeyWaitingCollectsTypedAheadKeysWithoutPresenting) {
     Rig r;
-    EXPECT_FALSE(r.console.keyWaiting());
+    EXPECT_FALSE(r.port.keyWaiting());
     r.input.typeAhead("<DOWN>");
-    EXPECT_TRUE(r.console.keyWaiting());
+    EXPECT_TRUE(r.port.keyWaiting());
     EXPECT_EQ(r.input.waits.size(), 0u);
-    EXPECT_EQ(r.console.nextKey(), 0);
-    EXPECT_TRUE(r.console.keyWaiting());  // the code of the key is still to come
-    EXPECT_EQ(r.console.nextKey(), KeyCode::down);
+    EXPECT_EQ(r.port.nextKey(), 0);
+    EXPECT_TRUE(r.port.keyWaiting());  // the code of the key is still to come
+    EXPECT_EQ(r.port.nextKey(), KeyCode::down);
     EXPECT_EQ(r.input.waits.size(), 0u);
 }
 
 TEST(ConsolePort, ALoneLeadByteIsShownBeforeTheScreenIsPresented) {
     Rig r;
     r.input.add("k");
-    r.console.write(std::string("ab\x82"));
-    r.console.nextKey();
+    r.port.write(std::string("ab\x82"));
+    r.port.nextKey();
     ASSERT_EQ(r.input.waits.size(), 1u);
     EXPECT_EQ(cursorColumnIn(r.input.waits[0]), 4);
 }

@@ -91,4 +91,11 @@ std::string ScriptedInput::rowAtWait(std::size_t i, int y) const {
     return i < waits.size() ? dumpRow(waits[i], y) : std::string("<no such wait>");
 }
 
+bool ScriptedInput::shownAtSomeWait(int y, std::string_view row) const {
+    for (const std::string& dump : waits) {
+        if (dumpRow(dump, y) == row) return true;
+    }
+    return false;
+}
+
 }  // namespace quillon::test

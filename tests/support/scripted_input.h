@@ -80,6 +80,8 @@ class ScriptedInput : public InputSource {
     std::vector<std::string> waits;
     // Line y of the dump kept at wait i (see dumpRow); "<no such wait>" past the last wait.
     std::string rowAtWait(std::size_t i, int y) const;
+    // True when line y of the dump kept at some wait is `row`.
+    bool shownAtSomeWait(int y, std::string_view row) const;
 
   private:
     struct Turn {

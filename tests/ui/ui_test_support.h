@@ -18,17 +18,14 @@
 #include "state/editor_state.h"
 #include "support/golden.h"
 #include "support/screen_rows.h"
+#include "support/scripted_console.h"
 #include "support/scripted_input.h"
 #include "ui/screen.h"
 
 namespace quillon::test {
 
-// A console on a fresh text screen, fed by a ScriptedInput.
-struct Console {
-    RunControl run;
-    ConsolePort port{run};
-    ScriptedInput input{port.screen()};
-    Console() { port.setInputSource(&input); }
+// A console on a fresh text screen, fed by a ScriptedInput, with readers of its rows.
+struct Console : ScriptedConsole {
     std::string dump() const { return screenDumpText(port.screen()); }
     // Row y of the screen as bytes (CP932), columns x1-x2.
     std::string text(int y, int x1 = 1, int x2 = 80) const {
