@@ -25,6 +25,7 @@
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/run_control.h"
 #include "state/editor_state.h"
+#include "support/cel_files.h"
 #include "support/screen_rows.h"
 #include "support/scripted_input.h"
 #include "support/temp_dir.h"
@@ -50,16 +51,14 @@ inline std::vector<Cel> plainCels(int n) {
     return cels;
 }
 
-// A CEL file of w x h pixels, every pixel of colour `color`.
+// A CEL file of w x h pixels, every pixel (and an odd row's last nibble) of colour `color`.
 inline std::string celFile(int w, int h, int color = 1) {
-    std::string s;
-    s += static_cast<char>(w & 255);
-    s += static_cast<char>(w >> 8);
-    s += static_cast<char>(h & 255);
-    s += static_cast<char>(h >> 8);
-    const int rowBytes = (w + 1) / 2;
-    s.append(static_cast<std::size_t>(rowBytes * h), static_cast<char>(color * 17));
-    return s;
+    const std::vector<std::uint8_t> bytes =
+        celFile(w, h,
+                std::vector<std::vector<int>>(static_cast<std::size_t>(h),
+                                              std::vector<int>(static_cast<std::size_t>(w), color)),
+                color);
+    return {bytes.begin(), bytes.end()};
 }
 
 // A KCF file: colour c of group g has red g, green c, blue 15 - c.

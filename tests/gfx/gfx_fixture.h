@@ -12,6 +12,7 @@
 
 #include "platform/dos/dos_files.h"
 #include "platform/machine/graphics_port.h"
+#include "support/cel_files.h"
 #include "support/host_files.h"
 #include "support/temp_dir.h"
 
@@ -59,24 +60,6 @@ class GfxFixture : public ::testing::Test {
     DosFiles files;
     GraphicsPort graphics;
 };
-
-// A cel file: the header and the pixel rows (one colour index per pixel);
-// an odd row ends with the given fill nibble.
-inline std::vector<std::uint8_t> celFile(int width, int height,
-                                         const std::vector<std::vector<int>>& rows,
-                                         int fillNibble = 0) {
-    std::vector<std::uint8_t> out = {
-        static_cast<std::uint8_t>(width & 0xFF), static_cast<std::uint8_t>(width >> 8),
-        static_cast<std::uint8_t>(height & 0xFF), static_cast<std::uint8_t>(height >> 8)};
-    for (const auto& row : rows) {
-        for (int x = 0; x < width; x += 2) {
-            const int left = row[static_cast<std::size_t>(x)];
-            const int right = x + 1 < width ? row[static_cast<std::size_t>(x + 1)] : fillNibble;
-            out.push_back(static_cast<std::uint8_t>((left << 4) | right));
-        }
-    }
-    return out;
-}
 
 // A cel file with the 32-byte header: mark, bits per pixel, size, offsets,
 // then the pixel rows as given (already packed for the depth).
