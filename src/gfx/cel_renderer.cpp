@@ -10,13 +10,13 @@
 #include "gfx/palette_bank.h"
 #include "platform/dos/byte_file.h"
 #include "platform/dos/dos_files.h"
+#include "platform/dos/dos_name.h"
 #include "platform/machine/graphics_port.h"
 
 namespace quillon {
 
 namespace {
 
-constexpr std::size_t maxNameLength = 79;
 constexpr int widestMovable = 320;  // a wider cel is drawn again instead of moved
 constexpr int resultTooWide = 10;
 constexpr int screenColumns = GraphicsPort::bytesPerLine;  // 80
@@ -106,7 +106,7 @@ void CelRenderer::applyColours(const CelColours& colours) {
 // reach the screen are read, however large the file.
 int CelRenderer::draw(std::string_view fileName, int corner, const CelColours& colours,
                       CelBox box) {
-    const std::string_view name = fileName.substr(0, maxNameLength);
+    const std::string_view name = fileName.substr(0, dos_name::kMaxPathBytes);
     if (name.empty()) return IoResult::fileNotFound;
     ByteFile file;
     const int opened = files_.openForReading(name, file, PathScope::Local);

@@ -5,17 +5,17 @@
 
 #include "platform/charset/ascii.h"
 #include "platform/dos/dos_files.h"
+#include "platform/dos/dos_name.h"
 
 namespace quillon {
 
 namespace {
 
-constexpr std::size_t maxNameLength = 79;
 constexpr int groups = 10;
 
 // A name as the cache knows it: ASCII letters in capitals, as DOS matches names.
 std::string keyOf(std::string_view name) {
-    std::string key(name.substr(0, maxNameLength));
+    std::string key(name.substr(0, dos_name::kMaxPathBytes));
     for (char& c : key) c = ascii::upper(c);
     return key;
 }
@@ -31,7 +31,7 @@ int fourBitLevel(int level) {
 // stands, so its attributes are left alone: it is read-only again afterwards
 // because it never stopped being read-only.
 int PaletteBank::load(std::string_view fileName) {
-    const std::string_view name = fileName.substr(0, maxNameLength);
+    const std::string_view name = fileName.substr(0, dos_name::kMaxPathBytes);
     if (name.empty()) return IoResult::fileNotFound;
     KcfPalettes palettes;
     const int result = readKcf(files_, name, palettes);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kiss/bounded_text.h"
+#include "platform/dos/dos_name.h"
 
 namespace quillon {
 
@@ -117,8 +118,8 @@ class SetModel {
     KeptLines headLines;
     std::array<KeptLines, 10> linesAboveSet;
     KeptLines trailingLines;
-    BoundedText<79> cnfInputName;
-    BoundedText<79> cnfOutputName;
+    BoundedText<dos_name::kMaxPathBytes> cnfInputName;
+    BoundedText<dos_name::kMaxPathBytes> cnfOutputName;
     bool dataChanged = false;
 
     // The start-up state: every position "*", every palette group "0",

@@ -1,10 +1,15 @@
 // DOS names in CP932: validity, case folding, pattern matching, and their forms on a POSIX disk.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace quillon::dos_name {
+
+// The longest file name, with its path, that the program keeps or opens:
+// a longer one is cut to this many bytes.
+inline constexpr std::size_t kMaxPathBytes = 79;
 
 // The name with ASCII letters upper-cased; bytes of double-byte characters
 // are left alone (their trail bytes may look like letters).
