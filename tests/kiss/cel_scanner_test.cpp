@@ -179,7 +179,7 @@ TEST(CelScanner, NoCelEndsTheRun) {
 // with a split partner.
 std::vector<std::string> celNames(int n, int split) {
     std::vector<std::string> names;
-    char buf[16];
+    char buf[24];
     for (int i = 0; i < n - split; ++i) {
         std::snprintf(buf, sizeof buf, "C%03d.CEL", i);
         names.push_back(buf);
