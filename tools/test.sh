@@ -25,9 +25,12 @@ build() {
   cmake --build "$1" -j"$jobs"
 }
 # The sanitizer and fuzz builds keep line tables only (-g1 for -g): their reports name the
-# function, file and line all the same, the code is the same, and an ASan build of a test
-# takes a third less time.
-line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+# function, file and line all the same. The sanitizer build is at -O1, the level ASan is made
+# for: the same checks, built in about half the time (the tests at -O2 run in the normal
+# build). The fuzz build stays at -O2, so its bounded run walks as many inputs as before.
+sanitize_flags=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
+fuzz_flags=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
 
 echo "== format (clang-format, .clang-format)"
@@ -41,7 +44,7 @@ build "$top/build"
 ctest --test-dir "$top/build" -j"$jobs" --output-on-failure
 
 echo "== sanitizer build (ASan + UBSan)"
-build "$top/build-sanitize" -DQUILLON_SANITIZE=ON -DQUILLON_BENCHMARKS=OFF "${line_tables[@]}"
+build "$top/build-sanitize" -DQUILLON_SANITIZE=ON -DQUILLON_BENCHMARKS=OFF "${sanitize_flags[@]}"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The tests that open a window turn the leak check off themselves (CMakeLists.txt).
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$top/build-sanitize" -j"$jobs" --output-on-failure
@@ -49,7 +52,7 @@ ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$top/build-sanitize" -j"$jobs" --o
 if [ -f fuzz/run_fuzzers.sh ]; then
   echo "== fuzzers"
   # Only the harnesses: the tests were built and run above.
-  configure "$top/build-fuzz" -DQUILLON_FUZZ=ON -DQUILLON_BENCHMARKS=OFF "${line_tables[@]}" \
+  configure "$top/build-fuzz" -DQUILLON_FUZZ=ON -DQUILLON_BENCHMARKS=OFF "${fuzz_flags[@]}" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
   cmake --build "$top/build-fuzz" -j"$jobs" --target fuzzers
   bash fuzz/run_fuzzers.sh "$top/build-fuzz" "${QUILLON_FUZZ_SECONDS:-20}"
