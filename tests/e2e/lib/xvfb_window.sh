@@ -59,7 +59,9 @@ find_window() {
   while [ -z "$window" ] && [ "$SECONDS" -lt "$until" ]; do
     window=$(DISPLAY=$display timeout 10 xdotool search --sync --onlyvisible --name '^Quillon$' \
       2>/dev/null | tail -n 1)
-    [ -n "$window" ] || sleep 0.1
+    [ -n "$window" ] && break
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
   done
   [ -n "$window" ]
 }
@@ -70,10 +72,19 @@ start_window() { # NAME FOLDER [OPTIONS...]
   shift 2
   mkdir -p "$work/win-$name"
   cp -r "$folder"/. "$work/win-$name/"
-  (cd "$work/win-$name" && DISPLAY=$display exec "$binary" --window "$@") \
-    >"$work/win-$name.out" 2>&1 &
-  app_pid=$!
-  find_window || { echo "$name: no window appeared: $(cat "$work/win-$name.out")"; exit 1; }
+  # Under load a connection to a running Xvfb now and then fails at once (xdotool's as well
+  # as the program's): a program that could not open its window is started again, twice at
+  # most.
+  for _ in 1 2 3; do
+    (cd "$work/win-$name" && DISPLAY=$display exec "$binary" --window "$@") \
+      >"$work/win-$name.out" 2>&1 &
+    app_pid=$!
+    find_window && break
+    kill -0 "$app_pid" 2>/dev/null && break
+    wait "$app_pid" 2>/dev/null
+    grep -q 'cannot open a window' "$work/win-$name.out" || break
+  done
+  [ -n "$window" ] || { echo "$name: no window appeared: $(cat "$work/win-$name.out")"; exit 1; }
   # The keys go to the window with the focus: it is asked for again while it is elsewhere.
   for _ in $(seq 10); do
     DISPLAY=$display timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null &&
