@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/charset/ascii.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
 
@@ -13,11 +12,11 @@ namespace {
 
 constexpr int groups = 10;
 
-// A name as the cache knows it: ASCII letters in capitals, as DOS matches names.
+// A name as the cache knows it: ASCII letters in capitals, as DOS matches
+// names; the trail bytes of double-byte characters stay as they are, since
+// two names that differ in one are two files.
 std::string keyOf(std::string_view name) {
-    std::string key(name.substr(0, dos_name::kMaxPathBytes));
-    for (char& c : key) c = ascii::upper(c);
-    return key;
+    return dos_name::folded(name.substr(0, dos_name::kMaxPathBytes));
 }
 
 // An 8-bit level as the nearest of the 16-colour palette's 4-bit levels.

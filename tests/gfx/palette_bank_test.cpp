@@ -203,5 +203,18 @@ TEST_F(PaletteBankTest, SelectKeepsWhatWasReadLoadReadsAgain) {
     EXPECT_EQ(bank.color(0, 3).red, 0x50);  // a failed load leaves the bank as it was
 }
 
+// Two palette files whose names differ only in a trail byte ('q' in 子, 'Q' in
+// 参) are two files: each select shows the file's own colours.
+TEST_F(PaletteBankTest, NamesDifferingInATrailByteAreTwoFiles) {
+    writeBytes("子.KCF", kissKcf(24, 16, 1, std::vector<std::uint8_t>(48, 0x40)));
+    writeBytes("参.KCF", kissKcf(24, 16, 1, std::vector<std::uint8_t>(48, 0x50)));
+    ASSERT_EQ(bank.select("\x8E\x71.KCF"), 0);
+    EXPECT_EQ(bank.color(0, 3).red, 0x40);
+    ASSERT_EQ(bank.select("\x8E\x51.kcf"), 0);
+    EXPECT_EQ(bank.color(0, 3).red, 0x50);
+    ASSERT_EQ(bank.select("\x8E\x71.kcf"), 0);  // kept under its own name
+    EXPECT_EQ(bank.color(0, 3).red, 0x40);
+}
+
 }  // namespace
 }  // namespace quillon::test
