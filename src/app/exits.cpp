@@ -23,7 +23,7 @@ void fatalExit(ConsolePort& console, std::string_view message) {
 
 void quitProgram(QuitServices& s) {
     s.graphics.close();
-    s.console.setWindow(1, 1, 80, 25);
+    s.console.setWholeScreenWindow();
     // The editor turned line wrap off; the question and the writer's messages
     // after it run past the right edge, and must go on on the next row.
     s.console.setLineWrap(true);

@@ -123,7 +123,7 @@ void nextTextColor(Editor& ed, int) {
 
 void resetScreen(Editor& ed, int) {
     ed.graphics.clear();
-    ed.console.setWindow(1, 1, 80, 25);
+    ed.console.setWholeScreenWindow();
     ed.screen.drawEditing();
     ed.state.celChanged = true;
 }

@@ -73,7 +73,7 @@ void loadStartPalette(Editor& ed) {
 // The whole screen on a cleared text screen; the left column is the active
 // one, so it is drawn after the right.
 void drawFirstScreen(Editor& ed) {
-    ed.console.setWindow(1, 1, 80, 25);
+    ed.console.setWholeScreenWindow();
     ed.console.clearWindow();
     ed.screen.drawEditing();
 }

@@ -106,7 +106,7 @@ void ignoreKey(HelpSession& h, const Key&) {
 
 // Entering: the whole screen cleared, the help bar and the selection prompt.
 void enterHelp(HelpSession& h) {
-    h.console.setWindow(1, 1, 80, 25);
+    h.console.setWholeScreenWindow();
     h.console.setReverse(false);
     h.console.clearWindow();
     h.screen.bar.draw(Menu::help);
@@ -115,7 +115,7 @@ void enterHelp(HelpSession& h) {
 
 // Leaving: the editing screen rebuilt.
 void leaveHelp(HelpSession& h) {
-    h.console.setWindow(1, 1, 80, 25);
+    h.console.setWholeScreenWindow();
     h.console.clearWindow();
     h.screen.bar.draw(Menu::main);
     h.screen.prompt.clear();

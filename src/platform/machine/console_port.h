@@ -46,6 +46,8 @@ class ConsolePort {
 
     void setScreenMode(int flags) { screen_.setScreenMode(flags); }
     void setWindow(int x1, int y1, int x2, int y2) { screen_.setWindow(x1, y1, x2, y2); }
+    // The window over the whole screen, as at start.
+    void setWholeScreenWindow() { setWindow(1, 1, TextScreen::columns, TextScreen::rows); }
     void moveCursor(int x, int y) { screen_.moveCursor(x, y); }
     void clearWindow() { screen_.clearWindow(); }
     void write(std::string_view text) { screen_.write(text); }
