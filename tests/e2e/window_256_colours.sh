@@ -18,7 +18,7 @@ for case in "eight <RET> Return" "rgba <C-x><C-x><RET> ctrl+x ctrl+x Return"; do
   start_window "$name" "$set_dir" --scale=1
   sleep 0.5  # the editor's first screen
   # shellcheck disable=SC2086
-  DISPLAY=$display xdotool key --delay 50 $window_keys
+  xdo key --delay 50 $window_keys
   if ! shows "$name" 0 0 1; then
     echo "$name: the window does not show the frame dump"
     fail=1

@@ -35,10 +35,10 @@ start_xvfb 640x400
 
 # An edited set: the close brings up the quit question; Y and Y save.
 start_window answered "$demo" --scale=1
-DISPLAY=$display xdotool key --delay 50 d
+xdo key --delay 50 d
 close_window
 shows question 0 0 1 || { echo "answered: no quit question after the close"; fail=1; }
-DISPLAY=$display xdotool key --delay 100 y y
+xdo key --delay 100 y y
 wait_end 10
 [ "$code" = 0 ] || { echo "answered: exit code $code, expected 0"; fail=1; }
 [ -f "$work/win-answered/KISS.BAK" ] || { echo "answered: no backup: nothing saved"; fail=1; }
@@ -47,7 +47,7 @@ cmp -s "$work/win-answered/KISS.CNF" "$work/saved/KISS.CNF" ||
 
 # A second close while the question is up ends the run at once.
 start_window twice "$demo" --scale=1
-DISPLAY=$display xdotool key --delay 50 d
+xdo key --delay 50 d
 close_window
 shows question 0 0 1 || { echo "twice: no quit question after the close"; fail=1; }
 close_window

@@ -27,7 +27,7 @@ headless first "$demo" ''
 
 # Without --scale on a 2000 x 1300 screen: scale 3, a 1920 x 1200 window.
 start_window fit "$demo"
-geometry=$(DISPLAY=$display xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+geometry=$(xdo getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 if [ "$geometry" != 1920x1200 ]; then
   echo "without --scale on 2000x1300 the window is $geometry, expected 1920x1200"
   fail=1
@@ -37,7 +37,7 @@ shows first 0 0 3 || { echo "at the start scale 3"; fail=1; }
 # Resized: the scale that fits, centred on black; smaller than the frame: the whole frame.
 for size in "700 450 30 25 1" "1400 900 60 50 2" "2000 1300 40 50 3"; do
   read -r w h x y s <<<"$size"
-  DISPLAY=$display xdotool windowsize "$window" "$w" "$h"
+  xdo windowsize "$window" "$w" "$h"
   if ! shows first "$x" "$y" "$s"; then
     echo "resized to ${w}x$h: not the frame at $x,$y scale $s"
     fail=1
@@ -46,7 +46,7 @@ for size in "700 450 30 25 1" "1400 900 60 50 2" "2000 1300 40 50 3"; do
     fail=1
   fi
 done
-DISPLAY=$display xdotool windowsize "$window" 320 200
+xdo windowsize "$window" 320 200
 # The frame dump scaled to half and the window's picture agree closely (both smoothed). The
 # window may have its new size a moment before its new picture: screenshots are taken until
 # they agree, for ten seconds at most.
@@ -81,7 +81,7 @@ if ! kill -0 "$app_pid" 2>/dev/null; then
   echo "the window closed without a key while showing the final message"
   fail=1
 fi
-DISPLAY=$display xdotool key space
+xdo key space
 wait_end
 [ "$code" = 1 ] || { echo "after the final message the exit code is $code, expected 1"; fail=1; }
 

@@ -20,7 +20,7 @@ for scale in 1 2; do
   start_xvfb "$((640 * scale))x$((400 * scale))"
   start_window "scale$scale" "$demo" --scale="$scale"
   sleep 0.5  # the editor's first screen
-  DISPLAY=$display xdotool key --delay 50 Return
+  xdo key --delay 50 Return
   shows cel 0 0 "$scale" || { echo "scale $scale: the window differs from the frame dump"; fail=1; }
 
   # Ctrl+\ is the STOP key: the run ends at once with exit code 130.

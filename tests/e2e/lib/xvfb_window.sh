@@ -29,6 +29,22 @@ start_xvfb() { # WIDTHxHEIGHT
   [ "$display" != ":" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
 }
 
+# xdotool on the virtual screen. Xvfb, short of CPU, now and then refuses or resets a new
+# connection (EAGAIN or ECONNRESET from connect: seen with xdotool alone, at about one
+# connection in ten with four clients beside busy cores). Such a failure comes before any
+# request is sent, so the command is simply run again; any other failure is returned as is.
+xdo() { # XDOTOOL-ARGUMENTS...
+  local rc
+  for _ in $(seq 20); do
+    DISPLAY=$display xdotool "$@" 2>"$work/xdo.err"
+    rc=$?
+    grep -q "Can't open display" "$work/xdo.err" || break
+    sleep 0.1
+  done
+  cat "$work/xdo.err" >&2
+  return "$rc"
+}
+
 # The frame dump of a headless run of KEYS in a copy of FOLDER, as $work/NAME.png, and the
 # same with the text cursor's cell masked as $work/NAME-masked.png (the window draws the
 # cursor, the dump does not); sets mask.
@@ -72,9 +88,8 @@ start_window() { # NAME FOLDER [OPTIONS...]
   shift 2
   mkdir -p "$work/win-$name"
   cp -r "$folder"/. "$work/win-$name/"
-  # Under load a connection to a running Xvfb now and then fails at once (xdotool's as well
-  # as the program's): a program that could not open its window is started again, twice at
-  # most.
+  # The program's own connection can be refused as xdotool's can (see xdo): a program that
+  # could not open its window is started again, twice at most.
   for _ in 1 2 3; do
     (cd "$work/win-$name" && DISPLAY=$display exec "$binary" --window "$@") \
       >"$work/win-$name.out" 2>&1 &
@@ -141,6 +156,6 @@ wait_end() {
 
 # Ends the run with the STOP key (Ctrl+\) and waits for it (see wait_end).
 stop_window() {
-  DISPLAY=$display xdotool key ctrl+backslash
+  xdo key ctrl+backslash
   wait_end 5
 }
