@@ -109,6 +109,15 @@ struct Resolved {
     std::string file;     // the CP932 file name, without directory
 };
 
+// The two names of a rename, a second name or a replacement: the first must
+// name an existing entry, the second an acceptable name in an existing
+// directory; result says which failed first.
+struct ResolvedPair {
+    int result = IoResult::ok;
+    Resolved src;
+    Resolved dst;
+};
+
 // The host directory of a DOS directory part (Any scope).
 int hostDirectory(const std::string& base, std::string_view dirPart, std::string& out) {
     if (dirPart.empty()) {
@@ -193,6 +202,22 @@ Resolved resolve(const std::string& base, std::string_view name, PathScope scope
     r.path = join(r.dir, best->onDisk);
     r.hidden = best->onDisk.front() == '.';
     return r;
+}
+
+// Resolves both names of a pair, the first first (see ResolvedPair).
+ResolvedPair resolvePair(const std::string& base, std::string_view from, std::string_view to,
+                         PathScope scope) {
+    ResolvedPair pair;
+    pair.src = resolve(base, from, scope);
+    if (pair.src.result != IoResult::ok) {
+        pair.result = pair.src.result;
+    } else if (!pair.src.found) {
+        pair.result = IoResult::fileNotFound;
+    } else {
+        pair.dst = resolve(base, to, scope);
+        pair.result = pair.dst.result;
+    }
+    return pair;
 }
 
 // Renames without ever replacing an existing entry.
@@ -388,11 +413,10 @@ int DosFiles::setAttributes(std::string_view name, std::uint8_t attributes, Path
 }
 
 int DosFiles::rename(std::string_view from, std::string_view to, PathScope scope) {
-    const Resolved src = resolve(base_, from, scope);
-    if (src.result != IoResult::ok) return src.result;
-    if (!src.found) return IoResult::fileNotFound;
-    const Resolved dst = resolve(base_, to, scope);
-    if (dst.result != IoResult::ok) return dst.result;
+    const ResolvedPair pair = resolvePair(base_, from, to, scope);
+    if (pair.result != IoResult::ok) return pair.result;
+    const Resolved& src = pair.src;
+    const Resolved& dst = pair.dst;
 
     std::string target = dos_name::toDisk(dst.file);
     if (src.hidden && target.front() != '.') target.insert(0, ".");
@@ -536,11 +560,10 @@ int DosFiles::createFile(std::string_view name, std::string_view bytes, PathScop
 }
 
 int DosFiles::addName(std::string_view existing, std::string_view newName, PathScope scope) {
-    const Resolved src = resolve(base_, existing, scope);
-    if (src.result != IoResult::ok) return src.result;
-    if (!src.found) return IoResult::fileNotFound;
-    const Resolved dst = resolve(base_, newName, scope);
-    if (dst.result != IoResult::ok) return dst.result;
+    const ResolvedPair pair = resolvePair(base_, existing, newName, scope);
+    if (pair.result != IoResult::ok) return pair.result;
+    const Resolved& src = pair.src;
+    const Resolved& dst = pair.dst;
     if (dst.found) return IoResult::fileExists;
     if (!allowChange()) return IoResult::writeFault;
     // A hidden file's second name is hidden as well.
@@ -552,11 +575,10 @@ int DosFiles::addName(std::string_view existing, std::string_view newName, PathS
 }
 
 int DosFiles::replace(std::string_view from, std::string_view to, PathScope scope) {
-    const Resolved src = resolve(base_, from, scope);
-    if (src.result != IoResult::ok) return src.result;
-    if (!src.found) return IoResult::fileNotFound;
-    const Resolved dst = resolve(base_, to, scope);
-    if (dst.result != IoResult::ok) return dst.result;
+    const ResolvedPair pair = resolvePair(base_, from, to, scope);
+    if (pair.result != IoResult::ok) return pair.result;
+    const Resolved& src = pair.src;
+    const Resolved& dst = pair.dst;
     if (isDirectory(src.path) || (dst.found && isDirectory(dst.path))) {
         return IoResult::accessDenied;
     }
