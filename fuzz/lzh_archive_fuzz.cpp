@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string out;
         // Members that claim more than the input could hold are not decoded:
         // the size limit keeps them from the decoders in the program.
-        if (members[i].kind == quillon::MemberKind::file &&
-            members[i].size <= (std::size_t{1} << 20)) {
-            reader.read(i, out);
+        constexpr std::uint64_t kBudget = std::uint64_t{1} << 20;
+        if (members[i].kind == quillon::MemberKind::file && members[i].size <= kBudget) {
+            reader.read(i, kBudget, out);
             if (out.size() > members[i].size) std::abort();
         }
     }

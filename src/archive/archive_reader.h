@@ -29,6 +29,7 @@ enum class DataResult {
     ok,
     crcError,    // unpacked, but the check value differs: the bytes are wrong
     unreadable,  // a method the library lacks, or data that does not decode
+    overBudget,  // the member claims, or its data runs to, more than the bytes left to unpack
 };
 
 // A member list and the members' bytes; one reader per archive file.
@@ -39,8 +40,9 @@ class ArchiveReader {
     // `maxMembers`, and with broken when a header cannot be read.
     virtual ListResult list(std::size_t maxMembers, std::vector<ArchiveMember>& out) = 0;
     // The bytes of file member `index` of the listing, never more than its
-    // claimed size. Members are read in increasing index order.
-    virtual DataResult read(std::size_t index, std::string& bytes) = 0;
+    // claimed size nor than `budget`: a member that claims more than the
+    // budget is not decoded at all. Members are read in increasing index order.
+    virtual DataResult read(std::size_t index, std::uint64_t budget, std::string& bytes) = 0;
 };
 
 // The reader for the archive file at the host path, chosen by its first

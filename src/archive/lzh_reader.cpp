@@ -75,10 +75,11 @@ ListResult LzhReader::list(std::size_t maxMembers, std::vector<ArchiveMember>& o
     return headers_.empty() ? ListResult::broken : ListResult::ok;
 }
 
-DataResult LzhReader::read(std::size_t index, std::string& bytes) {
+DataResult LzhReader::read(std::size_t index, std::uint64_t budget, std::string& bytes) {
     bytes.clear();
     if (index >= headers_.size()) return DataResult::unreadable;
     const LzhHeader& h = headers_[index];
+    if (h.size > budget) return DataResult::overBudget;
     // The folder method carrying data stores it as it is: its CRC-16 decides.
     std::string method = h.method == "-lhd-" ? "-lh0-" : h.method;
     if (h.method == "-lhd-" && h.packedSize != h.size) return DataResult::unreadable;
@@ -88,7 +89,9 @@ DataResult LzhReader::read(std::size_t index, std::string& bytes) {
     const auto size = static_cast<std::size_t>(h.size);
     LHADecoder* decoder = lha_decoder_new(type, pullPacked, &src, size);
     if (decoder == nullptr) return DataResult::unreadable;
-    // Grown as the data comes, so a header that claims more costs nothing.
+    // The claim is within the budget: room for it is made at once, so the
+    // bytes never move while they grow.
+    bytes.reserve(size);
     std::uint8_t chunk[65536];
     while (bytes.size() < size) {
         const std::size_t n =

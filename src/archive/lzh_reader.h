@@ -27,7 +27,7 @@ class LzhReader : public ArchiveReader {
     std::string_view bytes() const { return bytes_; }
 
     ListResult list(std::size_t maxMembers, std::vector<ArchiveMember>& out) override;
-    DataResult read(std::size_t index, std::string& bytes) override;
+    DataResult read(std::size_t index, std::uint64_t budget, std::string& bytes) override;
 
     // The member kind of a header: a Unix mode names links and special files;
     // the folder method with packed data is a stored file, without it a folder.

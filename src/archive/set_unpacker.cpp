@@ -77,12 +77,20 @@ UnpackResult unpackSet(const std::string& archiveHostPath, UnpackProgress& progr
     }
 
     UnpackedTree tree;
+    // The bytes unpacked so far count against the limit as well as the
+    // claims: no member gets more than what is left of it.
+    std::uint64_t unpacked = 0;
     for (const PlannedMember& m : plan.members) {
         if (m.folder) {
             tree.folders.push_back(m.name.parts);
         } else {
             TreeFile f{m.name.parts, {}};
-            const DataResult r = reader->read(m.index, f.bytes);
+            const DataResult r = reader->read(m.index, unpack_limit::bytes - unpacked, f.bytes);
+            unpacked += f.bytes.size();
+            if (r == DataResult::overBudget) {
+                result.failure = UnpackFailure::tooLarge;
+                return result;
+            }
             if (r == DataResult::ok) {
                 tree.files.push_back(std::move(f));
             } else {

@@ -1,6 +1,7 @@
 // Planning an unpack: names, kinds, repeats and the claimed size, from the listing alone.
 #include "archive/unpack_plan.h"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/dos/dos_name.h"
@@ -19,6 +20,12 @@ std::string extensionOf(std::string_view name) {
 }
 
 }  // namespace
+
+std::uint64_t claimedWith(std::uint64_t claimed, std::uint64_t size) {
+    // Both terms are at most one past the limit, so the sum cannot wrap.
+    constexpr std::uint64_t over = unpack_limit::bytes + 1;
+    return std::min(over, std::min(claimed, over) + std::min(size, over));
+}
 
 bool isSetFileName(std::string_view name) {
     const std::string ext = extensionOf(name);
@@ -41,7 +48,7 @@ UnpackPlan planUnpack(const std::vector<ArchiveMember>& members) {
         p.folder = m.kind == MemberKind::folder;
         p.setFile = !p.folder && isSetFileName(p.name.cp932);
         p.size = p.folder ? 0 : m.size;
-        plan.claimedBytes += p.size;
+        plan.claimedBytes = claimedWith(plan.claimedBytes, p.size);
         if (p.setFile && (extensionOf(p.name.cp932) != ".KCF")) plan.hasSet = true;
 
         MemberProblem problem = MemberProblem::unsafeName;

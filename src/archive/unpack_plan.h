@@ -50,7 +50,7 @@ struct RefusedMember {
 struct UnpackPlan {
     std::vector<PlannedMember> members;
     std::vector<RefusedMember> refused;
-    std::uint64_t claimedBytes = 0;  // the sizes all file members claim
+    std::uint64_t claimedBytes = 0;  // the sizes all file members claim, at most one past the limit
     bool hasSet = false;             // a CNF or a cel among the members
 };
 
@@ -59,6 +59,10 @@ struct UnpackPlan {
 // to case, as DOS sees them) or that needs a folder where an earlier member
 // is a file (or the other way round) refused, the claimed sizes added up.
 UnpackPlan planUnpack(const std::vector<ArchiveMember>& members);
+
+// The claimed bytes with one more member's size added, saturating one past
+// unpack_limit::bytes: no sizes, however large or many, wrap the sum.
+std::uint64_t claimedWith(std::uint64_t claimed, std::uint64_t size);
 
 // True for a name whose extension is .CNF, .CEL or .KCF (any case).
 bool isSetFileName(std::string_view cp932Name);

@@ -115,10 +115,14 @@ bool ZipReader::seekTo(std::size_t index) {
     return current_ == index;
 }
 
-DataResult ZipReader::read(std::size_t index, std::string& bytes) {
+DataResult ZipReader::read(std::size_t index, std::uint64_t budget, std::string& bytes) {
     bytes.clear();
-    if (index >= sizes_.size() || !seekTo(index)) return DataResult::unreadable;
+    if (index >= sizes_.size()) return DataResult::unreadable;
     const std::uint64_t claimed = sizes_[index];
+    if (claimed > budget) return DataResult::overBudget;
+    if (!seekTo(index)) return DataResult::unreadable;
+    // The claim is within the budget: room for it is made at once.
+    bytes.reserve(static_cast<std::size_t>(claimed));
     char buffer[65536];
     while (true) {
         const la_ssize_t n = archive_read_data(archive_, buffer, sizeof buffer);

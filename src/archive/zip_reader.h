@@ -24,7 +24,7 @@ class ZipReader : public ArchiveReader {
     bool open(const std::string& hostPath);
 
     ListResult list(std::size_t maxMembers, std::vector<ArchiveMember>& out) override;
-    DataResult read(std::size_t index, std::string& bytes) override;
+    DataResult read(std::size_t index, std::uint64_t budget, std::string& bytes) override;
 
   private:
     // (Re)opens the archive at its first member; false when it cannot.

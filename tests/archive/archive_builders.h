@@ -29,6 +29,7 @@ struct LzhMember {
     std::string method = "-lh0-";
     std::string folder;                     // extension 0x02 (levels 1, 2), 0xFF between parts
     std::optional<std::uint16_t> unixMode;  // extension 0x50
+    std::optional<std::uint64_t> size64;    // extension 0x42: 64-bit sizes, this unpacked size
 };
 
 // The header and data of one member, as an archiver writes them.
@@ -38,6 +39,7 @@ inline std::string lzhEntry(const LzhMember& m) {
     if (m.level == 2 && !m.name.empty()) ext.push_back(std::string("\x01", 1) + m.name);
     if (m.level >= 1 && !m.folder.empty()) ext.push_back(std::string("\x02", 1) + m.folder);
     if (m.unixMode) ext.push_back(std::string("\x50", 1) + le(*m.unixMode, 2));
+    if (m.size64) ext.push_back(std::string("\x42", 1) + le(m.data.size(), 8) + le(*m.size64, 8));
     // The chain: each extension followed by the size of the next one (0 at the end).
     std::string chain;
     std::uint64_t extBytes = 0;

@@ -13,6 +13,9 @@ using testing::lzh;
 using testing::lzhArchive;
 using testing::LzhMember;
 
+// More than any member of these tests holds.
+constexpr std::uint64_t kBudget = std::uint64_t{1} << 20;
+
 // "ソ" in CP932 ends in 0x5C, the byte of '\'.
 const std::string kSo = "\x83\x5C";
 
@@ -54,7 +57,7 @@ TEST(LzhReader, ReadsTheNameFolderAndKindOfEveryHeaderLevel) {
         EXPECT_EQ(members[0].size, c.member.data.size()) << c.what;
         if (c.kind == MemberKind::file) {
             std::string bytes;
-            EXPECT_EQ(reader.read(0, bytes), DataResult::ok) << c.what;
+            EXPECT_EQ(reader.read(0, kBudget, bytes), DataResult::ok) << c.what;
             EXPECT_EQ(bytes, c.member.data) << c.what;
         }
     }
@@ -71,9 +74,9 @@ TEST(LzhReader, AFolderMethodMemberWithDataIsFollowedByTheRest) {
     ASSERT_EQ(reader.list(10, members), ListResult::ok);
     ASSERT_EQ(members.size(), 3u);
     std::string bytes;
-    EXPECT_EQ(reader.read(1, bytes), DataResult::ok);
+    EXPECT_EQ(reader.read(1, kBudget, bytes), DataResult::ok);
     EXPECT_EQ(bytes, "#1 BALL.CEL *0 :0\r\n");
-    EXPECT_EQ(reader.read(2, bytes), DataResult::ok);
+    EXPECT_EQ(reader.read(2, kBudget, bytes), DataResult::ok);
     EXPECT_EQ(bytes, "hello");
 }
 
@@ -84,8 +87,8 @@ TEST(LzhReader, WrongDataIsACrcErrorAndAnUnknownMethodIsUnreadable) {
     std::vector<ArchiveMember> members;
     ASSERT_EQ(reader.list(10, members), ListResult::ok);
     std::string bytes;
-    EXPECT_EQ(reader.read(0, bytes), DataResult::crcError);
-    EXPECT_EQ(reader.read(1, bytes), DataResult::unreadable);
+    EXPECT_EQ(reader.read(0, kBudget, bytes), DataResult::crcError);
+    EXPECT_EQ(reader.read(1, kBudget, bytes), DataResult::unreadable);
 }
 
 TEST(LzhReader, DamagedHeadersMakeTheArchiveBroken) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "archive/archive_reader.h"
 #include "archive_test_support.h"
 #include "support/temp_dir.h"
 
@@ -217,6 +218,39 @@ std::string claiming(const std::vector<std::uint32_t>& sizes) {
     return out + std::string(1, '\0');
 }
 
+// The same with 64-bit sizes (level 2 headers with their size extension).
+std::string claiming64(const std::vector<std::uint64_t>& sizes) {
+    std::vector<LzhMember> members;
+    for (std::uint64_t size : sizes) {
+        LzhMember m = lzh("F" + std::to_string(members.size()) + ".CEL", "x", 2, "-lh5-");
+        m.size64 = size;
+        members.push_back(m);
+    }
+    return lzhArchive(members);
+}
+
+TEST(SetUnpacker, ClaimedSizesSaturateOnePastTheLimit) {
+    const std::uint64_t limit = unpack_limit::bytes;
+    const std::uint64_t top = ~std::uint64_t{0};
+    struct Case {
+        std::uint64_t claimed, size, sum;
+    };
+    const Case cases[] = {
+        {0, 0, 0},
+        {1, 2, 3},
+        {limit - 1, 1, limit},
+        {limit, 1, limit + 1},
+        {limit + 1, 0, limit + 1},
+        {0, top, limit + 1},
+        {limit, top, limit + 1},
+        {top, top, limit + 1},
+        {top - 1, 2, limit + 1},  // would wrap to 0
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(claimedWith(c.claimed, c.size), c.sum) << c.claimed << " + " << c.size;
+    }
+}
+
 TEST(SetUnpacker, TheSizeLimitCountsWhatTheHeadersClaim) {
     const std::uint32_t mib = 1u << 20;
     struct Case {
@@ -235,6 +269,35 @@ TEST(SetUnpacker, TheSizeLimitCountsWhatTheHeadersClaim) {
         const UnpackResult r = unpackBytes(dir, "SET.LZH", claiming(c.sizes));
         EXPECT_EQ(r.failure, c.failure) << c.sizes.size() << " members";
         EXPECT_EQ(listTree(dir.path()).size(), 1u) << "only the archive";
+    }
+    // 64-bit claims whose plain sum wraps to a small number.
+    const std::uint64_t half = std::uint64_t{1} << 63;
+    const std::vector<std::uint64_t> wrapping[] = {{half, half, 16}, {~std::uint64_t{0}, 2}};
+    for (const auto& sizes : wrapping) {
+        TempDir dir;
+        const UnpackResult r = unpackBytes(dir, "SET.LZH", claiming64(sizes));
+        EXPECT_EQ(r.failure, UnpackFailure::tooLarge) << sizes.size() << " members";
+        EXPECT_EQ(listTree(dir.path()).size(), 1u) << "only the archive";
+    }
+}
+
+TEST(SetUnpacker, NoMemberIsUnpackedPastTheBytesLeft) {
+    // A member that claims more than the budget is not decoded; one within it is.
+    TempDir dir;
+    const std::string data = "0123456789";
+    dir.write("SET.LZH", lzhArchive({lzh("A.CEL", data)}));
+    writeZip(dir.at("SET.ZIP"), {{"A.CEL", data}});
+    for (const char* name : {"SET.LZH", "SET.ZIP"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<ArchiveReader> reader = openArchive(dir.at(name));
+        ASSERT_TRUE(reader);
+        std::vector<ArchiveMember> members;
+        ASSERT_EQ(reader->list(10, members), ListResult::ok);
+        std::string bytes = "stale";
+        EXPECT_EQ(reader->read(0, data.size() - 1, bytes), DataResult::overBudget);
+        EXPECT_TRUE(bytes.empty());
+        EXPECT_EQ(reader->read(0, data.size(), bytes), DataResult::ok);
+        EXPECT_EQ(bytes, data);
     }
 }
 

@@ -30,6 +30,7 @@ inline constexpr int frontEndFailed = 2;  // a front end could not start
 inline constexpr int scriptUsedUp = 3;    // the key script ran out while the program waited
 inline constexpr int saveFailed = 4;      // the quit procedure could not write the CNF
 inline constexpr int dumpFailed = 5;      // a screen, frame or graphics dump could not be written
+inline constexpr int outOfMemory = 6;     // memory ran out (the process's limit, or the machine's)
 inline constexpr int stopKey = 130;       // the STOP key (Ctrl+\)
 }  // namespace exit_code
 
