@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "editor/edit_record.h"
 #include "editor/editor_context.h"
 #include "state/editor_state.h"
 #include "ui/screen.h"
@@ -104,6 +105,7 @@ void toggleBlockMode(Editor& ed, int) {
 // Only links change: every entry of the block leaves the one column and
 // enters the other in its order; marks on moved entries are cleared.
 void moveBlock(Editor& ed, int) {
+    const EditRecord record(ed, EditKind::blockMove, SetPart::order);
     EditorState& st = ed.state;
     const int a = st.activeColumn;
     const int o = st.otherColumn;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "editor/edit_record.h"
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
 #include "editor/typed_text.h"
@@ -56,6 +57,7 @@ CelEntry* firstWithNumber(const SetModel& set, std::uint16_t objectNo) {
 
 // Stores the first 60 bytes of the typed comment; the list does not show comments.
 void editComment(Editor& ed, int) {
+    const EditRecord record(ed, EditKind::comment, SetPart::oneCel);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     std::string text = cel->comment.str();
@@ -72,6 +74,7 @@ void editComment(Editor& ed, int) {
 // that leaves the current directory, on either side, is refused like any
 // rename the file system refuses; an existing file is never replaced.
 void renameCel(Editor& ed, int) {
+    const EditRecord record(ed, EditKind::rename, SetPart::oneCel);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     std::string text = cel->name.str();
@@ -96,6 +99,7 @@ void renameCel(Editor& ed, int) {
 
 // Marks the cel deleted; the file stays, the CNF keeps it as a comment line.
 void deleteCel(Editor& ed, int) {
+    const EditRecord record(ed, EditKind::deletion, SetPart::oneCel);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     cel->flags = static_cast<std::uint8_t>(cel->flags | CelFlag::deleted);
@@ -103,6 +107,7 @@ void deleteCel(Editor& ed, int) {
 }
 
 void undeleteCel(Editor& ed, int) {
+    const EditRecord record(ed, EditKind::undeletion, SetPart::oneCel);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     cel->flags = static_cast<std::uint8_t>(cel->flags & ~CelFlag::deleted);
@@ -113,6 +118,7 @@ void undeleteCel(Editor& ed, int) {
 // the group of the first cel of the left column with that number (itself
 // included), and keeps its old group head when there is none.
 void splitCel(Editor& ed, int) {
+    const EditRecord record(ed, EditKind::split, SetPart::oneCel);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     std::uint16_t number = 0;
@@ -129,6 +135,7 @@ void splitCel(Editor& ed, int) {
 
 // Gives the cel a number of its own (128 offered) and takes away the split mark.
 void unsplitCel(Editor& ed, int) {
+    const EditRecord record(ed, EditKind::objectNumber, SetPart::oneCel);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     std::uint16_t number = 0;
@@ -141,6 +148,7 @@ void unsplitCel(Editor& ed, int) {
 }
 
 void editFixValue(Editor& ed, int) {
+    const EditRecord record(ed, EditKind::fixValue, SetPart::oneCel);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     // A fix value of today's sets beyond 16 bits stays as it is when the
@@ -159,6 +167,7 @@ void editFixValue(Editor& ed, int) {
 // anything else a blank. Flags shorter than their 20 characters are filled
 // with blanks first, so that every set can be toggled.
 void toggleSet(Editor& ed, int k) {
+    const EditRecord record(ed, EditKind::sets, SetPart::oneCel);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr || k < 0 || k > 9) return;
     std::string flags = cel->setFlags.str();
@@ -170,6 +179,7 @@ void toggleSet(Editor& ed, int k) {
 }
 
 void setMemoryToCel(Editor& ed, int) {
+    const EditRecord record(ed, EditKind::sets, SetPart::oneCel);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     cel->setFlags = ed.state.setMemory.str();

@@ -8,6 +8,7 @@
 #include "editor/main_commands.h"
 #include "editor/mark_commands.h"
 #include "editor/menus.h"
+#include "editor/undo_commands.h"
 
 namespace quillon {
 
@@ -48,6 +49,9 @@ constexpr KeyBinding<Editor> kMain[] = {
     {special(KeyCode::rollDown), cursorRowDown},
     {ctrl('K'), rememberByCtrlK},
     {ctrl('Q'), jumpByCtrlQ},
+    // The run's history of changes.
+    {ctrl('U'), undoEdit},
+    {ctrl('O'), redoEdit},
     // "," and "." of the keypad do nothing.
     {plain(','), doNothing}, {plain('.'), doNothing},
     // Function keys; of the shifted ones only SHIFT+F9 does something.

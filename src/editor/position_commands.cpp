@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "editor/edit_record.h"
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
 #include "kiss/cnf_syntax.h"
@@ -57,6 +58,7 @@ void editPositions(Editor& ed, int) {
 // stands, so that what the screen shows is what is saved. The selection
 // prompt is shown again after each input.
 void editPositionInSet(Editor& ed, int s) {
+    const EditRecord record(ed, EditKind::position, SetPart::positions);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr || !PositionTable::valid(cel->objectNo, s)) return;
     std::string text = std::as_const(ed.set.positions).at(cel->objectNo, s).str();

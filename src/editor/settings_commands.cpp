@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "editor/edit_record.h"
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
 #include "editor/renumbering.h"
@@ -27,6 +28,7 @@ bool acceptableOutputName(const SetModel& set, std::string_view name) {
 }  // namespace
 
 void editScreenSize(Editor& ed, int) {
+    const EditRecord record(ed, EditKind::screenSize, SetPart::header);
     std::string text = ed.set.screenSize.str();
     if (ed.editText(edMsg(EdMsg::screenSizePrompt), nullptr, 31, 24, 7, text)) {
         ed.set.screenSize = text;
@@ -42,6 +44,7 @@ void editScreenSize(Editor& ed, int) {
 // and colorSet becomes 0 with its status field, so that the screen and the
 // status panel tell the same group (the digit keys and INS apply colorSet).
 void editKcfFile(Editor& ed, int) {
+    const EditRecord record(ed, EditKind::kcfFile, SetPart::header);
     std::string text = ed.set.kcfName.str();
     if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, 40, 18, 12, text)) {
         ed.set.kcfName = upperCased(text);
@@ -61,6 +64,7 @@ void editKcfFile(Editor& ed, int) {
 }
 
 void editOuterColor(Editor& ed, int) {
+    const EditRecord record(ed, EditKind::outerColor, SetPart::header);
     std::string text = ed.set.outerColor.str();
     if (ed.editText(edMsg(EdMsg::outerColorPrompt), nullptr, 33, 24, 2, text)) {
         ed.set.outerColor = text;
@@ -95,6 +99,7 @@ void editOutputCnfName(Editor& ed, int) {
 // column was active, the status panel and celChanged follow the change of
 // column as after any other change of the active column.
 void renumberCommand(Editor& ed, int) {
+    const EditRecord record(ed, EditKind::renumber, SetPart::allCels | SetPart::positions);
     if (!ed.set.columns[1].empty()) {
         ed.show(edMsg(EdMsg::moveAllLeftBeforeRenumber), PromptKind::AnyKey);
         return;

@@ -7,6 +7,7 @@
 #include "kiss/bounded_text.h"
 #include "kiss/set_model.h"
 #include "platform/machine/display_corner.h"
+#include "state/edit_history.h"
 #include "state/input_history.h"
 
 namespace quillon {
@@ -37,6 +38,8 @@ struct EditorState {
     int textColor = 15;
     InputHistory commentHistory;
     InputHistory nameHistory;
+    // Every change of the set in this run, for undo and redo.
+    EditHistory edits;
 
     // Makes column c active; otherColumn follows.
     void setActiveColumn(int c) {

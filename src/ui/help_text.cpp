@@ -8,7 +8,7 @@ namespace quillon::help_text {
 namespace {
 
 // clang-format off
-// Page 1: the system: quit and save.
+// Page 1: the system: quit, save, undo and redo.
 constexpr std::string_view kPage1[] = {
     "◎QLONシステム",
     "",
@@ -19,6 +19,11 @@ constexpr std::string_view kPage1[] = {
     "",
     "・SAVE：<F2>",
     "    終了せずに編集結果を出力します。",
+    "",
+    "・元に戻す：<CTRL+U>",
+    "    最後の変更を取り消し、カーソルを変更した場所へ戻します。SAVE後も戻せます。",
+    "・やり直し：<CTRL+O>",
+    "    取り消した変更をもう一度行います。新たに変更すると、やり直しはできません。",
 };
 
 // Page 2: set-wide settings.

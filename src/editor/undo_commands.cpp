@@ -1,0 +1,75 @@
+// Undo and redo at the main level: the last step of the run's history taken back or made again.
+#include "editor/undo_commands.h"
+
+#include "editor/editor_context.h"
+#include "editor/history_messages.h"
+#include "gfx/palette_bank.h"
+#include "platform/dos/dos_files.h"
+#include "state/editor_state.h"
+#include "ui/screen.h"
+
+namespace quillon {
+
+namespace {
+
+// A step that renamed a cel file renames it back (undo) or again (redo)
+// first; true when the disk allowed it or there was no file to rename.
+bool renameOnDisk(Editor& ed, const EditStep& step, bool made) {
+    if (step.fileBefore.empty() && step.fileAfter.empty()) return true;
+    const std::string& from = made ? step.fileBefore : step.fileAfter;
+    const std::string& to = made ? step.fileAfter : step.fileBefore;
+    return ed.files.rename(from, to, PathScope::Local) == IoResult::ok;
+}
+
+// The palette file of the set as the step left it, loaded as the KCF command
+// loads it; a file that cannot be loaded leaves the palette as it was.
+void reloadPalette(Editor& ed) {
+    if (ed.palette.load(ed.set.kcfName) != 0) return;
+    ed.state.colorSet = 0;
+    ed.palette.apply(ed.state.colorSet, ed.state.brightnessDivisor);
+}
+
+// Undo (made false) or redo (made true) of one step. When the disk refuses
+// the rename of a step, nothing changes and the message waits for a key.
+void takeStep(Editor& ed, bool made) {
+    EditHistory& edits = ed.state.edits;
+    const EditStep* step = made ? edits.toRedo() : edits.toUndo();
+    if (step == nullptr) {
+        ed.show(historyMsg(made ? HistoryMsg::nothingToRedo : HistoryMsg::nothingToUndo),
+                PromptKind::NoWait);
+        return;
+    }
+    if (!renameOnDisk(ed, *step, made)) {
+        ed.show(historyMsg(made ? HistoryMsg::renameNotRedone : HistoryMsg::renameNotUndone),
+                PromptKind::AnyKey);
+        if (!ed.ended()) ed.clearMessage();
+        return;
+    }
+    if (made) {
+        step->change.redo(ed.set);
+        edits.redone();
+    } else {
+        step->change.undo(ed.set);
+        edits.undone();
+    }
+    (made ? step->after : step->before).putInto(ed.state, ed.set);
+    ed.state.celChanged = true;
+    if (step->change.changesKcfName()) reloadPalette(ed);
+    ed.console.setWholeScreenWindow();
+    ed.screen.drawEditing();
+    ed.show(editKindName(step->kind) +
+                historyMsg(made ? HistoryMsg::redoneSuffix : HistoryMsg::undoneSuffix),
+            PromptKind::NoWait);
+}
+
+}  // namespace
+
+void undoEdit(Editor& ed, int) {
+    takeStep(ed, false);
+}
+
+void redoEdit(Editor& ed, int) {
+    takeStep(ed, true);
+}
+
+}  // namespace quillon
