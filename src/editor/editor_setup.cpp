@@ -47,7 +47,9 @@ void resetState(EditorState& st) {
 }
 
 // Finds a KCF file when the set names none, loads it and shows group 0; each
-// failure waits for a key, and the palette then stays as it was.
+// failure waits for a key, and the palette then stays as it was. A file found
+// for a CNF without a '%' line colours the screen only: the saved file gains
+// no '%' line unless the user sets the name.
 void loadStartPalette(Editor& ed) {
     if (ed.set.kcfName.empty()) {
         // Only files count: a directory named like a KCF is none, and a name

@@ -31,6 +31,7 @@ void editScreenSize(Editor& ed, int) {
     const EditRecord record(ed, EditKind::screenSize, SetPart::header);
     std::string text = ed.set.screenSize.str();
     if (ed.editText(edMsg(EdMsg::screenSizePrompt), nullptr, 31, 24, 7, text)) {
+        if (text != ed.set.screenSize) ed.set.headerLines.screenSize = true;
         ed.set.screenSize = text;
     }
     if (ed.ended()) return;
@@ -47,6 +48,7 @@ void editKcfFile(Editor& ed, int) {
     const EditRecord record(ed, EditKind::kcfFile, SetPart::header);
     std::string text = ed.set.kcfName.str();
     if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, 40, 18, 12, text)) {
+        if (upperCased(text) != ed.set.kcfName) ed.set.headerLines.palette = true;
         ed.set.kcfName = upperCased(text);
         if (ed.palette.load(ed.set.kcfName) != 0) {
             ed.show(edMsg(EdMsg::kcfNotFound), PromptKind::AnyKey);
@@ -67,6 +69,7 @@ void editOuterColor(Editor& ed, int) {
     const EditRecord record(ed, EditKind::outerColor, SetPart::header);
     std::string text = ed.set.outerColor.str();
     if (ed.editText(edMsg(EdMsg::outerColorPrompt), nullptr, 33, 24, 2, text)) {
+        if (text != ed.set.outerColor) ed.set.headerLines.outerColor = true;
         ed.set.outerColor = text;
     }
     if (ed.ended()) return;

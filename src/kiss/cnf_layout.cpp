@@ -111,12 +111,16 @@ std::string fileText(const SetModel& set, std::string_view outputName) {
     addLine(out, rule);
     addLine(out, "");
     addLines(set.headLines);
-    addLine(out, "(" + set.screenSize.str() + ")" + set.screenSizeTail);
-    addLine(out, "%" + set.kcfName.str() + (set.paletteFiles.empty() ? "" : paletteTail(0)));
+    // Only the header lines the set has: a file that had no size line, say,
+    // gains none.
+    const HeaderLines& header = set.headerLines;
+    if (header.screenSize) addLine(out, "(" + set.screenSize.str() + ")" + set.screenSizeTail);
+    if (header.palette)
+        addLine(out, "%" + set.kcfName.str() + (set.paletteFiles.empty() ? "" : paletteTail(0)));
     // The further palette files, in their order: the cels' "*n" count them.
     for (std::size_t i = 1; i < set.paletteFiles.size(); ++i)
         addLine(out, "%" + set.paletteFiles[i] + paletteTail(i));
-    addLine(out, "[" + set.outerColor.str() + set.outerColorTail);
+    if (header.outerColor) addLine(out, "[" + set.outerColor.str() + set.outerColorTail);
     addLine(out, "");
     addLine(out, "");
     for (const CelEntry* e = set.columns[0].first; e != nullptr; e = e->next) {

@@ -88,6 +88,8 @@ void CnfReader::readBytes(std::string_view bytes) {
     set_.screenSize = "640,400";
     set_.kcfName = "";
     set_.outerColor = "0";
+    // Only the header lines the file has are written back.
+    set_.headerLines = {false, false, false};
     CnfLineState state;
     const std::vector<std::string> lines = dos_text::splitLines(bytes, kWholeLine);
     const std::size_t header = startsWithWriterHeader(lines) ? 3 : 0;
@@ -212,6 +214,7 @@ void CnfReader::readLine(std::string_view line, CnfLineState& state) {
 
 // "(w,h)": the text up to the first ')', whatever follows it kept beside.
 void CnfReader::parseScreenSize(std::string_view line, std::uint32_t lineNumber) {
+    set_.headerLines.screenSize = true;
     const std::size_t close = line.find(')');
     if (close == std::string_view::npos) {
         reportFindings(lineNumber, kScreenSizeOpen);
@@ -228,6 +231,7 @@ void CnfReader::parseScreenSize(std::string_view line, std::uint32_t lineNumber)
 // palette file of the set (the cels' "*n" count them from 0); the first is
 // the set's KCF. A '%' line without a name names none.
 void CnfReader::parseKcfName(std::string_view line) {
+    set_.headerLines.palette = true;
     const auto [name, tail] = valueAndTail(line);
     if (set_.paletteFiles.empty()) set_.kcfName = name;
     if (name.empty()) return;
@@ -238,6 +242,7 @@ void CnfReader::parseKcfName(std::string_view line) {
 // "[c": the colour up to the first blank, control byte or ';' (one number,
 // or three for a colour of today's sets), what follows kept beside.
 void CnfReader::parseOuterColor(std::string_view line) {
+    set_.headerLines.outerColor = true;
     const auto [color, tail] = valueAndTail(line);
     set_.outerColor = color;
     set_.outerColorTail = tail;

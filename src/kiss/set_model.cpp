@@ -35,6 +35,7 @@ void SetModel::reset() {
     screenSizeTail.clear();
     paletteTails.clear();
     outerColorTail.clear();
+    headerLines = {};
     headLines.clear();
     for (KeptLines& lines : linesAboveSet) lines.clear();
     trailingLines.clear();

@@ -92,6 +92,16 @@ class PositionTable {
     std::vector<Cell> cells_;
 };
 
+// The header lines '(', '%' and '[' a saved file has. A CNF read gives those
+// it has (a file without a size line is saved without one, its default shown
+// on the screen all the same); a value the user changes gives its line; a new
+// set has all three.
+struct HeaderLines {
+    bool screenSize = true;
+    bool palette = true;
+    bool outerColor = true;
+};
+
 // The set. Owns every entry from its creation to releaseAll(); entries keep
 // their addresses for the run.
 class SetModel {
@@ -113,6 +123,7 @@ class SetModel {
     std::string screenSizeTail;
     std::vector<std::string> paletteTails;
     std::string outerColorTail;
+    HeaderLines headerLines;
     // Kept lines before the header lines, above each set's record (in front
     // of set 0's: those after the last cel line), and after the records.
     KeptLines headLines;
@@ -123,7 +134,8 @@ class SetModel {
     bool dataChanged = false;
 
     // The start-up state: every position "*", every palette group "0",
-    // headers and names empty, both columns empty, dataChanged false.
+    // headers and names empty (every header line written), both columns
+    // empty, dataChanged false.
     void reset();
 
     // A new entry with the start values, in no column.

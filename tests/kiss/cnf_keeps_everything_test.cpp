@@ -7,6 +7,7 @@
 
 #include "kiss/cnf_layout.h"
 #include "kiss/cnf_reader.h"
+#include "kiss/cnf_writer.h"
 #include "kiss_test_support.h"
 
 namespace quillon::test {
@@ -150,13 +151,11 @@ std::string positionOf(const ViewerFile& f, std::size_t r, std::size_t o) {
 
 // The saved file keeps what the viewer read from the original.
 void expectKept(const ViewerFile& original, const ViewerFile& saved) {
-    EXPECT_EQ(saved.screenSize, original.screenSize.empty() ? "640,400" : original.screenSize);
-    EXPECT_EQ(saved.border, original.hasBorder ? original.border : "0");
-    if (original.paletteLines.empty()) {
-        EXPECT_EQ(saved.paletteLines, std::vector<std::string>{"%"});
-    } else {
-        EXPECT_EQ(saved.paletteLines, original.paletteLines);
-    }
+    // No size, border or palette line is added where the file had none.
+    EXPECT_EQ(saved.screenSize, original.screenSize);
+    EXPECT_EQ(saved.hasBorder, original.hasBorder);
+    EXPECT_EQ(saved.border, original.border);
+    EXPECT_EQ(saved.paletteLines, original.paletteLines);
     ASSERT_EQ(saved.cels.size(), original.cels.size());
     for (std::size_t i = 0; i < original.cels.size(); ++i) {
         const ViewerCel& a = original.cels[i];
@@ -200,15 +199,45 @@ std::vector<std::filesystem::path> corpusFiles() {
     return files;
 }
 
+// The CNFs of the corpus: the loose ones and those of the whole sets.
+std::vector<std::filesystem::path> everyRealCnf() {
+    std::vector<std::filesystem::path> files = corpusFiles();
+    const std::filesystem::path sets = std::filesystem::path(QUILLON_CORPUS_DIR) / "sets";
+    if (!std::filesystem::is_directory(sets)) return files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(sets)) {
+        std::string ext = e.path().extension().string();
+        for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (e.is_regular_file() && ext == ".CNF") files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The bytes as the program saves them unchanged: read from a file of the
+// folder and written back by the writer, as a run with no edit does.
+std::string savedByTheProgram(std::string_view bytes) {
+    TempDir dir;
+    writeHostFile(dir / "KISS.CNF", bytes);
+    KissRig rig(dir.path());
+    CnfReader reader(rig.set, rig.report, rig.files);
+    EXPECT_TRUE(reader.read("KISS.CNF").ok);
+    rig.set.cnfOutputName = "KISS.CNF";
+    rig.set.dataChanged = true;
+    CnfWriter writer(rig.set, rig.report, rig.files);
+    EXPECT_EQ(writer.save(), SaveResult::written);
+    return readHostFile(dir / "KISS.CNF");
+}
+
 TEST(CnfKeepsEverything, EveryCorpusFileSavedUnchangedKeepsWhatAViewerReads) {
-    const auto files = corpusFiles();
+    const auto files = everyRealCnf();
     if (files.empty()) GTEST_SKIP() << "no corpus";
+    ASSERT_GT(files.size(), corpusFiles().size()) << "the sets' CNFs are among them";
     for (const auto& file : files) {
-        SCOPED_TRACE(file.filename().string());
+        SCOPED_TRACE(file.string());
         const std::string original = readHostFile(file);
-        const std::string saved = saveUnchanged(original);
+        const std::string saved = savedByTheProgram(original);
         expectKept(viewerRead(original), viewerRead(saved));
-        EXPECT_EQ(saveUnchanged(saved), saved) << "a second save writes the same bytes";
+        EXPECT_EQ(savedByTheProgram(saved), saved) << "a second save writes the same bytes";
     }
 }
 

@@ -123,6 +123,51 @@ TEST(CnfWriter, FieldsOfCelLinesAndHeaders) {
         << "no cels: the two empty lines after the header and the two before the records";
 }
 
+// The header lines of a file read: those it had, in the layout's place, and
+// no other; a value set afterwards brings its line.
+TEST(CnfWriter, HeaderLinesAreThoseTheFileHadOrTheUserSet) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::function<void(SetModel&)> edit;
+        std::string header;  // what the writer writes between its own header and the cels
+    };
+    const std::string cel = "#0 A.CEL\r\n";
+    const std::vector<Case> cases = {
+        {"none", cel, nullptr, "\r\n\r\n\r\n"},
+        {"all three", "(640,400)\r\n%A.KCF\r\n[0\r\n" + cel, nullptr,
+         "\r\n(640,400)\r\n%A.KCF\r\n[0\r\n\r\n\r\n"},
+        {"a bare '%' only", "%\r\n" + cel, nullptr, "\r\n%\r\n\r\n\r\n"},
+        {"the border only, after the cels", cel + "[3 ;b\r\n", nullptr, "\r\n[3 ;b\r\n\r\n\r\n"},
+        {"a size without ')'", "(800\r\n" + cel, nullptr, "\r\n()\r\n\r\n\r\n"},
+        {"two palette files", "%A.KCF\r\n%B.KCF\r\n" + cel, nullptr,
+         "\r\n%A.KCF\r\n%B.KCF\r\n\r\n\r\n"},
+        {"a size the user sets", cel,
+         [](SetModel& set) {
+             set.screenSize = "800,600";
+             set.headerLines.screenSize = true;
+         },
+         "\r\n(800,600)\r\n\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KissRig rig;
+        CnfReader reader(rig.set, rig.report, rig.files);
+        reader.readBytes(c.file);
+        if (c.file[0] != '(') {
+            EXPECT_EQ(rig.set.screenSize, "640,400") << "the default size is shown all the same";
+        }
+        if (c.edit) c.edit(rig.set);
+        const std::string text = cnf_layout::fileText(rig.set, "K.CNF");
+        const std::string rule = cnf_layout::ruleLine() + "\r\n";
+        const std::string own = rule + ";     K.CNF\r\n" + rule;
+        ASSERT_EQ(text.rfind(own, 0), 0u);
+        const std::size_t to = text.find("#0\t");
+        ASSERT_NE(to, std::string::npos);
+        EXPECT_EQ(text.substr(own.size(), to - own.size()), c.header);
+    }
+}
+
 // Every palette file is written as its '%' line in order (the KCF first), and
 // each cel's palette file choice stands between its name and the set list.
 TEST(CnfWriter, PaletteFilesAndEachCelsChoice) {
