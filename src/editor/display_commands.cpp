@@ -19,18 +19,9 @@ namespace quillon {
 
 namespace {
 
-// The palette file that colours a cel: the set's n-th '%' file for the cel's
-// "*n", and the set's KCF file (the one the KCF command sets) for "*0" or for
-// an n beyond the '%' lines.
-std::string_view paletteFileOf(const SetModel& set, const CelEntry& cel) {
-    const std::size_t n = cel.paletteFile;
-    if (n > 0 && n < set.paletteFiles.size()) return set.paletteFiles[n];
-    return set.kcfName;
-}
-
 // The cel's colours in the palette group and brightness shown.
 CelColours coloursOf(const Editor& ed, const CelEntry& cel) {
-    return {paletteFileOf(ed.set, cel), ed.state.colorSet, ed.state.brightnessDivisor};
+    return {ed.set.paletteFileOf(cel), ed.state.colorSet, ed.state.brightnessDivisor};
 }
 
 // The box of the cel's object: the largest offset plus size among the

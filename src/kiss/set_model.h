@@ -56,6 +56,11 @@ struct CelEntry {
 
     bool isDeleted() const { return (flags & CelFlag::deleted) != 0; }
     bool isSplitMember() const { return (flags & CelFlag::splitMember) != 0; }
+    // True when the set flags hold the digit of set s (0-9) at its place.
+    bool inSet(int s) const {
+        const auto i = static_cast<std::size_t>(2 * s);
+        return s >= 0 && s <= 9 && i < setFlags.size() && setFlags[i] == '0' + s;
+    }
 };
 
 // A doubly linked list of entries.
@@ -146,6 +151,14 @@ class SetModel {
     static void joinSplitGroup(CelEntry* member, CelEntry* head);
     // Frees every entry; both columns become empty.
     void releaseAll();
+
+    // The palette file that colours a cel: the n-th '%' file for its "*n",
+    // the KCF file for "*0" or for an n beyond the '%' lines.
+    std::string_view paletteFileOf(const CelEntry& cel) const {
+        const std::size_t n = cel.paletteFile;
+        if (n > 0 && n < paletteFiles.size()) return paletteFiles[n];
+        return kcfName;
+    }
 
     // Number of entries in a column (walks the list).
     int count(int column) const;
