@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/app_texts.h"
+#include "app/check_run.h"
 #include "app/front_end_choice.h"
 #include "app/module_loader.h"
 #include "app/program.h"
@@ -144,6 +145,13 @@ int launch(const std::vector<std::string>& args) {
     if (options.version) {
         std::cout << "Quillon ver.0.01 [94.01.04]\n";
         return 0;
+    }
+    if (options.check) {
+        const int code = runCheck(split.systemWords,
+                                  checkLanguage(options.language, std::getenv("QUILLON_LANG")),
+                                  options.quiet, std::cout);
+        std::cout.flush();
+        return code;
     }
 
     // The window module is looked for only; it is loaded (and SDL with it)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kiss/cnf_layout.h"
+#include "kiss/cnf_line_index.h"
 #include "kiss/cnf_syntax.h"
 #include "kiss/kiss_messages.h"
 #include "kiss/kiss_report.h"
@@ -166,6 +167,8 @@ void CnfReader::readLine(std::string_view line, CnfLineState& state) {
         case '%':
             header();
             parseKcfName(line);
+            if (index_ != nullptr && index_->paletteLines.size() < set_.paletteFiles.size())
+                index_->paletteLines.push_back(state.lineNumber);
             break;
         case '[':
             header();
@@ -207,6 +210,7 @@ void CnfReader::readLine(std::string_view line, CnfLineState& state) {
             state.inSetBlock = false;
             report_.line("");
             reportFindings(state.lineNumber, kUnknownKind);
+            if (index_ != nullptr) index_->ignoredLines.push_back(state.lineNumber);
             if (!isBlankLine(line)) keep();
             break;
     }

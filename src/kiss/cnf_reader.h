@@ -15,6 +15,7 @@ namespace quillon {
 class DosFiles;
 class KissReport;
 class SetModel;
+struct CnfLineIndex;
 
 // What the reader carries from one line to the next. The set index stops
 // growing at 10: an eleventh or later '$' line is parsed like any other but
@@ -47,6 +48,9 @@ class CnfReader {
   public:
     CnfReader(SetModel& set, KissReport& report, DosFiles& files)
         : set_(set), report_(report), files_(files) {}
+
+    // Where the lines go is also written to the index from now on (none: not at all).
+    void setLineIndex(CnfLineIndex* index) { index_ = index; }
 
     // Fills the set from the named CNF; progress marks and messages go to the
     // report. A failure to find or open the file is returned for the fatal exit.
@@ -84,6 +88,7 @@ class CnfReader {
     SetModel& set_;
     KissReport& report_;
     DosFiles& files_;
+    CnfLineIndex* index_ = nullptr;
 };
 
 }  // namespace quillon

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "kiss/cel_line_parser.h"
+#include "kiss/cnf_line_index.h"
 #include "kiss/cnf_reader.h"
 #include "kiss/set_line_parser.h"
 #include "kiss/set_model.h"
@@ -11,7 +12,11 @@ namespace quillon {
 bool CnfReader::parseCelLine(std::string_view line, std::uint32_t lineNumber) {
     cel_line::Result result = cel_line::parse(line);
     reportFindings(lineNumber, result.messages);
-    if (result.ignored()) return false;
+    if (result.ignored()) {
+        if (index_ != nullptr) index_->ignoredLines.push_back(lineNumber);
+        return false;
+    }
+    if (index_ != nullptr) index_->celLines.push_back(lineNumber);
     CelEntry* cel = set_.newCelEntry();
     *cel = std::move(*result.cel);
     set_.appendCel(0, cel);
@@ -30,6 +35,11 @@ void CnfReader::parseSetLine(std::string_view line, int start, CnfLineState& sta
             set_.positions.at(static_cast<int>(state.objectIndex + i), state.setIndex) =
                 result.positions[i];
         }
+    }
+    if (index_ != nullptr) {
+        index_->setLines.push_back({state.lineNumber, state.setIndex, state.objectIndex,
+                                    static_cast<std::uint32_t>(result.positions.size()),
+                                    start == 2});
     }
     state.objectIndex += static_cast<std::uint32_t>(result.positions.size());
 }

@@ -44,10 +44,10 @@ TEST(PlatformOptions, DoubleDashEndsThePlatformWords) {
 }
 
 TEST(PlatformOptions, RejectsUnknownAndMalformedWords) {
-    for (const Words& w :
-         {Words{"--bogus"}, Words{"--keys"}, Words{"--keys="}, Words{"--scale=0"},
-          Words{"--scale=17"}, Words{"--scale=2x"}, Words{"--windows"}, Words{"--final-wait=-1"},
-          Words{"--final-wait=3601"}, Words{"--final-wait="}}) {
+    for (const Words& w : {Words{"--bogus"}, Words{"--keys"}, Words{"--keys="}, Words{"--scale=0"},
+                           Words{"--scale=17"}, Words{"--scale=2x"}, Words{"--windows"},
+                           Words{"--final-wait=-1"}, Words{"--final-wait=3601"},
+                           Words{"--final-wait="}, Words{"--lang=fr"}, Words{"--lang="}}) {
         EXPECT_FALSE(splitCommandLine(w).error.empty()) << w[0];
     }
 }
@@ -55,6 +55,17 @@ TEST(PlatformOptions, RejectsUnknownAndMalformedWords) {
 TEST(PlatformOptions, HelpAndVersionAreFlags) {
     EXPECT_TRUE(splitCommandLine({"--help"}).options.help);
     EXPECT_TRUE(splitCommandLine({"--version"}).options.version);
+}
+
+TEST(PlatformOptions, CheckQuietAndLanguage) {
+    const SplitCommandLine s = splitCommandLine({"--check", "--quiet", "--lang=en", "SET.CNF"});
+    ASSERT_TRUE(s.error.empty());
+    EXPECT_TRUE(s.options.check);
+    EXPECT_TRUE(s.options.quiet);
+    EXPECT_EQ(s.options.language, LanguageRequest::english);
+    EXPECT_EQ(s.systemWords, (Words{"SET.CNF"}));
+    EXPECT_EQ(splitCommandLine({"--lang=ja"}).options.language, LanguageRequest::japanese);
+    EXPECT_EQ(splitCommandLine({}).options.language, LanguageRequest::unset);
 }
 
 struct ChoiceCase {

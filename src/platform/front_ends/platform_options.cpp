@@ -34,6 +34,16 @@ bool applyWord(std::string_view word, PlatformOptions& o, std::string& error) {
         o.frontEnd = FrontEndRequest::window;
     } else if (word == "--terminal") {
         o.frontEnd = FrontEndRequest::terminal;
+    } else if (word == "--check") {
+        o.check = true;
+    } else if (word == "--quiet") {
+        o.quiet = true;
+    } else if (valueOf(word, "--lang", value)) {
+        o.language = languageNamed(value);
+        if (o.language == LanguageRequest::unset) {
+            error = "--lang takes ja or en: " + std::string(word);
+            return false;
+        }
     } else if (word == "--help") {
         o.help = true;
     } else if (word == "--version") {
@@ -68,6 +78,12 @@ bool applyWord(std::string_view word, PlatformOptions& o, std::string& error) {
 
 }  // namespace
 
+LanguageRequest languageNamed(std::string_view name) {
+    if (name == "ja") return LanguageRequest::japanese;
+    if (name == "en") return LanguageRequest::english;
+    return LanguageRequest::unset;
+}
+
 SplitCommandLine splitCommandLine(const std::vector<std::string>& words) {
     SplitCommandLine out;
     bool platformWordsEnded = false;
@@ -97,6 +113,14 @@ std::string_view platformOptionsHelp() {
            "  --final-wait=SECONDS      window: how long a message the run ends with stays\n"
            "                            up unless a key is pressed (default 60; 0: none)\n"
            "  --font=FILE               Unifont .hex font of the window and the frame dump\n"
+           "  --check [CNF|FOLDER...]   no screen: check each CNF (a folder: each of its\n"
+           "                            CNFs; none: the one a start would read) and print\n"
+           "                            FILE:LINE: error|warning: text; exit code 0 no\n"
+           "                            error, 1 errors, 2 a CNF cannot be read\n"
+           "  --quiet                   with --check: print the errors only\n"
+           "  --lang=ja|en              language of the check's findings (default: the\n"
+           "                            environment variable QUILLON_LANG, else ja; the\n"
+           "                            locale's LANG does not choose)\n"
            "  --help                    this text\n"
            "  --version                 the program's version\n"
            "  --                        every later word goes to the program unchanged\n"

@@ -8,20 +8,26 @@
 
 namespace quillon {
 
+// The language asked for (--lang); unset: QUILLON_LANG decides, else Japanese.
+enum class LanguageRequest { unset, japanese, english };
+
 // Which front end the user asked for explicitly.
 enum class FrontEndRequest { automatic, window, terminal };
 
 struct PlatformOptions {
     FrontEndRequest frontEnd = FrontEndRequest::automatic;
-    std::optional<std::string> keysFile;      // --keys=FILE
-    std::optional<std::string> screenDump;    // --screen-dump=FILE
-    std::optional<std::string> frameDump;     // --frame-dump=FILE.png
-    std::optional<std::string> graphicsDump;  // --graphics-dump=FILE.png
-    int scale = 0;                            // --scale=N (1-16); 0: fit the display
-    int finalWait = 60;                       // --final-wait=SECONDS (0-3600)
-    std::optional<std::string> fontFile;      // --font=FILE
-    bool help = false;                        // --help
-    bool version = false;                     // --version
+    std::optional<std::string> keysFile;                // --keys=FILE
+    std::optional<std::string> screenDump;              // --screen-dump=FILE
+    std::optional<std::string> frameDump;               // --frame-dump=FILE.png
+    std::optional<std::string> graphicsDump;            // --graphics-dump=FILE.png
+    int scale = 0;                                      // --scale=N (1-16); 0: fit the display
+    int finalWait = 60;                                 // --final-wait=SECONDS (0-3600)
+    std::optional<std::string> fontFile;                // --font=FILE
+    bool check = false;                                 // --check: check the CNFs, no screen
+    bool quiet = false;                                 // --quiet: the check prints errors only
+    LanguageRequest language = LanguageRequest::unset;  // --lang=ja or --lang=en
+    bool help = false;                                  // --help
+    bool version = false;                               // --version
 };
 
 // The command line split into the platform's options and the system's words.
@@ -34,6 +40,9 @@ struct SplitCommandLine {
 // Every word beginning with "--" belongs to the platform; a lone "--" ends
 // the platform's words (all later words go to the system unchanged).
 SplitCommandLine splitCommandLine(const std::vector<std::string>& words);
+
+// The language of a --lang value or of QUILLON_LANG ("ja", "en"); unset for any other.
+LanguageRequest languageNamed(std::string_view name);
 
 // The text of --help before the key mapping and the system's usage text (UTF-8).
 std::string_view platformOptionsHelp();

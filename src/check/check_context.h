@@ -1,0 +1,62 @@
+// What every family of the CNF check looks at: the set as the editor reads it, its lines and files.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/cel_facts.h"
+#include "check/finding.h"
+#include "kiss/cnf_line_index.h"
+
+namespace quillon {
+
+class DosFiles;
+class SetModel;
+
+class CheckContext {
+  public:
+    CheckContext(const SetModel& theSet, const CnfLineIndex& theIndex,
+                 const std::vector<std::string>& theLines, const DosFiles& theFiles,
+                 CheckLanguage theLanguage, bool utf8)
+        : set(theSet),
+          index(theIndex),
+          lines(theLines),
+          files(theFiles),
+          language(theLanguage),
+          utf8_(utf8) {}
+
+    const SetModel& set;
+    const CnfLineIndex& index;
+    const std::vector<std::string>& lines;  // every line of the file, whole
+    const DosFiles& files;
+    const CheckLanguage language;
+    Findings findings;
+
+    // Adds a finding about a line.
+    void add(std::uint32_t line, Severity severity, CheckMsg message,
+             std::vector<std::string> words = {});
+    // The text of a message in the check's language (a reason, say).
+    std::string text(CheckMsg message) const { return checkText(language, message); }
+    // A text of the file (a name, a token) as UTF-8 for a finding.
+    std::string word(std::string_view bytes) const;
+    // The facts of a cel file, read once per name as DOS compares names.
+    const CelFacts& cel(std::string_view name);
+    // The palettes of a palette file: 0 when it does not read.
+    int palettesOf(std::string_view name);
+
+  private:
+    bool utf8_;
+    std::map<std::string, CelFacts> cels_;
+    std::map<std::string, int> palettes_;
+};
+
+// The families of findings, each over the whole set.
+void findLineFindings(CheckContext& check);
+void findCelFindings(CheckContext& check);
+void findPaletteFileFindings(CheckContext& check);
+void findPositionFindings(CheckContext& check);
+
+}  // namespace quillon

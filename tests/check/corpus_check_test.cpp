@@ -1,0 +1,56 @@
+// The CNF check over the real sets: no error in a set that viewers load, and every finding kept
+// as a golden file, so that a change in what the check says is seen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "check/cnf_check.h"
+#include "platform/dos/dos_files.h"
+#include "platform/dos/dos_name.h"
+#include "support/golden.h"
+
+namespace quillon {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSets = fs::path(QUILLON_CORPUS_DIR) / "sets";
+
+// The CNF files of a folder as the host names them, in byte order.
+std::vector<std::string> cnfsIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 4 && dos_name::sameIgnoringCase(name.substr(name.size() - 4), ".cnf"))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(CorpusCheck, RealSetsHaveNoErrorsAndTheirFindingsAreKept) {
+    if (!fs::exists(kSets)) GTEST_SKIP() << "no corpus at " << kSets;
+    for (const auto& set : fs::directory_iterator(kSets)) {
+        if (!set.is_directory()) continue;
+        const std::string setName = set.path().filename().string();
+        SCOPED_TRACE(setName);
+        DosFiles files(set.path().string());
+        std::string out;
+        for (const std::string& cnf : cnfsIn(set.path())) {
+            const CheckedCnf checked = checkCnf(files, cnf, CheckLanguage::english);
+            ASSERT_TRUE(checked.read) << cnf;
+            for (const Finding& f : checked.findings) {
+                out += cnf + ":" + std::to_string(f.line) + ": " +
+                       (f.severity == Severity::error ? "error" : "warning") + ": " + f.text + "\n";
+                EXPECT_NE(f.severity, Severity::error) << cnf << ":" << f.line << ": " << f.text;
+            }
+        }
+        test::expectGolden("tests/check/golden/" + setName + ".txt", out);
+    }
+}
+
+}  // namespace
+}  // namespace quillon
