@@ -67,21 +67,16 @@ SaveResult CnfWriter::save() {
 bool CnfWriter::takesSetFile(const std::string& output) const {
     if (set_files::outputTakesSetFile(set_, output)) return true;
     // The same names spelled otherwise (a command-line name with a directory
-    // that is the set's own folder): compared on disk.
-    const std::string backup = set_files::backupName(output);
-    auto taken = [&](std::string_view name) {
-        return files_.sameEntry(output, PathScope::Any, name, PathScope::Local) ||
-               files_.sameEntry(backup, PathScope::Any, name, PathScope::Local);
-    };
+    // that is the set's own folder): compared on disk, the output and the
+    // backup each once against every name of the set.
+    std::vector<std::string_view> names;
     for (const CelColumn& column : set_.columns) {
-        for (const CelEntry* e = column.first; e != nullptr; e = e->next) {
-            if (taken(e->name)) return true;
-        }
+        for (const CelEntry* e = column.first; e != nullptr; e = e->next) names.push_back(e->name);
     }
-    for (const std::string& palette : set_.paletteFiles) {
-        if (taken(palette)) return true;
-    }
-    return !set_.kcfName.empty() && taken(set_.kcfName);
+    names.insert(names.end(), set_.paletteFiles.begin(), set_.paletteFiles.end());
+    if (!set_.kcfName.empty()) names.push_back(set_.kcfName);
+    return files_.sameEntryAsAny(output, PathScope::Any, names) ||
+           files_.sameEntryAsAny(set_files::backupName(output), PathScope::Any, names);
 }
 
 std::string CnfWriter::writeTemporary(const std::string& output, const std::string& text) {

@@ -45,14 +45,21 @@ bool takesSetFile(const SetModel& set, std::string_view celName) {
 }
 
 bool outputTakesSetFile(const SetModel& set, std::string_view output) {
+    // The output and its backup folded once, each name of the set once.
+    const std::string names[] = {dos_name::folded(output), dos_name::folded(backupName(output))};
+    auto taken = [&names](std::string_view name) {
+        if (name.size() != names[0].size() && name.size() != names[1].size()) return false;
+        const std::string f = dos_name::folded(name);
+        return f == names[0] || f == names[1];
+    };
     for (const CelColumn& column : set.columns) {
         for (const CelEntry* e = column.first; e != nullptr; e = e->next) {
-            if (sameOrBackup(output, e->name)) return true;
+            if (taken(e->name)) return true;
         }
     }
-    if (!set.kcfName.empty() && sameOrBackup(output, set.kcfName)) return true;
+    if (!set.kcfName.empty() && taken(set.kcfName)) return true;
     for (const std::string& palette : set.paletteFiles) {
-        if (sameOrBackup(output, palette)) return true;
+        if (taken(palette)) return true;
     }
     return false;
 }

@@ -157,6 +157,52 @@ TEST_F(DosFilesTest, NamesResolveExactThenWithoutCaseThenHidden) {
     EXPECT_EQ(found[0].attributes, FileAttr::archive);
 }
 
+// One look at the folder for a whole list of names says what sameEntry says
+// for any of them: names in another case, hidden, UTF-8 or raw CP932 on disk,
+// a second name of the file, and not a link to it or a file elsewhere.
+TEST_F(DosFilesTest, SameEntryAsAnyAgreesWithSameEntryForEachName) {
+    file("A.CEL");
+    file(".HID.CEL");
+    file("low.cel");
+    file("表示.CEL");
+    file("\x83\x41.CEL");
+    file("B.CEL");
+    ASSERT_EQ(::link((base_ + "/B.CEL").c_str(), (base_ + "/LINK.CNF").c_str()), 0);
+    ASSERT_EQ(::symlink("A.CEL", (base_ + "/SYM.CEL").c_str()), 0);
+    fs::create_directory(base_ + "/SUB");
+    file("SUB/A.CEL");
+    DosFiles dos(base_);
+
+    struct Case {
+        std::string target;
+        std::vector<std::string> names;
+        bool same;
+    };
+    const Case cases[] = {
+        {"./A.CEL", {"X.CEL", "a.cel"}, true},
+        {"SUB/../hid.cel", {"A.CEL", "HID.CEL"}, true},
+        {"./LOW.CEL", {"A.CEL", "LOW.CEL"}, true},
+        {"./" + cp932::fromUtf8("表示.cel"), {cp932::fromUtf8("表示.CEL")}, true},
+        {"./\x83\x41.cel", {"\x83\x41.CEL"}, true},
+        {"LINK.CNF", {"A.CEL", "b.cel"}, true},
+        {"./B.CEL", {"link.cnf"}, true},
+        {"./A.CEL", {"SYM.CEL", "SUB/A.CEL", "../set/A.CEL"}, false},
+        {"SUB/A.CEL", {"A.CEL", "a.cel"}, false},
+        {"./NONE.CEL", {"NONE.CEL"}, false},
+        {"./A.CEL", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const std::vector<std::string_view> names(c.names.begin(), c.names.end());
+        EXPECT_EQ(dos.sameEntryAsAny(c.target, PathScope::Any, names), c.same);
+        bool any = false;
+        for (const std::string& n : c.names) {
+            any = any || dos.sameEntry(c.target, PathScope::Any, n, PathScope::Local);
+        }
+        EXPECT_EQ(any, c.same) << "the answer of sameEntry name by name";
+    }
+}
+
 TEST_F(DosFilesTest, LocalScopeRefusesPathsDrivesAndParent) {
     test::writeHostFile(root_ / "x", "outside");
     fs::create_directory(base_ + "/a");

@@ -76,11 +76,12 @@ std::vector<DiskEntry> listDirectory(const std::string& dir) {
     std::vector<DiskEntry> out;
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr) return out;
+    cp932::Encoder encoder;
     while (const dirent* e = ::readdir(d)) {
         const std::string onDisk = e->d_name;
         if (onDisk == "." || onDisk == "..") continue;
         DiskEntry entry;
-        if (!dos_name::fromDisk(onDisk, entry.name)) continue;
+        if (!dos_name::fromDisk(onDisk, entry.name, encoder)) continue;
         entry.onDisk = onDisk;
         out.push_back(std::move(entry));
     }
@@ -202,6 +203,51 @@ Resolved resolve(const std::string& base, std::string_view name, PathScope scope
     r.path = join(r.dir, best->onDisk);
     r.hidden = best->onDisk.front() == '.';
     return r;
+}
+
+// True when two host paths are one directory.
+bool sameDirectory(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// The folded forms under which a Local name could resolve to the entry on
+// disk at `onDisk`: its bytes, its CP932 name, each also without the leading
+// dot of a hidden name.
+void addFoldedForms(const std::string& onDisk, std::vector<std::string>& keys) {
+    std::string cp932Name;
+    for (const std::string& form :
+         {onDisk, dos_name::fromDisk(onDisk, cp932Name) ? cp932Name : onDisk}) {
+        keys.push_back(dos_name::folded(form));
+        if (form.size() > 1 && form.front() == '.')
+            keys.push_back(dos_name::folded(form.substr(1)));
+    }
+}
+
+// The folded forms of every name the found entry `r` (whose status is `st`)
+// has in the base directory: its own name when it lies there, and for a file
+// of several names the entries of one listing that are the same file.
+std::vector<std::string> namesInBase(const std::string& base, const Resolved& r,
+                                     const struct stat& st) {
+    std::vector<std::string> keys;
+    if (sameDirectory(r.dir, base)) addFoldedForms(r.path.substr(r.path.rfind('/') + 1), keys);
+    if (st.st_nlink <= 1 || S_ISDIR(st.st_mode)) return keys;
+    DIR* d = ::opendir(base.c_str());
+    if (d == nullptr) return keys;
+    while (const dirent* e = ::readdir(d)) {
+        if (e->d_ino != st.st_ino) continue;
+        const std::string onDisk = e->d_name;
+        struct stat other {};
+        if (::lstat(join(base, onDisk).c_str(), &other) == 0 && other.st_dev == st.st_dev &&
+            other.st_ino == st.st_ino) {
+            addFoldedForms(onDisk, keys);
+        }
+    }
+    ::closedir(d);
+    return keys;
 }
 
 // Resolves both names of a pair, the first first (see ResolvedPair).
@@ -530,6 +576,26 @@ bool DosFiles::sameEntry(std::string_view a, PathScope scopeA, std::string_view 
     struct stat sb {};
     return ::lstat(ra.path.c_str(), &sa) == 0 && ::lstat(rb.path.c_str(), &sb) == 0 &&
            sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool DosFiles::sameEntryAsAny(std::string_view name, PathScope scope,
+                              std::span<const std::string_view> localNames) const {
+    const Resolved r = resolve(base_, name, scope);
+    struct stat st {};
+    if (r.result != IoResult::ok || !r.found || ::lstat(r.path.c_str(), &st) != 0) return false;
+    const std::vector<std::string> keys = namesInBase(base_, r, st);
+    if (keys.empty()) return false;
+    // Only a name that folds like one of the entry's names can resolve to it;
+    // those few are checked on disk, each once.
+    std::vector<std::string_view> checked;
+    for (const std::string_view local : localNames) {
+        if (!isLocalName(local)) continue;
+        if (std::find(keys.begin(), keys.end(), dos_name::folded(local)) == keys.end()) continue;
+        if (std::find(checked.begin(), checked.end(), local) != checked.end()) continue;
+        checked.push_back(local);
+        if (sameEntry(name, scope, local, PathScope::Local)) return true;
+    }
+    return false;
 }
 
 int DosFiles::createFile(std::string_view name, std::string_view bytes, PathScope scope) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,6 +131,13 @@ class DosFiles {
     // file under names spelled differently, such as "./A.CEL" and "A.CEL").
     bool sameEntry(std::string_view a, PathScope scopeA, std::string_view b,
                    PathScope scopeB) const;
+    // True when any of the Local names stands for the same existing entry as
+    // `name` (as sameEntry would say for each). The names that entry has in
+    // the base directory are found once (the folder is listed only for a file
+    // of several names) and the list is compared with them in memory, so a
+    // long list costs the disk no more than a short one.
+    bool sameEntryAsAny(std::string_view name, PathScope scope,
+                        std::span<const std::string_view> localNames) const;
 
     // Creates a file under a name that is free (never over an existing entry,
     // never through a symbolic link) with the mode of an ordinary new file,

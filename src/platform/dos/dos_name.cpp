@@ -98,6 +98,14 @@ bool isDeviceName(std::string_view base) {
            b[3] <= '9';
 }
 
+// True when every byte is ASCII: UTF-8 and CP932 spell such a text alike.
+bool isAscii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // A "." that is not the one separator (a second one, or one inside a
@@ -143,11 +151,20 @@ bool matches(std::string_view pattern, std::string_view name) {
 }
 
 bool fromDisk(std::string_view onDisk, std::string& name) {
-    if (!utf8::isValid(onDisk)) {
+    if (isAscii(onDisk) || !utf8::isValid(onDisk)) {
         name.assign(onDisk);
         return true;
     }
     return cp932::fromUtf8Exact(onDisk, name);
+}
+
+bool fromDisk(std::string_view onDisk, std::string& name, cp932::Encoder& encoder) {
+    name.clear();
+    if (isAscii(onDisk) || !utf8::isValid(onDisk)) {
+        name.assign(onDisk);
+        return true;
+    }
+    return encoder.convert(onDisk, name);
 }
 
 std::string toDisk(std::string_view name) {

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace quillon::cp932 {
+class Encoder;
+}
+
 namespace quillon::dos_name {
 
 // The longest file name, with its path, that the program keeps or opens:
@@ -33,8 +37,12 @@ bool hasControlByte(std::string_view name);
 bool matches(std::string_view pattern, std::string_view name);
 
 // The CP932 name of an entry on disk: a valid UTF-8 name converted (false
-// when it has no CP932 form), other bytes taken as raw CP932.
+// when it has no CP932 form), other bytes taken as raw CP932. An ASCII name
+// is its own CP932 name and needs no converter.
 bool fromDisk(std::string_view onDisk, std::string& name);
+// The same through a converter held open by the caller (for the many names of
+// one directory listing).
+bool fromDisk(std::string_view onDisk, std::string& name, cp932::Encoder& encoder);
 
 // The on-disk form of a new CP932 name: UTF-8 when it converts and reads
 // back as the same name, else the raw bytes.
