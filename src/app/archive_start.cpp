@@ -57,6 +57,11 @@ bool openSetArchive(ConsolePort& console, DosFiles& files, CommandLine& line) {
     const UnpackResult result =
         unpackSetByModule(files.hostPath(line.cnfFile1, PathScope::Any), progress);
     console.newLine();
+    for (const std::string& leftover : result.leftovers) {
+        console.write(shown(folderName(leftover)));
+        console.write(archiveMsg(ArchiveMsg::leftoverSuffix));
+        console.newLine();
+    }
     for (const RefusedMember& m : result.refused) {
         console.write(shown(m.name));
         console.write(archiveMsg(ArchiveMsg::memberSeparator));

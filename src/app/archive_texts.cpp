@@ -15,6 +15,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(ArchiveMsg::coun
     "に展開しました。",
     "は展開済みです。そのまま使います。",
     " : ",
+    "は前回の展開が途中で残したフォルダです。削除しました。",
 };
 
 // In UnpackFailure order.

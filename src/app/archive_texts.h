@@ -16,6 +16,7 @@ enum class ArchiveMsg {
     unpackedSuffix,   // after the new folder's name
     reusedSuffix,     // after the name of a folder that already held the same files
     memberSeparator,  // between a member's name and its problem
+    leftoverSuffix,   // after the name of a partial folder a killed unpack left, now removed
     count
 };
 

@@ -7,13 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 
 #include "archive/member_name.h"
+#include "archive/partial_folder.h"
 
 namespace quillon {
 
@@ -158,14 +158,8 @@ bool holdsSameFiles(const std::string& hostFolder, const UnpackedTree& tree) {
            folders == e.folders.size();
 }
 
-bool writeNewFolder(const std::string& hostFolder, const UnpackedTree& tree, bool& existed) {
-    existed = false;
-    if (::mkdir(hostFolder.c_str(), 0755) != 0) {
-        existed = errno == EEXIST;
-        return false;
-    }
+bool writeIntoFolder(const std::string& hostFolder, const UnpackedTree& tree) {
     Undo undo;
-    undo.folder(hostFolder);
     std::set<std::string> made{hostFolder};
     bool ok = true;
     for (const auto& f : tree.folders) ok = ok && ensureParents(hostFolder, f, false, made, undo);
@@ -179,14 +173,25 @@ bool writeNewFolder(const std::string& hostFolder, const UnpackedTree& tree, boo
 
 PlacedSet placeSet(const std::string& besideFolder, const std::string& stem,
                    const UnpackedTree& tree) {
+    // The set is written once, into a partial folder of its own, and takes
+    // the first free name in one step: a folder of the set's name is always
+    // the whole set.
+    PartialFolder partial;
+    bool written = false;
     for (int n = 1; n <= kMaxNumber; ++n) {
         const std::string name = n == 1 ? stem : stem + "-" + std::to_string(n);
         const std::string path = besideFolder.empty() ? name : besideFolder + "/" + name;
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0) {
-            bool existed = false;
-            if (writeNewFolder(path, tree, existed)) return PlacedSet{true, path, false};
-            if (!existed) return PlacedSet{};
+            if (!written) {
+                if (!partial.make(besideFolder, stem) || !writeIntoFolder(partial.path(), tree)) {
+                    return PlacedSet{};
+                }
+                written = true;
+            }
+            const MoveResult moved = partial.moveTo(path);
+            if (moved == MoveResult::moved) return PlacedSet{true, path, false};
+            if (moved == MoveResult::failed) return PlacedSet{};
             // Another process made it meanwhile: it is looked at like any other.
             if (::lstat(path.c_str(), &st) != 0) continue;
         }

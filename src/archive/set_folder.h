@@ -31,15 +31,15 @@ struct PlacedSet {
 // makes it another folder).
 bool holdsSameFiles(const std::string& hostFolder, const UnpackedTree& tree);
 
-// Writes the tree into a folder that does not exist yet, creating it; false
-// when the folder exists (nothing is touched then) or writing fails, in which
-// case everything it created is removed again. Files are created exclusively
-// and never through a link, so nothing on disk is overwritten.
-bool writeNewFolder(const std::string& hostFolder, const UnpackedTree& tree, bool& existed);
+// Writes the tree into an existing empty folder; false when writing fails,
+// in which case everything it created is removed again. Files are created
+// exclusively and never through a link, so nothing on disk is overwritten.
+bool writeIntoFolder(const std::string& hostFolder, const UnpackedTree& tree);
 
 // Puts the tree beside the archive in the folder named `stem`, or the first
-// of stem-2, stem-3, ... stem-999 that either does not exist (it is created
-// and written) or already holds the same files (it is used as it is).
+// of stem-2, stem-3, ... stem-999 that either does not exist (the tree is
+// written into a partial folder, which then takes that name in one step) or
+// already holds the same files (it is used as it is).
 PlacedSet placeSet(const std::string& besideFolder, const std::string& stem,
                    const UnpackedTree& tree);
 

@@ -8,6 +8,7 @@
 
 #include "archive/archive_reader.h"
 #include "archive/member_name.h"
+#include "archive/partial_folder.h"
 #include "archive/set_folder.h"
 #include "platform/dos/dos_name.h"
 
@@ -56,6 +57,9 @@ UnpackResult unpackSet(const std::string& archiveHostPath, UnpackProgress& progr
         result.failure = UnpackFailure::missing;
         return result;
     }
+    std::string beside, stem;
+    besideAndStem(archiveHostPath, beside, stem);
+    result.leftovers = removeLeftoverFolders(beside, stem);
     std::unique_ptr<ArchiveReader> reader = openArchive(archiveHostPath);
     std::vector<ArchiveMember> members;
     const ListResult listed =
@@ -111,8 +115,6 @@ UnpackResult unpackSet(const std::string& archiveHostPath, UnpackProgress& progr
         return result;
     }
 
-    std::string beside, stem;
-    besideAndStem(archiveHostPath, beside, stem);
     const PlacedSet placed = placeSet(beside, stem, tree);
     if (!placed.ok) {
         result.failure = UnpackFailure::cannotWrite;

@@ -36,13 +36,16 @@ struct UnpackResult {
     std::string folder;                  // host path of the set's folder
     std::string startFolder;             // host path of the folder holding the CNF (or the cels)
     bool reused = false;                 // the folder existed with the same files
+    std::vector<std::string>
+        leftovers;  // partial folders a killed unpack left, removed (host names)
 };
 
 // Unpacks the archive at the host path. Nothing is written before the whole
 // archive has been read: the limits, the names and every member's data are
 // checked first, and on any failure nothing is left behind. Members that are
 // not set files (CNF, cel, palette) and cannot be unpacked are left out and
-// listed in `refused`; the archive itself is only read.
+// listed in `refused`; the archive itself is only read. Partial folders that
+// an earlier unpack of the archive left when it was killed are removed first.
 UnpackResult unpackSet(const std::string& archiveHostPath, UnpackProgress& progress);
 
 // The folder beside the archive and the name of the new folder: the

@@ -2,7 +2,10 @@
 // existing-folder rules.
 #include "archive/set_unpacker.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -422,6 +425,45 @@ TEST(SetUnpacker, AFailedWriteLeavesNothingBehind) {
     std::filesystem::permissions(readOnly.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(denied.failure, UnpackFailure::cannotWrite);
     EXPECT_EQ(listTree(readOnly.path()).size(), 1u);
+}
+
+TEST(SetUnpacker, PartialFoldersOfKilledUnpacksAreRemovedAndALiveOneIsKept) {
+    TempDir dir;
+    dir.write("KEEP.TXT", "outside");
+    // What a killed unpack leaves: files, a folder, a link to a file outside.
+    std::filesystem::create_directories(dir.at(".SET.unpacking-a1B2c3/SUB"));
+    dir.write(".SET.unpacking-a1B2c3/SUB/A.CEL", "a");
+    std::filesystem::create_symlink(dir.at("KEEP.TXT"), dir.at(".SET.unpacking-a1B2c3/LINK"));
+    std::filesystem::create_directory(dir.at(".SET.unpacking-zzzzzz"));
+    // One another unpack is writing (it holds the lock), and names that are no partial folder of
+    // this archive's.
+    std::filesystem::create_directory(dir.at(".SET.unpacking-LiVe00"));
+    const int lock = ::open(dir.at(".SET.unpacking-LiVe00").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    for (const char* other :
+         {".SETX.unpacking-a1B2c3", ".SET.unpacking-a1B2c3d", "SET.unpacking-abcdef"})
+        std::filesystem::create_directory(dir.at(other));
+    std::filesystem::create_symlink(dir.path(), dir.at(".SET.unpacking-linked"));
+
+    const UnpackResult r = unpackBytes(dir, "SET.LZH", lzhArchive({lzh("KISS.CNF", kCnf)}));
+    ::close(lock);
+    ASSERT_EQ(r.failure, UnpackFailure::none);
+    EXPECT_EQ(r.leftovers,
+              (std::vector<std::string>{".SET.unpacking-a1B2c3", ".SET.unpacking-zzzzzz"}));
+    const std::map<std::string, std::string> kept = {
+        {"KEEP.TXT", "outside"},
+        {"SET.LZH", test::readHostFile(dir.at("SET.LZH"))},
+        {"SET", "<dir>"},
+        {"SET/KISS.CNF", kCnf},
+        {".SET.unpacking-LiVe00", "<dir>"},
+        {".SETX.unpacking-a1B2c3", "<dir>"},
+        {".SET.unpacking-a1B2c3d", "<dir>"},
+        {"SET.unpacking-abcdef", "<dir>"},
+    };
+    // A link of that name is no folder of ours: it stays, and what it points to.
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.at(".SET.unpacking-linked")));
+    std::filesystem::remove(dir.at(".SET.unpacking-linked"));
+    EXPECT_EQ(listTree(dir.path()), kept);
 }
 
 TEST(SetUnpacker, AMissingArchiveAndAFileOfAnotherKind) {
