@@ -58,5 +58,6 @@ void findLineFindings(CheckContext& check);
 void findCelFindings(CheckContext& check);
 void findPaletteFileFindings(CheckContext& check);
 void findPositionFindings(CheckContext& check);
+void findFkissFindings(CheckContext& check);
 
 }  // namespace quillon

@@ -31,8 +31,6 @@ constexpr std::array<Texts, static_cast<std::size_t>(CheckMsg::count)> kTexts{{
     {"FKiSS が名前を挙げる #{1} のセルはありません", "FKiSS names object #{1}, which no cel has"},
     {"FKiSS が名前を挙げる \"{1}\" のセル行はありません",
      "FKiSS names cel \"{1}\", which no cel line names"},
-    {"FKiSS が名前を挙げる \"{1}\" のファイルがありません",
-     "FKiSS names cel \"{1}\", which is no file"},
     {"位置 {1} (オブジェクト {2}、セット {3}) が読めません",
      "position {1} (object {2}, set {3}) cannot be read"},
     {"$ の後のパレットグループ \"{1}\" が読めません",

@@ -22,7 +22,6 @@ enum class CheckMsg {
     noPaletteFile,        // {1} cel file (a palette cel, and the CNF names no palette file)
     objectRefMissing,     // {1} object number
     celRefMissing,        // {1} cel name
-    celRefNoFile,         // {1} cel name
     badPosition,          // {1} token, {2} object, {3} set
     badGroup,             // {1} the text after '$'
     notDosName,           // {1} name

@@ -69,6 +69,7 @@ CheckedCnf checkCnf(DosFiles& files, std::string_view cnfName, CheckLanguage lan
     findPaletteFileFindings(check);
     findCelFindings(check);
     findPositionFindings(check);
+    findFkissFindings(check);
     std::stable_sort(check.findings.begin(), check.findings.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
     out.findings = std::move(check.findings);

@@ -119,6 +119,12 @@ std::vector<Case> cases() {
          "%A.KCF\n#0 A.CEL :0 1\n$2 1,1\n$1 1,1\n",
          {{"A.KCF", headedKcf(2)}, cel},
          {"3: warning: set 0 uses palette group 2, beyond the 2 palettes of A.KCF"}},
+        {"FKiSS references to nothing, in the code part only",
+         "%A.KCF\n#0 A.CEL :0\n$0 1,1\n;@EventHandler\n;@press(#0) unmap(#3) map(\"a.cel\")\n"
+         ";@press(\"b.cel\") sound(\"x.wav\") ; comment #4 \"c.cel\"\n; #5 \"d.cel\"\n",
+         {kcf, cel},
+         {"5: error: FKiSS names object #3, which no cel has",
+          "6: error: FKiSS names cel \"b.cel\", which no cel line names"}},
         {"long lines, lines in two encodings, lines not read",
          "%A.KCF\n#0 A.CEL :0 ;" + std::string(300, 'x') +
              "\n; \xe3\x81\x82\n; \xe3\x81\x84\n; \x82\xa0\nfoo\n#x\n$0 1,1\n",

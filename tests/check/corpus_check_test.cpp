@@ -19,6 +19,14 @@ namespace fs = std::filesystem;
 
 const fs::path kSets = fs::path(QUILLON_CORPUS_DIR) / "sets";
 
+// The errors the real sets do have, each read by hand: FKiSS lines that name objects no cel line
+// of the CNF has (neither 612 nor 412 is on any line, commented out or not), so the viewer's
+// menu entry and the press event they name can never be met.
+const std::vector<std::string> kTrueErrors = {
+    "BathTime_UltraKiss.cnf:85: error: FKiSS names object #612, which no cel has",
+    "BathTime_UltraKiss.cnf:90: error: FKiSS names object #412, which no cel has",
+};
+
 // The CNF files of a folder as the host names them, in byte order.
 std::vector<std::string> cnfsIn(const fs::path& folder) {
     std::vector<std::string> names;
@@ -31,7 +39,7 @@ std::vector<std::string> cnfsIn(const fs::path& folder) {
     return names;
 }
 
-TEST(CorpusCheck, RealSetsHaveNoErrorsAndTheirFindingsAreKept) {
+TEST(CorpusCheck, RealSetsHaveNoFalseErrorsAndTheirFindingsAreKept) {
     if (!fs::exists(kSets)) GTEST_SKIP() << "no corpus at " << kSets;
     for (const auto& set : fs::directory_iterator(kSets)) {
         if (!set.is_directory()) continue;
@@ -43,9 +51,15 @@ TEST(CorpusCheck, RealSetsHaveNoErrorsAndTheirFindingsAreKept) {
             const CheckedCnf checked = checkCnf(files, cnf, CheckLanguage::english);
             ASSERT_TRUE(checked.read) << cnf;
             for (const Finding& f : checked.findings) {
-                out += cnf + ":" + std::to_string(f.line) + ": " +
-                       (f.severity == Severity::error ? "error" : "warning") + ": " + f.text + "\n";
-                EXPECT_NE(f.severity, Severity::error) << cnf << ":" << f.line << ": " << f.text;
+                const std::string line = cnf + ":" + std::to_string(f.line) + ": " +
+                                         (f.severity == Severity::error ? "error" : "warning") +
+                                         ": " + f.text;
+                out += line + "\n";
+                if (f.severity == Severity::error) {
+                    EXPECT_NE(std::find(kTrueErrors.begin(), kTrueErrors.end(), line),
+                              kTrueErrors.end())
+                        << line;
+                }
             }
         }
         test::expectGolden("tests/check/golden/" + setName + ".txt", out);
