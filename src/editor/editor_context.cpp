@@ -65,6 +65,11 @@ void Editor::clearMessage() {
     screen.prompt.clear();
 }
 
+void Editor::tellCount(EdMsg prefix, std::size_t count, EdMsg suffix) {
+    if (count == 0) return;
+    show(edMsg(prefix) + std::to_string(count) + edMsg(suffix), PromptKind::NoWait);
+}
+
 // A value held whole may be wider than its field (a screen size "1000,600",
 // a comment of a text box): the field shows it cut to whole characters. Taken
 // back as shown, it keeps its whole value, so that looking at a value with

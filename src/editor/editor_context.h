@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "editor/editor_messages.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/key_code.h"
 #include "ui/prompt_line.h"
@@ -52,6 +53,8 @@ class Editor : public EditorServices, public CloseRule {
     // and YesNo (a blank for NoWait).
     std::uint8_t show(std::string_view message, PromptKind kind);
     void clearMessage();
+    // Shows prefix, the count and suffix (NoWait) when the count is not 0.
+    void tellCount(EdMsg prefix, std::size_t count, EdMsg suffix);
 
     // The common text input: shows the prompt (NoWait), edits text in the
     // field at (x, y) of the given width; true when RET ended the input.

@@ -42,6 +42,15 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(EdMsg::count)> k
     "FKiSS 等の ",
     " 行はそのまま保存します。",
     "その名前は出力CNF fileにできません。",
+    "セルのないオブジェクトを指す FKiSS の参照 ",
+    " 個はそのままです。",
+    "元のオブジェクト番号を指す FKiSS の参照が ",
+    " 個残っています。",
+    "FKiSS の参照 ",
+    " 個と他の CNF file ",
+    " 個の名前も変更しました。",
+    "このセルを使う FKiSS の行が ",
+    " 行あります。削除しますか？[Y/N]",
 };
 
 }  // namespace

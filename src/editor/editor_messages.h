@@ -39,6 +39,15 @@ enum class EdMsg {
     keptLinesPrefix,
     keptLinesSuffix,
     outputNameRefused,
+    keptReferencesPrefix,
+    keptReferencesSuffix,
+    oldNumberReferencesPrefix,
+    oldNumberReferencesSuffix,
+    renamedAlsoPrefix,
+    renamedAlsoMiddle,
+    renamedAlsoSuffix,
+    deleteUsedPrefix,
+    deleteUsedSuffix,
     count
 };
 

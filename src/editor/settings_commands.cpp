@@ -6,9 +6,9 @@
 #include "editor/edit_record.h"
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
-#include "editor/renumbering.h"
 #include "editor/typed_text.h"
 #include "gfx/palette_bank.h"
+#include "kiss/renumbering.h"
 #include "kiss/set_file_names.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
@@ -100,14 +100,16 @@ void editOutputCnfName(Editor& ed, int) {
 
 // The left column becomes the active one, out of block mode. When the right
 // column was active, the status panel and celChanged follow the change of
-// column as after any other change of the active column.
+// column as after any other change of the active column. FKiSS references
+// follow their objects; those naming an object no cel has are counted on the
+// message line.
 void renumberCommand(Editor& ed, int) {
     const EditRecord record(ed, EditKind::renumber, SetPart::allCels | SetPart::positions);
     if (!ed.set.columns[1].empty()) {
         ed.show(edMsg(EdMsg::moveAllLeftBeforeRenumber), PromptKind::AnyKey);
         return;
     }
-    renumberObjects(ed.set);
+    const Renumbering done = renumberObjects(ed.set);
     const bool columnChanged = ed.state.activeColumn != 0;
     ed.state.setActiveColumn(0);
     ed.state.blockOn[0] = false;
@@ -118,6 +120,7 @@ void renumberCommand(Editor& ed, int) {
         ed.screen.status.draw();
         ed.state.celChanged = true;
     }
+    ed.tellCount(EdMsg::keptReferencesPrefix, done.referencesKept, EdMsg::keptReferencesSuffix);
 }
 
 }  // namespace quillon

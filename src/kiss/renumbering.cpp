@@ -1,5 +1,6 @@
-// Renumbering of all objects by their place in the left column, positions following.
-#include "editor/renumbering.h"
+// Renumbering of all objects by their place in the left column, positions and FKiSS references
+// following.
+#include "kiss/renumbering.h"
 
 #include <map>
 
@@ -32,31 +33,45 @@ void takePositions(PositionTable& fresh, const PositionTable& old, int oldNo, in
 // may just have received: two objects would merge. Such a member takes its
 // own place as number instead (no other cel gets that place), with its old
 // object's positions; further members of the same head share that number.
-void renumberObjects(SetModel& set) {
+//
+// An old number maps to the new number of the first cel that had it, in the
+// order numbers are given: the references of an object follow its head.
+Renumbering renumberObjects(SetModel& set) {
+    Renumbering result;
+    set_refs::NumberMap& map = result.newNumbers;
     PositionTable fresh;
     std::uint32_t place = 0;
     for (CelEntry* e = set.columns[0].first; e != nullptr; e = e->next, ++place) {
         if (e->flags != 0) continue;
         const std::uint16_t newNo = placeNumber(place);
         takePositions(fresh, set.positions, e->objectNo, newNo);
+        map.try_emplace(e->objectNo, newNo);
         e->objectNo = newNo;
     }
     std::map<const CelEntry*, std::uint16_t> skippedHeads;
     place = 0;
     for (CelEntry* e = set.columns[0].first; e != nullptr; e = e->next, ++place) {
-        if (e->flags != CelFlag::splitMember || e->groupHead == nullptr) continue;
+        if (e->flags != CelFlag::splitMember) continue;
+        if (e->groupHead == nullptr) {
+            map.try_emplace(e->objectNo, e->objectNo);
+            continue;
+        }
         if (e->groupHead->flags == 0) {
+            map.try_emplace(e->objectNo, e->groupHead->objectNo);
             e->objectNo = e->groupHead->objectNo;
             continue;
         }
         const auto [it, first] = skippedHeads.try_emplace(e->groupHead, placeNumber(place));
         if (first) takePositions(fresh, set.positions, e->objectNo, it->second);
+        map.try_emplace(e->objectNo, it->second);
         e->objectNo = it->second;
     }
     for (CelEntry* e = set.columns[0].first; e != nullptr; e = e->next) {
         if (e->isDeleted()) e->objectNo = noObject;
     }
     set.positions = fresh;
+    result.referencesKept = set_refs::renumberReferences(set, map);
+    return result;
 }
 
 }  // namespace quillon

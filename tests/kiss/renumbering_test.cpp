@@ -1,5 +1,5 @@
 // Renumbering of all objects by list place, and the position table that follows the numbers.
-#include "editor/renumbering.h"
+#include "kiss/renumbering.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +93,30 @@ TEST(Renumbering, PlacesBeyondTheTableGetTheirNumberButNoRow) {
     EXPECT_EQ(cels[129]->objectNo, 129);
     EXPECT_EQ(set.positions.at(127, 2), "1,2");
     EXPECT_EQ(set.positions.at(0, 2), "1,2");
+}
+
+// The FKiSS of the set follows the same mapping as the cels, wherever its
+// lines stand; references to an object that no cel has (never had, or only
+// a deleted one) stay and are counted.
+TEST(Renumbering, ReferencesFollowTheirObjects) {
+    SetModel set;
+    const auto cels = build(set, {{"A", 5},
+                                  {"B", 9, CelFlag::deleted},
+                                  {"C", 3},
+                                  {"D", 5, CelFlag::splitMember, 0},
+                                  {"E", 7, CelFlag::splitMember, 1}});
+    set.headLines = {";@EventHandler", ";@press(#3) map(#5) ; #3 is the cap"};
+    cels[2]->linesAbove = {";@ release(#7) unmap(#9)"};
+    set.linesAboveSet[0] = {";@ drop(#42)"};
+    set.trailingLines = {";@ map(#3)", "; #5 in a comment"};
+    const Renumbering done = renumberObjects(set);
+    EXPECT_EQ(numbers(cels), (std::vector<int>{0, 128, 2, 0, 4}));
+    EXPECT_EQ(done.newNumbers, (set_refs::NumberMap{{3, 2}, {5, 0}, {7, 4}}));
+    EXPECT_EQ(set.headLines, (KeptLines{";@EventHandler", ";@press(#2) map(#0) ; #3 is the cap"}));
+    EXPECT_EQ(cels[2]->linesAbove, (KeptLines{";@ release(#4) unmap(#9)"}));
+    EXPECT_EQ(set.linesAboveSet[0], (KeptLines{";@ drop(#42)"}));
+    EXPECT_EQ(set.trailingLines, (KeptLines{";@ map(#2)", "; #5 in a comment"}));
+    EXPECT_EQ(done.referencesKept, 2u) << "#9 (deleted cel only) and #42 (no cel)";
 }
 
 }  // namespace
