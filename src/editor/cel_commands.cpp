@@ -7,6 +7,7 @@
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
 #include "editor/typed_text.h"
+#include "kiss/object_number.h"
 #include "kiss/set_file_names.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
@@ -51,6 +52,24 @@ CelEntry* firstWithNumber(const SetModel& set, std::uint16_t objectNo) {
         if (e->objectNo == objectNo) return e;
     }
     return nullptr;
+}
+
+// Asks for the cel's new object number and gives it (see changeObjectNumber);
+// `mark` then sets or clears the split mark. The message line counts the
+// FKiSS references a cel joining another object leaves on its old number.
+template <class Mark>
+void askObjectNumber(Editor& ed, CelEntry& cel, std::string offer, const Mark& mark) {
+    std::uint16_t number = 0;
+    if (!askNumber(ed, EdMsg::objectNoPrompt, kObjectNoField, std::move(offer), number)) {
+        if (!ed.ended()) ed.clearMessage();
+        return;
+    }
+    const NumberChange change = changeObjectNumber(ed.set, cel, number);
+    mark(cel);
+    ed.redrawColumn();
+    ed.clearMessage();
+    ed.tellCount(EdMsg::oldNumberReferencesPrefix, change.referencesToOld,
+                 EdMsg::oldNumberReferencesSuffix);
 }
 
 }  // namespace
@@ -116,21 +135,17 @@ void undeleteCel(Editor& ed, int) {
 
 // Gives the cel the typed object number and makes it a split member; it joins
 // the group of the first cel of the left column with that number (itself
-// included), and keeps its old group head when there is none.
+// included), and keeps its old group head when there is none. A lone cel
+// taking a free number brings its object along (see changeObjectNumber).
 void splitCel(Editor& ed, int) {
     const EditRecord record(ed, EditKind::split, SetPart::oneCel);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
-    std::uint16_t number = 0;
-    if (askNumber(ed, EdMsg::objectNoPrompt, kObjectNoField, decimalText(cel->objectNo), number)) {
-        cel->objectNo = number;
-        if (CelEntry* head = firstWithNumber(ed.set, number)) {
-            SetModel::joinSplitGroup(cel, head);
-        }
-        cel->flags = static_cast<std::uint8_t>(cel->flags | CelFlag::splitMember);
-        ed.redrawColumn();
-    }
-    if (!ed.ended()) ed.clearMessage();
+    askObjectNumber(ed, *cel, decimalText(cel->objectNo), [&ed](CelEntry& c) {
+        if (CelEntry* head = firstWithNumber(ed.set, c.objectNo))
+            SetModel::joinSplitGroup(&c, head);
+        c.flags = static_cast<std::uint8_t>(c.flags | CelFlag::splitMember);
+    });
 }
 
 // Gives the cel a number of its own (128 offered) and takes away the split mark.
@@ -138,13 +153,9 @@ void unsplitCel(Editor& ed, int) {
     const EditRecord record(ed, EditKind::objectNumber, SetPart::oneCel);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
-    std::uint16_t number = 0;
-    if (askNumber(ed, EdMsg::objectNoPrompt, kObjectNoField, std::string(kUnsplitOffer), number)) {
-        cel->objectNo = number;
-        cel->flags = static_cast<std::uint8_t>(cel->flags & ~CelFlag::splitMember);
-        ed.redrawColumn();
-    }
-    if (!ed.ended()) ed.clearMessage();
+    askObjectNumber(ed, *cel, std::string(kUnsplitOffer), [](CelEntry& c) {
+        c.flags = static_cast<std::uint8_t>(c.flags & ~CelFlag::splitMember);
+    });
 }
 
 void editFixValue(Editor& ed, int) {
