@@ -27,6 +27,10 @@ constexpr Field kNameField{14, 18, 12};
 constexpr Field kObjectNoField{36, 24, 5};
 constexpr Field kFixValueField{27, 24, 5};
 
+// What a new object number may change: the cel, its object's positions and
+// the FKiSS references (kept lines above cels and elsewhere).
+constexpr unsigned kNumberParts = SetPart::allCels | SetPart::positions | SetPart::keptLines;
+
 // The text offered by unsplit: a number no KiSS object has, so that
 // renumbering gives the cel a place of its own later.
 constexpr std::string_view kUnsplitOffer = "128";
@@ -138,7 +142,7 @@ void undeleteCel(Editor& ed, int) {
 // included), and keeps its old group head when there is none. A lone cel
 // taking a free number brings its object along (see changeObjectNumber).
 void splitCel(Editor& ed, int) {
-    const EditRecord record(ed, EditKind::split, SetPart::oneCel);
+    const EditRecord record(ed, EditKind::split, kNumberParts);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     askObjectNumber(ed, *cel, decimalText(cel->objectNo), [&ed](CelEntry& c) {
@@ -150,7 +154,7 @@ void splitCel(Editor& ed, int) {
 
 // Gives the cel a number of its own (128 offered) and takes away the split mark.
 void unsplitCel(Editor& ed, int) {
-    const EditRecord record(ed, EditKind::objectNumber, SetPart::oneCel);
+    const EditRecord record(ed, EditKind::objectNumber, kNumberParts);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     askObjectNumber(ed, *cel, std::string(kUnsplitOffer), [](CelEntry& c) {

@@ -104,7 +104,8 @@ void editOutputCnfName(Editor& ed, int) {
 // follow their objects; those naming an object no cel has are counted on the
 // message line.
 void renumberCommand(Editor& ed, int) {
-    const EditRecord record(ed, EditKind::renumber, SetPart::allCels | SetPart::positions);
+    const EditRecord record(ed, EditKind::renumber,
+                            SetPart::allCels | SetPart::positions | SetPart::keptLines);
     if (!ed.set.columns[1].empty()) {
         ed.show(edMsg(EdMsg::moveAllLeftBeforeRenumber), PromptKind::AnyKey);
         return;
