@@ -47,7 +47,7 @@ struct CnfStage {
     CnfReader reader{set, report, files};
 };
 
-// The whole read: line loop, parsers, n(n-1)/2 comparisons each with its ','.
+// The whole read: line loop, parsers, the split pass and its n(n-1)/2 ','.
 void BM_ReadCnf(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const std::string bytes = largeCnf(n);
@@ -59,6 +59,8 @@ void BM_ReadCnf(benchmark::State& state) {
     state.counters["comparisons"] = static_cast<double>(n) * (n - 1) / 2;
 }
 BENCHMARK(BM_ReadCnf)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// Ten and fifty times the cels of the first: the read grows with the lines.
+BENCHMARK(BM_ReadCnf)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 // 100,000 distinct cels: 5e9 comparisons.
 BENCHMARK(BM_ReadCnf)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
