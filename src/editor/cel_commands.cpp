@@ -7,6 +7,7 @@
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
 #include "editor/typed_text.h"
+#include "kiss/cnf_layout.h"
 #include "kiss/object_number.h"
 #include "kiss/set_file_names.h"
 #include "platform/dos/dos_files.h"
@@ -78,14 +79,16 @@ void askObjectNumber(Editor& ed, CelEntry& cel, std::string offer, const Mark& m
 
 }  // namespace
 
-// Stores the first 60 bytes of the typed comment; the list does not show comments.
+// Stores the typed comment whole, as long as its cel line stays within the
+// 255 bytes of a CNF line; the list does not show comments.
 void editComment(Editor& ed, int) {
     const EditRecord record(ed, EditKind::comment, SetPart::oneCel);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     std::string text = cel->comment.str();
+    const std::size_t others = cnf_layout::celLine(*cel).size() - cel->comment.size();
     if (ed.editText(edMsg(EdMsg::commentPrompt), &ed.state.commentHistory, kCommentField.x,
-                    kCommentField.y, kCommentField.width, text)) {
+                    kCommentField.y, kCommentField.width, text, roomInLine(others))) {
         cel->comment = text;
     }
     if (ed.ended()) return;
@@ -101,8 +104,10 @@ void renameCel(Editor& ed, int) {
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     std::string text = cel->name.str();
+    // RET on the name as it stands renames nothing and says nothing.
     if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, kNameField.x,
-                    kNameField.y, kNameField.width, text)) {
+                    kNameField.y, kNameField.width, text) &&
+        text != cel->name.str()) {
         const std::string newName = upperCased(text);
         const bool renamed = acceptableCelName(newName) &&
                              !set_files::takesSetFile(ed.set, newName) &&
@@ -166,13 +171,13 @@ void editFixValue(Editor& ed, int) {
     const EditRecord record(ed, EditKind::fixValue, SetPart::oneCel);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
-    // A fix value of today's sets beyond 16 bits stays as it is when the
-    // offered text is taken unchanged; a typed one is read as before.
+    // Fix values of today's sets go beyond 16 bits: a typed one is read
+    // into the 32 bits the cel line holds.
     const std::string offered = decimalText(cel->fixValue);
     std::string text = offered;
     if (ed.editText(edMsg(EdMsg::fixValuePrompt), nullptr, kFixValueField.x, kFixValueField.y,
                     kFixValueField.width, text)) {
-        if (text != offered) cel->fixValue = typedNumber(text);
+        if (text != offered) cel->fixValue = typedWideNumber(text);
         ed.redrawColumn();
     }
     if (!ed.ended()) ed.clearMessage();

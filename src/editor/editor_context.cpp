@@ -70,20 +70,12 @@ void Editor::tellCount(EdMsg prefix, std::size_t count, EdMsg suffix) {
     show(edMsg(prefix) + std::to_string(count) + edMsg(suffix), PromptKind::NoWait);
 }
 
-// A value held whole may be wider than its field (a screen size "1000,600",
-// a comment of a text box): the field shows it cut to whole characters. Taken
-// back as shown, it keeps its whole value, so that looking at a value with
-// RET never cuts it.
+// A value held whole may be wider than its field (a screen size "1024,768",
+// a comment of a text box): the line editor holds it whole and scrolls.
 bool Editor::editText(std::string_view prompt, InputHistory* history, int x, int y, int width,
-                      std::string& text) {
+                      std::string& text, std::size_t limit) {
     show(prompt, PromptKind::NoWait);
-    const std::string offered = text;
-    const bool accepted = screen.lineEditor.edit(history, x, y, width, text);
-    const auto field = static_cast<std::size_t>(width);
-    if (accepted && offered.size() > field && text.size() <= field && text.size() + 1 >= field &&
-        offered.compare(0, text.size(), text) == 0) {
-        text = offered;
-    }
+    const bool accepted = screen.lineEditor.edit(history, x, y, width, text, limit);
     return accepted && !ended();
 }
 

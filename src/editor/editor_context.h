@@ -6,6 +6,7 @@
 
 #include "editor/editor.h"
 #include "editor/editor_messages.h"
+#include "platform/charset/text_limit.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/key_code.h"
 #include "ui/prompt_line.h"
@@ -57,9 +58,10 @@ class Editor : public EditorServices, public CloseRule {
     void tellCount(EdMsg prefix, std::size_t count, EdMsg suffix);
 
     // The common text input: shows the prompt (NoWait), edits text in the
-    // field at (x, y) of the given width; true when RET ended the input.
+    // field at (x, y) of the given width, typing up to `limit` bytes; true
+    // when RET ended the input.
     bool editText(std::string_view prompt, InputHistory* history, int x, int y, int width,
-                  std::string& text);
+                  std::string& text, std::size_t limit = kMaxTextBytes);
 
     // The cursor cel of the active column, or none when the column is empty.
     CelEntry* cursorCel() const;

@@ -27,10 +27,12 @@ bool acceptableOutputName(const SetModel& set, std::string_view name) {
 
 }  // namespace
 
+// The '(' line holds the size between its brackets, then what followed them.
 void editScreenSize(Editor& ed, int) {
     const EditRecord record(ed, EditKind::screenSize, SetPart::header);
     std::string text = ed.set.screenSize.str();
-    if (ed.editText(edMsg(EdMsg::screenSizePrompt), nullptr, 31, 24, 7, text)) {
+    if (ed.editText(edMsg(EdMsg::screenSizePrompt), nullptr, 31, 24, 7, text,
+                    roomInLine(2 + ed.set.screenSizeTail.size()))) {
         if (text != ed.set.screenSize) ed.set.headerLines.screenSize = true;
         ed.set.screenSize = text;
     }
@@ -44,10 +46,15 @@ void editScreenSize(Editor& ed, int) {
 // then stays as it was. After a good load the graphics screen shows group 0,
 // and colorSet becomes 0 with its status field, so that the screen and the
 // status panel tell the same group (the digit keys and INS apply colorSet).
+// RET on the name as it stands changes nothing (its case included).
 void editKcfFile(Editor& ed, int) {
     const EditRecord record(ed, EditKind::kcfFile, SetPart::header);
-    std::string text = ed.set.kcfName.str();
-    if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, 40, 18, 12, text)) {
+    const std::string offered = ed.set.kcfName.str();
+    std::string text = offered;
+    const std::size_t tail = ed.set.paletteTails.empty() ? 0 : ed.set.paletteTails[0].size();
+    if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, 40, 18, 12, text,
+                    roomInLine(1 + tail)) &&
+        text != offered) {
         if (upperCased(text) != ed.set.kcfName) ed.set.headerLines.palette = true;
         ed.set.kcfName = upperCased(text);
         if (ed.palette.load(ed.set.kcfName) != 0) {
@@ -65,10 +72,12 @@ void editKcfFile(Editor& ed, int) {
     ed.clearMessage();
 }
 
+// The '[' line: the colour, up to 255 for a 256-colour palette, then what followed it.
 void editOuterColor(Editor& ed, int) {
     const EditRecord record(ed, EditKind::outerColor, SetPart::header);
     std::string text = ed.set.outerColor.str();
-    if (ed.editText(edMsg(EdMsg::outerColorPrompt), nullptr, 33, 24, 2, text)) {
+    if (ed.editText(edMsg(EdMsg::outerColorPrompt), nullptr, 33, 24, 2, text,
+                    roomInLine(1 + ed.set.outerColorTail.size()))) {
         if (text != ed.set.outerColor) ed.set.headerLines.outerColor = true;
         ed.set.outerColor = text;
     }
@@ -81,12 +90,14 @@ void editOuterColor(Editor& ed, int) {
 // Save and quit write to this name from now on. A typed name is a DOS name
 // of the set's folder that takes no file of the set (a cel's or a palette's,
 // as the output or as its backup); another is refused and the name stays.
+// RET on the name as it stands (one from the command line may hold a
+// directory, or small letters) keeps it without a word.
 void editOutputCnfName(Editor& ed, int) {
-    std::string text = ed.set.cnfOutputName.str();
-    if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, 15, 16, 12, text)) {
+    const std::string offered = ed.set.cnfOutputName.str();
+    std::string text = offered;
+    if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, 15, 16, 12, text) &&
+        text != offered) {
         const std::string name = upperCased(text);
-        // The name as it stands (one from the command line may hold a
-        // directory) is kept without a word.
         if (name == ed.set.cnfOutputName || acceptableOutputName(ed.set, name)) {
             ed.set.cnfOutputName = name;
         } else {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/charset/cp932.h"
 #include "platform/charset/text_limit.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/key_code.h"
@@ -16,16 +17,20 @@ namespace quillon {
 
 namespace {
 
+// The row of the notice of a full text.
+constexpr int kNoticeRow = 23;
+
 // One call of the editor: the field, the text and the working state.
 class EditSession {
   public:
-    EditSession(ConsolePort& console, InputHistory* history, int x, int y, int maxLen,
-                std::string& text)
+    EditSession(ConsolePort& console, InputHistory* history, int x, int y, int width,
+                std::size_t limit, std::string& text)
         : console_(console),
           history_(history),
           x_(x),
           y_(y),
-          maxLen_(static_cast<std::size_t>(std::clamp(maxLen, 1, static_cast<int>(kMaxTextBytes)))),
+          width_(static_cast<std::size_t>(std::clamp(width, 1, static_cast<int>(kMaxTextBytes)))),
+          limit_(limit),
           text_(text) {}
 
     // Runs the edit until RETURN or ESC; false also when the run has ended.
@@ -49,7 +54,9 @@ class EditSession {
 
   private:
     void redraw();
-    void cut();
+    void scrollToCursor();
+    void showFullNotice();
+    void clearFullNotice();
     void insert(std::string_view s);
     std::size_t len() const { return text_.size(); }
     std::size_t previousBoundary() const;
@@ -58,11 +65,14 @@ class EditSession {
     ConsolePort& console_;
     InputHistory* history_;
     int x_, y_;
-    std::size_t maxLen_;
+    std::size_t width_;  // cells of the field the text is shown in
+    std::size_t limit_;  // bytes the text may reach by typing
     std::string& text_;
-    std::size_t pos_ = 1;  // 1-based byte index; len + 1 is after the last byte
-    int histIndex_ = 1;    // next history entry to recall
+    std::size_t pos_ = 1;    // 1-based byte index; len + 1 is after the last byte
+    std::size_t first_ = 0;  // 0-based byte index of the first character shown
+    int histIndex_ = 1;      // next history entry to recall
     bool modified_ = false;
+    bool noticeShown_ = false;
 };
 
 // clang-format off
@@ -94,14 +104,14 @@ constexpr KeyMode<EditSession> kFieldMode{
 // Sets up the field, then takes keys until RETURN or ESC; the text left is
 // added to the history either way.
 bool EditSession::run() {
-    console_.setWindow(x_, y_, x_ + static_cast<int>(maxLen_), y_);
+    console_.setWindow(x_, y_, x_ + static_cast<int>(width_), y_);
     console_.setReverse(false);
     console_.showCursor(true);
-    if (len() > maxLen_) cut();
     redraw();
     const KeyRead exit = runKeyMode(*this, kFieldMode);
     // The run has ended: the field stays as it stood during the wait.
     if (!exit) return false;
+    clearFullNotice();
     if (!text_.empty() && history_ != nullptr) history_->push(text_);
     console_.showCursor(false);
     return exit->isByte(ControlKey::returnKey);
@@ -206,30 +216,66 @@ void EditSession::recall(bool up) {
     redraw();
 }
 
-// Clears the field, writes the text from its first cell and puts the cursor on
-// cell pos (left where it is when pos lies outside the field).
+// Clears the field, writes the part of the text that the field shows and
+// puts the cursor on its cell. A notice of a full text goes with the next key.
 void EditSession::redraw() {
+    clearFullNotice();
+    scrollToCursor();
     console_.clearWindow();
-    console_.write(text_);
-    console_.moveCursor(static_cast<int>(pos_), 1);
+    console_.write(cutToWholeCharacters(std::string_view(text_).substr(first_), width_));
+    console_.moveCursor(static_cast<int>(pos_ - first_), 1);
 }
 
-// Cuts the text to at most maxLen bytes of whole characters.
-void EditSession::cut() {
-    text_.resize(cutToWholeCharacters(text_, maxLen_).size());
-}
-
-// Inserts one character (one byte or a pair) in front of the cursor. At a
-// full field the cursor ends on the start of the last character, so that the
-// next character typed goes in front of it, never between its two bytes.
-void EditSession::insert(std::string_view s) {
-    text_.insert(std::min(pos_ - 1, len()), s);
-    if (len() > kMaxTextBytes) {
-        text_.resize(cutToWholeCharacters(text_, kMaxTextBytes).size());
+// Moves the shown part of the text as little as needed: the cursor stays in
+// the field (after the end of the text it may stand in the cell behind the
+// field), the character under it shown whole. A text that fits the field is
+// shown from its start, as it always was.
+void EditSession::scrollToCursor() {
+    const std::size_t cursor = std::min(pos_ - 1, len());
+    if (cursor < first_) first_ = characterStart(text_, cursor);
+    auto fits = [&] {
+        if (cursor >= len()) return cursor - first_ <= width_;
+        return cursor + characterLength(text_, cursor) - first_ <= width_;
+    };
+    while (!fits()) first_ += characterLength(text_, first_);
+    // Room left behind the text (after BS at the end, say) shows the text before it.
+    while (first_ > 0) {
+        const std::size_t before = characterStart(text_, first_ - 1);
+        if (len() - before > width_) break;
+        first_ = before;
     }
+}
+
+// Row 23, between the comment and the message line, tells that the text has
+// reached the most a CNF line holds; the field keeps its cursor.
+void EditSession::showFullNotice() {
+    console_.setWindow(1, kNoticeRow, 80, kNoticeRow);
+    console_.clearWindow();
+    console_.write(fullFieldNotice());
+    console_.setWindow(x_, y_, x_ + static_cast<int>(width_), y_);
+    console_.moveCursor(static_cast<int>(pos_ - first_), 1);
+    noticeShown_ = true;
+}
+
+// Takes the notice of a full text away again.
+void EditSession::clearFullNotice() {
+    if (!noticeShown_) return;
+    noticeShown_ = false;
+    console_.setWindow(1, kNoticeRow, 80, kNoticeRow);
+    console_.clearWindow();
+    console_.setWindow(x_, y_, x_ + static_cast<int>(width_), y_);
+}
+
+// Inserts one character (one byte or a pair) in front of the cursor; the
+// field scrolls when the text grows past it. A character that would take the
+// text beyond its limit is not inserted, and the notice says so.
+void EditSession::insert(std::string_view s) {
+    if (len() + s.size() > limit_) {
+        showFullNotice();
+        return;
+    }
+    text_.insert(std::min(pos_ - 1, len()), s);
     pos_ += s.size();
-    if (len() > maxLen_) cut();
-    if (pos_ > maxLen_) pos_ = len() == 0 ? 1 : characterStart(text_, len() - 1) + 1;
     modified_ = true;
     redraw();
 }
@@ -248,10 +294,17 @@ std::size_t EditSession::nextBoundary() const {
 
 }  // namespace
 
-// Edits text in the field at column x of row y, maxLen bytes wide.
-bool LineEditor::edit(InputHistory* history, int x, int y, int maxLen, std::string& text) {
-    EditSession session(console_, history, x, y, maxLen, text);
+// Edits text in the field at column x of row y, width cells wide.
+bool LineEditor::edit(InputHistory* history, int x, int y, int width, std::string& text,
+                      std::size_t limit) {
+    EditSession session(console_, history, x, y, width, limit, text);
     return session.run();
+}
+
+// Converted once, on first use.
+const std::string& fullFieldNotice() {
+    static const std::string notice = cp932::fromUtf8(fullFieldNoticeUtf8());
+    return notice;
 }
 
 }  // namespace quillon

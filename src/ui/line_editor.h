@@ -1,7 +1,11 @@
 // Edits one line of text in a fixed field, Shift-JIS aware, with an optional input history.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
+
+#include "platform/charset/text_limit.h"
 
 namespace quillon {
 
@@ -12,12 +16,23 @@ class LineEditor {
   public:
     explicit LineEditor(ConsolePort& console) : console_(console) {}
 
-    // Edits text (CP932) in the field at screen column x of row y holding
-    // maxLen bytes. True for RETURN, false for ESC (and when the run ends).
-    bool edit(InputHistory* history, int x, int y, int maxLen, std::string& text);
+    // Edits text (CP932) in the field at screen column x of row y, `width`
+    // cells wide. The text is held whole, however long, and the field scrolls
+    // over it; typing stops at `limit` bytes (a longer starting text is kept
+    // whole, only shortened by the keys). True for RETURN, false for ESC (and
+    // when the run ends).
+    bool edit(InputHistory* history, int x, int y, int width, std::string& text,
+              std::size_t limit = kMaxTextBytes);
 
   private:
     ConsolePort& console_;
 };
+
+// The notice on row 23 while typing meets the limit of the text (UTF-8 as
+// written in the source; CP932 in use).
+inline constexpr std::string_view fullFieldNoticeUtf8() {
+    return "これ以上は入力できません（1行は255バイトまで）。";
+}
+const std::string& fullFieldNotice();
 
 }  // namespace quillon

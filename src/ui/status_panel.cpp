@@ -49,16 +49,27 @@ void StatusPanel::showCnfName() {
     console_.write(set_.cnfOutputName);
 }
 
-// Row 16, columns 31-49.
-void StatusPanel::showScreenSize() {
-    openField(console_, 31, 16, 49);
-    writeFitting(console_, 31, 49, "ScreenSize: ", set_.screenSize);
+// A value that fits the old place is drawn there alone, so that the cells
+// beyond it keep their look (a cleared cell takes the text colour).
+void StatusPanel::openGrowingField(int x1, int y, int x2, int wideX2, std::string_view label,
+                                   std::string_view value, bool& grown) {
+    const bool wide = label.size() + value.size() > static_cast<std::size_t>(x2 - x1 + 1);
+    const int to = wide || grown ? wideX2 : x2;
+    grown = wide;
+    openField(console_, x1, y, to);
+    writeFitting(console_, x1, to, label, value);
 }
 
-// Row 16, columns 57-70.
+// Row 16, columns 31-49: the seven bytes of an old size; a wider one
+// ("1024,768") runs on over the blank columns to 55.
+void StatusPanel::showScreenSize() {
+    openGrowingField(31, 16, 49, 55, "ScreenSize: ", set_.screenSize, sizeGrown_);
+}
+
+// Row 16, columns 57-70: two digits of an old colour; three of a 256-colour
+// one (and any wider value) run on to column 80.
 void StatusPanel::showOuterColor() {
-    openField(console_, 57, 16, 70);
-    writeFitting(console_, 57, 70, "OuterColor: ", set_.outerColor);
+    openGrowingField(57, 16, 70, 80, "OuterColor: ", set_.outerColor, colorGrown_);
 }
 
 // Row 18, columns 5-26: the file of the cel under the cursor.

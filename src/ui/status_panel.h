@@ -1,6 +1,8 @@
 // The status panel (rows 16-22): set-wide values and the values of the cel under the cursor.
 #pragma once
 
+#include <string_view>
+
 namespace quillon {
 
 class ConsolePort;
@@ -25,9 +27,17 @@ class StatusPanel {
     void showComment();
 
   private:
+    // Opens a field that grows to `wideX2` for a value wider than its old
+    // place (`x2`); `grown` remembers it, so that a value that shrinks again
+    // clears the wider place once.
+    void openGrowingField(int x1, int y, int x2, int wideX2, std::string_view label,
+                          std::string_view value, bool& grown);
+
     ConsolePort& console_;
     const SetModel& set_;
     const EditorState& state_;
+    bool sizeGrown_ = false;
+    bool colorGrown_ = false;
 };
 
 }  // namespace quillon

@@ -89,7 +89,7 @@ TEST(NumberCommands, SplitUnsplitAndFixValue) {
         std::uint16_t objectNo;
         bool split;
         int head;  // index of the group head, -1 for none
-        std::uint16_t fix;
+        std::uint32_t fix;
     };
     const Case cases[] = {
         {"split joins the first cel with the number", 2, "s<C-y>0<RET>", 0, true, 0, 0},
@@ -104,7 +104,11 @@ TEST(NumberCommands, SplitUnsplitAndFixValue) {
         {"unsplit by keypad *", 3, "*<C-y>4<RET>", 4, false, 0, 0},
         {"unsplit by the cel menu", 3, "<F4><F5><RET>", 128, false, 0, 0},
         {"fix value", 1, "f<C-y>12<RET>", 1, false, -1, 12},
-        {"fix value by the cel menu", 1, "<F4><F6><C-y>70000<RET>", 1, false, -1, 65535},
+        // Fix values take the 32 bits of the cel line, as wide as the file allows.
+        {"fix value by the cel menu", 1, "<F4><F6><C-y>70000<RET>", 1, false, -1, 70000},
+        {"a fix value beyond 32 bits is held at their top", 1, "f<C-y>99999999999<RET>", 1, false,
+         -1, 4294967295u},
+        {"a negative fix value is 0", 4, "f<C-y>-5<RET>", 3, false, -1, 0},
         {"fix value x is 0", 4, "F<C-y>x<RET>", 3, false, -1, 0},
     };
     for (const Case& c : cases) {

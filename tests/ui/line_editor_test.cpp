@@ -1,4 +1,5 @@
-// The line editor: typing, cutting, Shift-JIS boundaries, the keys it ignores, the histories.
+// The line editor: typing, scrolling, the limit, Shift-JIS boundaries, the keys it ignores, the
+// histories.
 #include <cstdio>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct EditCase {
     std::string text;  // CP932 after the edit
     bool accepted;
     int pos;  // cursor position in the field after the edit, 1-based
+    // What the field shows at the end (CP932) when the text does not fit it;
+    // a text that fits is shown whole from the field's first cell.
+    std::string shown = {};
 };
 
 // Runs one edit and checks text, result, cursor and the field on screen.
@@ -39,40 +43,127 @@ void runCase(const EditCase& k, InputHistory* history) {
     EXPECT_FALSE(con.port.screen().cursorShown());
     EXPECT_EQ(con.port.screen().cursorColumn(), fieldX + k.pos - 1);
     EXPECT_EQ(con.port.screen().cursorRow(), fieldY);
-    if (k.text.size() <= static_cast<std::size_t>(k.width)) {
-        std::string field = k.text;
-        field.resize(static_cast<std::size_t>(k.width + 1), ' ');
-        EXPECT_EQ(con.text(fieldY, fieldX, fieldX + k.width), field);
-    }
+    std::string field = k.text.size() <= static_cast<std::size_t>(k.width) ? k.text : k.shown;
+    ASSERT_LE(field.size(), static_cast<std::size_t>(k.width));
+    field.resize(static_cast<std::size_t>(k.width + 1), ' ');
+    EXPECT_EQ(con.text(fieldY, fieldX, fieldX + k.width), field);
+    EXPECT_EQ(con.text(23), std::string(80, ' ')) << "no notice is left behind";
 }
 
-TEST(LineEditor, CutRuleOnTheStartingText) {
+// A starting text longer than the field is held whole: RET takes it as it
+// stands. The field shows its front, cut between two characters: a
+// half-width katakana is a whole character, and a double-byte character
+// that does not fit whole is left out of the field.
+TEST(LineEditor, LongStartingTextIsHeldWhole) {
     const EditCase cases[] = {
-        {"13 bytes to 12", "ABCDEFGHIJKLM", 12, "<RET>", "ABCDEFGHIJKL", true, 1},
-        {"lead byte in 12th place", sj("ABCDEFGHIJKあ"), 12, "<RET>", "ABCDEFGHIJK", true, 1},
-        // The cut ends between two characters: a half-width katakana is a
-        // whole character, and a double-byte character that fits stays whole.
-        {"half-width katakana in 12th place", sj("ABCDEFGHIJKｱｲ"), 12, "<RET>", sj("ABCDEFGHIJKｱ"),
-         true, 1},
-        {"second byte in 12th place", sj("ABCDEFGHIJあい"), 12, "<RET>", sj("ABCDEFGHIJあ"), true,
-         1},
+        {"13 bytes in 12", "ABCDEFGHIJKLM", 12, "<RET>", "ABCDEFGHIJKLM", true, 1, "ABCDEFGHIJKL"},
+        {"lead byte in 12th place", sj("ABCDEFGHIJKあ"), 12, "<RET>", sj("ABCDEFGHIJKあ"), true, 1,
+         "ABCDEFGHIJK"},
+        {"half-width katakana in 12th place", sj("ABCDEFGHIJKｱｲ"), 12, "<RET>", sj("ABCDEFGHIJKｱｲ"),
+         true, 1, sj("ABCDEFGHIJKｱ")},
+        {"second byte in 12th place", sj("ABCDEFGHIJあい"), 12, "<RET>", sj("ABCDEFGHIJあい"), true,
+         1, sj("ABCDEFGHIJあ")},
         {"short text untouched", sj("あい"), 12, "<RET>", sj("あい"), true, 1},
+        {"ESC leaves the whole text too", "ABCDEFGHIJKLMNOP", 12, "<ESC>", "ABCDEFGHIJKLMNOP",
+         false, 1, "ABCDEFGHIJKL"},
     };
     for (const EditCase& k : cases) runCase(k, nullptr);
 }
 
+// The field scrolls as little as keeps the cursor in it (after the end of
+// the text the cursor may stand in the cell behind the field), the character
+// under the cursor shown whole; when the text shrinks, the field shows as
+// much of it as fits again.
+TEST(LineEditor, FieldScrollsOverALongText) {
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRST";  // 20 bytes
+    const EditCase cases[] = {
+        {"CTRL+T shows the end", alphabet, 12, "<C-t><RET>", alphabet, true, 13, "IJKLMNOPQRST"},
+        {"back to the start with CTRL+Q", alphabet, 12, "<C-t><C-q><RET>", alphabet, true, 1,
+         "ABCDEFGHIJKL"},
+        {"RIGHT past the field's edge scrolls by one", alphabet, 12,
+         "<RIGHT><RIGHT><RIGHT><RIGHT><RIGHT><RIGHT><RIGHT><RIGHT><RIGHT><RIGHT><RIGHT><RIGHT>"
+         "<RIGHT><RET>",
+         alphabet, true, 12, "CDEFGHIJKLMN"},
+        {"LEFT before the shown part scrolls back", alphabet, 12,
+         "<C-t><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT><LEFT>"
+         "<RET>",
+         alphabet, true, 1, "HIJKLMNOPQRS"},
+        {"typing at the end scrolls on", "", 4, "abcdef<RET>", "abcdef", true, 5, "cdef"},
+        {"typing in the middle keeps the cursor in view", alphabet, 12, "<C-t><LEFT><LEFT>xy<RET>",
+         "ABCDEFGHIJKLMNOPQRxyST", true, 12, "JKLMNOPQRxyS"},
+        {"BS at the end shows more of the front", "ABCDEFGHIJKLMN", 12, "<C-t><BS><BS><RET>",
+         "ABCDEFGHIJKL", true, 13},
+        {"CTRL+Y empties a scrolled field", alphabet, 12, "<C-t><C-y>ab<RET>", "ab", true, 3},
+        {"a double-byte character at the edge is shown whole", sj("ABCDEFGHIJKあい"), 12,
+         "<RIGHT><RIGHT><RIGHT><RIGHT><RIGHT><RIGHT><RIGHT><RIGHT><RIGHT><RIGHT><RIGHT><RET>",
+         sj("ABCDEFGHIJKあい"), true, 11, sj("BCDEFGHIJKあ")},
+        {"a double-byte character in front of the field goes whole", sj("あいうえおかきくけこ"), 6,
+         "<C-t><RET>", sj("あいうえおかきくけこ"), true, 7, sj("くけこ")},
+    };
+    for (const EditCase& k : cases) runCase(k, nullptr);
+}
+
+// Typing stops at the limit of the text, and row 23 says so until the next
+// key; keys that shorten the text still work, also on a starting text
+// beyond the limit, which is kept whole.
+TEST(LineEditor, LimitStopsTypingAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::string start;
+        std::size_t limit;
+        KeyPresses keys;
+        std::string text;
+        bool noticeAtTheEnd;  // the keys end on a refused character, before RET
+    };
+    const Case cases[] = {
+        {"typing up to the limit", "abc", 5, "<C-t>de<RET>", "abcde", false},
+        {"a character beyond the limit is refused", "abc", 5, "<C-t>defg<RET>", "abcde", false},
+        {"a double-byte character that does not fit whole", "abcd", 5, "<C-t>" + sj("あ") + "<RET>",
+         "abcd", false},
+        {"the notice stands while the field waits", "abcde", 5, "x", "abcde", true},
+        {"the next key takes the notice away", "abcde", 5, "x<LEFT><RET>", "abcde", false},
+        {"a longer starting text is kept whole", "abcdefgh", 5, "x<RET>", "abcdefgh", false},
+        {"and shortened by BS", "abcdefgh", 5, "<C-t><BS><BS><BS><BS>x<RET>", "abcdx", false},
+        {"the default limit is a CNF line's 255 bytes", std::string(254, 'a'), kMaxTextBytes,
+         "<C-t>bc<RET>", std::string(254, 'a') + "b", false},
+    };
+    const std::string notice = cp932::fromUtf8(fullFieldNoticeUtf8());
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Console con;
+        con.port.setLineWrap(false);
+        con.input.add(k.keys);
+        LineEditor editor(con.port);
+        std::string text = k.start;
+        const bool accepted = editor.edit(nullptr, fieldX, fieldY, 4, text, k.limit);
+        EXPECT_EQ(text, k.text);
+        const std::string row23 = con.text(23);
+        if (k.noticeAtTheEnd) {
+            EXPECT_TRUE(con.run.ended());
+            EXPECT_EQ(row23.substr(0, notice.size()), notice);
+            EXPECT_EQ(con.port.screen().cursorRow(), fieldY) << "the cursor stays in the field";
+        } else {
+            EXPECT_TRUE(accepted);
+            EXPECT_EQ(row23, std::string(80, ' '));
+        }
+    }
+    std::string converted;
+    EXPECT_TRUE(cp932::fromUtf8Exact(fullFieldNoticeUtf8(), converted));
+    EXPECT_EQ(fullFieldNotice(), converted);
+}
+
 TEST(LineEditor, TypingAndMovingOverDoubleByteCharacters) {
     const EditCase cases[] = {
-        {"full field keeps the cursor on the last byte", "", 12, "ABCDEFGHIJKL<RET>",
-         "ABCDEFGHIJKL", true, 12},
-        {"a byte typed at a full field replaces the last", "", 12, "ABCDEFGHIJKLM<RET>",
-         "ABCDEFGHIJKM", true, 12},
-        {"double-byte character fits the last two bytes; the cursor on its first", "", 12,
-         "ABCDEFGHIJあ<RET>", sj("ABCDEFGHIJあ"), true, 11},
-        {"a byte typed at a full field goes in front of the last character", "", 12,
-         "ABCDEFGHIJあx<RET>", sj("ABCDEFGHIJx"), true, 12},
-        {"double-byte character refused at the last byte", "", 12, "ABCDEFGHIJKあ<RET>",
-         "ABCDEFGHIJK", true, 11},
+        {"a full field puts the cursor in the cell behind it", "", 12, "ABCDEFGHIJKL<RET>",
+         "ABCDEFGHIJKL", true, 13},
+        {"a byte typed at a full field goes on", "", 12, "ABCDEFGHIJKLM<RET>", "ABCDEFGHIJKLM",
+         true, 13, "BCDEFGHIJKLM"},
+        {"double-byte character fills the last two bytes", "", 12, "ABCDEFGHIJあ<RET>",
+         sj("ABCDEFGHIJあ"), true, 13},
+        {"a byte typed behind a full field's last character goes on", "", 12, "ABCDEFGHIJあx<RET>",
+         sj("ABCDEFGHIJあx"), true, 13, sj("BCDEFGHIJあx")},
+        {"double-byte character typed at the last byte goes on", "", 12, "ABCDEFGHIJKあ<RET>",
+         sj("ABCDEFGHIJKあ"), true, 13, sj("BCDEFGHIJKあ")},
         {"insert in the middle", "ACD", 12, "<RIGHT>B<RET>", "ABCD", true, 3},
         {"half-width katakana", "", 12, "ｶﾀｶﾅ<RET>", sj("ｶﾀｶﾅ"), true, 5},
         {"BS removes a double-byte character", sj("aあい"), 12, "<C-t><BS><RET>", sj("aあ"), true,
@@ -132,13 +223,14 @@ TEST(LineEditor, LeadByteEdgesKeepWholeCharacters) {
             {"LEFT after the byte", pair + "a", 12, "<C-t><LEFT>x<RET>", pair + "xa", true, 4},
             {"RIGHT over the character", pair + "a", 12, "<RIGHT>x<RET>", pair + "xa", true, 4},
             {"DEL removes the character", pair + "a", 12, "<DEL><RET>", "a", true, 1},
-            {"typed at a full field", "a", 3, "<C-t>" + typedPair + "z<RET>", "az", true, 3},
+            {"typed at a full field", "a", 3, "<C-t>" + typedPair + "z<RET>", "a" + pair + "z",
+             true, 4, pair + "z"},
             {"typed into the last two bytes", "a", 3, "<C-t>" + typedPair + "<RET>", "a" + pair,
-             true, 2},
-            {"the cut leaves out a character it would split", "AA" + pair, 3, "<RET>", "AA", true,
-             1},
-            {"the cut keeps a character that fits", "A" + pair + "A", 3, "<RET>", "A" + pair, true,
-             1},
+             true, 4},
+            {"the field leaves out a character it would split", "AA" + pair, 3, "<RET>",
+             "AA" + pair, true, 1, "AA"},
+            {"the field keeps a character that fits", "A" + pair + "A", 3, "<RET>",
+             "A" + pair + "A", true, 1, "A" + pair},
             {"as a first byte, BS", first, 12, "<C-t><BS><RET>", firstBs, true,
              static_cast<int>(firstBs.size()) + 1},
             {"as a first byte, DEL", first, 12, "<DEL><RET>", firstDel, true, 1},
@@ -190,7 +282,7 @@ TEST(LineEditor, HistoryEdges) {
     const Case cases[] = {
         {{"up on an empty history", "abc", 12, "<UP><RET>", "abc", true, 1}, {}, {"abc", ""}},
         {{"down on an empty history empties", "abc", 12, "<DOWN><RET>", "", true, 1}, {}, {"", ""}},
-        {{"a recalled entry is not cut", "", 12, "<UP><RET>", longName, true, 1},
+        {{"a recalled entry is not cut", "", 12, "<UP><RET>", longName, true, 1, "DIRECTORY.CN"},
          {longName},
          {longName, longName, ""}},
         {{"equal entries are not merged", "A", 12, "<RET>", "A", true, 1}, {"A"}, {"A", "A", ""}},

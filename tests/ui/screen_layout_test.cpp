@@ -87,7 +87,8 @@ TEST_F(Layout, OverlongCnfNameRunsOnInsideItsField) {
 // Values of today's sets are held whole and may be wider than their field:
 // the field shows the whole characters that fit, without wrapping over its
 // label, and no cell outside it changes. A double-byte character that does
-// not fit whole is left out.
+// not fit whole is left out. A wide size and outer colour run on over the
+// blank columns of row 16 behind them (to 55 and 80).
 TEST_F(Layout, WideValuesShowWhatFitsTheirField) {
     struct Case {
         const char* name;
@@ -101,8 +102,8 @@ TEST_F(Layout, WideValuesShowWhatFitsTheirField) {
     s.cels[1]->name = "button1.button";
     s.cels[1]->comment = cp932::fromUtf8("あ" + std::string(64, 'c') + "いう");
     const Case cases[] = {
-        {"size", &StatusPanel::showScreenSize, 16, 31, 49, "ScreenSize: 1000,60"},
-        {"outer", &StatusPanel::showOuterColor, 16, 57, 70, "OuterColor: 25"},
+        {"size", &StatusPanel::showScreenSize, 16, 31, 55, "ScreenSize: 1000,600     "},
+        {"outer", &StatusPanel::showOuterColor, 16, 57, 80, "OuterColor: 255,255,204 "},
         {"kcf", &StatusPanel::showKcfName, 18, 31, 52, "KCFfile: longpalette01"},
         {"cel", &StatusPanel::showCelName, 18, 5, 26, "CELfile: button1.butto"},
         {"comment", &StatusPanel::showComment, 22, 5, 80,
