@@ -111,8 +111,17 @@ void setCelText(CelEntry& e, CelText field, std::string_view text) {
 }
 
 SetHeader SetHeader::of(const SetModel& set) {
-    return {set.paletteGroups, set.screenSize,     set.kcfName,      set.paletteFiles,
-            set.outerColor,    set.screenSizeTail, set.paletteTails, set.outerColorTail};
+    return {set.paletteGroups,
+            set.screenSize,
+            set.kcfName,
+            set.paletteFiles,
+            set.outerColor,
+            set.screenSizeTail,
+            set.paletteTails,
+            set.outerColorTail,
+            set.headerLines.screenSize,
+            set.headerLines.palette,
+            set.headerLines.outerColor};
 }
 
 void SetHeader::putInto(SetModel& set) const {
@@ -124,6 +133,7 @@ void SetHeader::putInto(SetModel& set) const {
     set.screenSizeTail = screenSizeTail;
     set.paletteTails = paletteTails;
     set.outerColorTail = outerColorTail;
+    set.headerLines = {screenSizeLine, paletteLine, outerColorLine};
 }
 
 KeptLines& keptList(SetModel& set, int list) {

@@ -40,8 +40,8 @@ std::string celText(const CelEntry& e, CelText field);
 void setCelText(CelEntry& e, CelText field, std::string_view text);
 
 // The set's header values: palette groups, screen size, palette files, outer
-// colour and what followed them on their lines. The output name is none of
-// them: it says where the set is saved, not what it is.
+// colour, what followed them on their lines and which of the lines are written. The output name is
+// none of them: it says where the set is saved, not what it is.
 struct SetHeader {
     std::array<BoundedText<2>, 10> paletteGroups{};
     BoundedText<lineBytes> screenSize;
@@ -51,6 +51,10 @@ struct SetHeader {
     std::string screenSizeTail;
     std::vector<std::string> paletteTails;
     std::string outerColorTail;
+    // Which of the lines '(', '%' and '[' a save writes.
+    bool screenSizeLine = true;
+    bool paletteLine = true;
+    bool outerColorLine = true;
 
     bool operator==(const SetHeader&) const = default;
     // The header of the set as it stands.
