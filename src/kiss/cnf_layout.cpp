@@ -25,7 +25,7 @@ void addLine(std::string& out, std::string_view line) {
 }  // namespace
 
 std::string positionToken(std::string_view position) {
-    if (cnf_syntax::isPosition(position)) return std::string(position);
+    if (cnf_syntax::isPositionToken(position)) return std::string(position);
     std::string token;
     for (char c : position) {
         if (cnf_syntax::isPositionByte(c) || c == '-') token += c;

@@ -32,8 +32,9 @@ std::string celLine(const CelEntry& cel);
 std::string setRecord(const SetModel& set, int setIndex);
 
 // A position as the token the reader takes back: "x,y" (either with a minus
-// sign) and "*" stay as they are; of another text its digits, commas, minus
-// signs and asterisks when they form a position, else "*".
+// sign), "*" and a token the reader kept as it stood (",,", "286,") stay as
+// they are; of another text its digits, commas, minus signs and asterisks
+// when they form a position, else "*".
 std::string positionToken(std::string_view position);
 
 // A palette group as the digits the reader takes back (a group text with

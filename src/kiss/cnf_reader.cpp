@@ -34,12 +34,14 @@ bool startsWithWriterHeader(const std::vector<std::string>& lines) {
            lines[2] == rule;
 }
 
-// The first blank- or TAB-separated token of the line is a position.
+// The first blank- or TAB-separated token of the line is a position token (a
+// continuation line of a record, whose first position may be one kept as it stands).
 bool startsWithPosition(std::string_view line) {
     const std::size_t from = line.find_first_not_of(" \t");
     if (from == std::string_view::npos) return false;
     const std::size_t to = line.find_first_of(" \t;", from);
-    return cnf_syntax::isPosition(line.substr(from, to == std::string_view::npos ? to : to - from));
+    return cnf_syntax::isPositionToken(
+        line.substr(from, to == std::string_view::npos ? to : to - from));
 }
 
 // The value of a header line from byte 2 up to the first blank, control

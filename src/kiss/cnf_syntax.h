@@ -34,6 +34,14 @@ inline bool isPosition(std::string_view s) {
            isSignedInteger(s.substr(comma + 1));
 }
 
+// A token of a position list: a position, or a token of the same bytes (digits,
+// ',', '*' and '-') that is none, such as ",," or "286," (a negative y an old
+// writer cut). Such a token stands for its object's position as it is written:
+// it is kept and written back as it stands, and the positions after it follow.
+inline bool isPositionToken(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789,*-") == std::string_view::npos;
+}
+
 // Length of the run of digits that starts at `from` (0 when none or past the end).
 inline std::size_t digitRun(std::string_view s, std::size_t from) {
     std::size_t i = from;

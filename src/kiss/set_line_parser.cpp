@@ -15,8 +15,9 @@ constexpr std::uint32_t kObjectLimit = 65536;
 }  // namespace
 
 // The list is the blank- or TAB-separated tokens up to the first ';' (a
-// comment after it is no position). Each token that is a position gives the
-// next object's; the first token that is none ends the list of the line.
+// comment after it is no position). Each position token (a position, or one
+// of its bytes that is none, kept as it stands) gives the next object's; the
+// first token of other bytes ends the list of the line.
 // Every object the list reaches is kept, however many: the set block goes on
 // until a line of another kind.
 Result parse(std::string_view line, int start, std::uint32_t firstObject) {
@@ -37,7 +38,7 @@ Result parse(std::string_view line, int start, std::uint32_t firstObject) {
         list.remove_prefix(from);
         const std::size_t length = std::min(list.find_first_of(" \t"), list.size());
         const std::string_view token = list.substr(0, length);
-        if (!cnf_syntax::isPosition(token)) break;
+        if (!cnf_syntax::isPositionToken(token)) break;
         result.positions.push_back(token);
         ++object;
         list.remove_prefix(length);

@@ -9,8 +9,9 @@
 namespace quillon::set_line {
 
 // What one '$' line or continuation line gives, as views into the line: the
-// palette group (a '$' line's only) and the positions of the objects from
-// the first one given on, in order. A set line earns no message.
+// palette group (a '$' line's only) and the position tokens of the objects
+// from the first one given on, in order (see cnf_syntax::isPositionToken). A set line earns no
+// message.
 struct Result {
     std::optional<std::string_view> group;
     std::vector<std::string_view> positions;

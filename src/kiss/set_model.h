@@ -71,9 +71,12 @@ struct CelColumn {
 };
 
 // Initial positions: objects x 10 sets, each "x,y" (either number may carry
-// a minus sign) or "*". The table has rows for at least the 128 objects of
-// the old sets and grows to every object a set line gives or a position is
-// stored for; the writer writes all its rows.
+// a minus sign) or "*", or a token of those bytes that is neither (",,",
+// "286,"), held as the file wrote it and written back so: the positions after
+// it keep their objects. Editing such a position shows the token; a typed
+// position replaces it, anything else leaves it as it stands. The table has rows for at least the
+// 128 objects of the old sets and grows to every object a set line gives or a position is stored
+// for; the writer writes all its rows.
 class PositionTable {
   public:
     static constexpr int objects = 128;  // rows every table has

@@ -241,6 +241,23 @@ void checkRecordLines(const std::string& record) {
     }
 }
 
+// A position token that is no position is saved in its place as it stands,
+// and every later position of its set with it, a continuation line that
+// begins with one included; the file saved again is the same.
+TEST(CnfWriter, OddPositionTokensAreSavedAsTheyStand) {
+    KissRig rig;
+    CnfReader reader(rig.set, rig.report, rig.files);
+    reader.readBytes("#0 A.CEL\r\n$0 5,5 ,, 1,1\r\n 286, 2,2\r\n$1 7 -,3\r\n");
+    const std::string text = cnf_layout::fileText(rig.set, "K.CNF");
+    EXPECT_NE(text.find("\r\n$0 5,5 ,, 1,1 286, 2,2 * * "), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n$1 7 -,3 * * "), std::string::npos) << text;
+    EXPECT_EQ(rig.set.keptLineCount(), 0u) << "the continuation line is part of its record";
+    EXPECT_EQ(rig.set.positions.at(4, 0), "2,2");
+    KissRig again;
+    CnfReader(again.set, again.report, again.files).readBytes(text);
+    EXPECT_EQ(cnf_layout::fileText(again.set, "K.CNF"), text);
+}
+
 TEST(CnfWriter, SetRecordsAreBrokenBelow80AndReadBack) {
     std::mt19937 rng(3);
     const std::vector<std::string> shapes = {"*", "1,1", "12,34", "123,456", "1234,56", "1,2"};
@@ -273,8 +290,9 @@ TEST(CnfWriter, EveryPositionIsWrittenAsTheTokenTheReaderTakesBack) {
     const std::vector<Case> cases = {
         {"12,35", "12,35"}, {"*", "*"},         {"", "*"},
         {" 1, 2", "1,2"},   {"a", "*"},         {"1;2", "*"},
-        {"1\t2", "*"},      {"x1,y2", "1,2"},   {"**", "*"},
-        {",", "*"},         {"7", "*"},         {sj("あ1"), "*"},
+        {"1\t2", "*"},      {"x1,y2", "1,2"},   {"**", "**"},
+        {",", ","},         {"7", "7"},         {sj("あ1"), "*"},
+        {",,", ",,"},       {"286,", "286,"},   {"x,,", "*"},
         {"-12,5", "-12,5"}, {"3,-40", "3,-40"}, {"1342,408", "1342,408"},
         {"- 1,2", "-1,2"},
     };
