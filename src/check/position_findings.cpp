@@ -57,11 +57,16 @@ void unreadableTokens(CheckContext& check, const CnfLineIndex::SetLine& at) {
         check.add(at.line, Severity::error, CheckMsg::badGroup, {check.word(group)});
         return;
     }
+    // A token of position bytes that is no position (",,") is kept in the
+    // set as it stands, so the positions after it count on; it is still one
+    // a viewer cannot read.
     const std::vector<std::string_view> tokens = listTokens(line, at.opensRecord);
-    if (at.positions < tokens.size()) {
-        check.add(at.line, Severity::error, CheckMsg::badPosition,
-                  {check.word(tokens[at.positions]), std::to_string(at.firstObject + at.positions),
-                   std::to_string(at.set)});
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (cnf_syntax::isPosition(tokens[i])) continue;
+        check.add(
+            at.line, Severity::error, CheckMsg::badPosition,
+            {check.word(tokens[i]), std::to_string(at.firstObject + i), std::to_string(at.set)});
+        break;
     }
 }
 
