@@ -8,17 +8,27 @@
 
 namespace quillon {
 
-UnpackResult unpackSetByModule(const std::string& archiveHostPath, UnpackProgress& progress) {
+UnpackResult unpackSetByModule(const std::string& executableDir, const std::string& archiveHostPath,
+                               UnpackProgress& progress) {
     UnpackResult result;
-    const std::string path = findModule(executableDirectory(), archiveModuleFileName);
-    std::string why = std::string("the archive module ") + archiveModuleFileName +
-                      " is not installed beside the program";
-    const auto entry = path.empty() ? nullptr
-                                    : reinterpret_cast<ArchiveModuleEntry>(
-                                          loadModuleEntry(path, archiveModuleEntryName, why));
+    const std::string path = findModule(executableDir, archiveModuleFileName);
+    if (path.empty()) {
+        result.failure = UnpackFailure::noModule;
+        for (const std::string& place : modulePlaces(executableDir, archiveModuleFileName)) {
+            result.modulePath += (result.modulePath.empty() ? "" : " , ") + place;
+        }
+        if (result.modulePath.empty()) result.modulePath = archiveModuleFileName;
+        return result;
+    }
+    std::string why;
+    const auto entry =
+        reinterpret_cast<ArchiveModuleEntry>(loadModuleEntry(path, archiveModuleEntryName, why));
     if (entry == nullptr) {
+        // The loader's own words (a missing library, another version) go to
+        // standard error; the screen names the module.
         std::cerr << "quillon: cannot read archives: " << why << "\n";
-        result.failure = UnpackFailure::notAnArchive;
+        result.failure = UnpackFailure::moduleFailed;
+        result.modulePath = path;
         return result;
     }
     entry(archiveHostPath, progress, result);

@@ -8,10 +8,12 @@
 
 namespace quillon {
 
-// unpackSet done by the archive module beside the executable (or in the
-// installed library folder). When the module cannot be loaded the archive
-// cannot be read: the failure is notAnArchive, and standard error says what
-// is missing (the console's texts name only the archive's own faults).
-UnpackResult unpackSetByModule(const std::string& archiveHostPath, UnpackProgress& progress);
+// unpackSet done by the archive module beside the executable in
+// `executableDir` (or in the installed library folder). Without the module
+// the failure is noModule, with the places looked at in modulePath; a module
+// that will not load is moduleFailed with its path (and the loader's reason
+// on standard error).
+UnpackResult unpackSetByModule(const std::string& executableDir, const std::string& archiveHostPath,
+                               UnpackProgress& progress);
 
 }  // namespace quillon

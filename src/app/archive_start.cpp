@@ -5,7 +5,9 @@
 #include "app/archive_texts.h"
 #include "app/command_line.h"
 #include "app/exits.h"
+#include "app/module_loader.h"
 #include "archive/set_unpacker.h"
+#include "platform/charset/cp932.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
 #include "platform/machine/console_port.h"
@@ -34,6 +36,12 @@ std::string shown(std::string_view name) {
     return out;
 }
 
+// A host path for the console: its CP932 form where it has one, control bytes as '?'.
+std::string shownPath(const std::string& hostPath) {
+    std::string cp932;
+    return shown(cp932::fromUtf8Exact(hostPath, cp932) ? cp932 : hostPath);
+}
+
 // The last part of a host path, as a CP932 name.
 std::string folderName(const std::string& hostPath) {
     const std::size_t slash = hostPath.rfind('/');
@@ -54,8 +62,8 @@ bool openSetArchive(ConsolePort& console, DosFiles& files, CommandLine& line) {
     console.write(line.cnfFile1);
     console.write(archiveMsg(ArchiveMsg::unpackingSuffix));
     ConsoleProgress progress(console);
-    const UnpackResult result =
-        unpackSetByModule(files.hostPath(line.cnfFile1, PathScope::Any), progress);
+    const UnpackResult result = unpackSetByModule(
+        executableDirectory(), files.hostPath(line.cnfFile1, PathScope::Any), progress);
     console.newLine();
     for (const std::string& leftover : result.leftovers) {
         console.write(shown(folderName(leftover)));
@@ -69,7 +77,7 @@ bool openSetArchive(ConsolePort& console, DosFiles& files, CommandLine& line) {
         console.newLine();
     }
     if (result.failure != UnpackFailure::none) {
-        fatalExit(console, unpackFailureMsg(result.failure));
+        fatalExit(console, unpackFailureMsg(result.failure) + shownPath(result.modulePath));
         return false;
     }
     console.write(folderName(result.folder));

@@ -19,15 +19,18 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(ArchiveMsg::coun
 };
 
 // In UnpackFailure order.
-constexpr std::array<std::string_view, 8> kFailures = {
+constexpr std::array<std::string_view, 11> kFailures = {
     "",
     "書庫が見つかりません。",
+    "書庫が通常のファイルではありません（フォルダ・パイプ・デバイス）。",
     "LZH・ZIPの書庫として読めません。壊れています。",
     "書庫のファイルが10000個を超えるため展開しません。",
     "展開すると256MBを超えるため展開しません。",
     "書庫にCNFもCELもありません。",
     "CNF・CEL・KCFが正しく展開できないため中止しました。",
     "展開先のフォルダを作れません。",
+    "書庫を読むモジュールがインストールされていません : ",
+    "書庫を読むモジュールを読み込めません : ",
 };
 
 // In MemberProblem order, one text a line.

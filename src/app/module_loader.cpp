@@ -21,13 +21,17 @@ std::string executableDirectory() {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-std::string findModule(const std::string& executableDir, const std::string& fileName) {
+std::vector<std::string> modulePlaces(const std::string& executableDir,
+                                      const std::string& fileName) {
     // Only the executable's own tree is searched, never the current
     // directory or a path from the environment: a module runs as the program.
     if (executableDir.empty()) return {};
-    for (const std::string& dir :
-         {executableDir, executableDir + "/" + QUILLON_MODULE_DIR_FROM_BIN}) {
-        const std::string path = dir + "/" + fileName;
+    return {executableDir + "/" + fileName,
+            executableDir + "/" + QUILLON_MODULE_DIR_FROM_BIN + "/" + fileName};
+}
+
+std::string findModule(const std::string& executableDir, const std::string& fileName) {
+    for (const std::string& path : modulePlaces(executableDir, fileName)) {
         if (access(path.c_str(), R_OK) == 0) return path;
     }
     return {};

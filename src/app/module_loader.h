@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quillon {
 
@@ -12,6 +13,10 @@ std::string executableDirectory();
 // build tree), else in the installed library folder relative to it. Empty
 // when there is none.
 std::string findModule(const std::string& executableDir, const std::string& fileName);
+
+// The paths findModule looks at, in its order (none when the directory is unknown).
+std::vector<std::string> modulePlaces(const std::string& executableDir,
+                                      const std::string& fileName);
 
 // Loads the module at `path` and looks up its entry `entryName`; null with
 // `why` set when either fails. A module stays loaded for the life of the

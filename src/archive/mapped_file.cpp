@@ -13,7 +13,8 @@ MappedFile::~MappedFile() {
 }
 
 bool MappedFile::open(const std::string& hostPath) {
-    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a pipe put there meanwhile must not stop the run.
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);

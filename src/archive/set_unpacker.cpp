@@ -57,6 +57,11 @@ UnpackResult unpackSet(const std::string& archiveHostPath, UnpackProgress& progr
         result.failure = UnpackFailure::missing;
         return result;
     }
+    // Opening a pipe would wait for a writer for ever, a device might never end.
+    if (!S_ISREG(st.st_mode)) {
+        result.failure = UnpackFailure::notAFile;
+        return result;
+    }
     std::string beside, stem;
     besideAndStem(archiveHostPath, beside, stem);
     result.leftovers = removeLeftoverFolders(beside, stem);

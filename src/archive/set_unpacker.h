@@ -21,12 +21,15 @@ class UnpackProgress {
 enum class UnpackFailure {
     none,
     missing,         // no such file
+    notAFile,        // a folder, a pipe, a device: anything but a regular file
     notAnArchive,    // not an LZH or ZIP archive, or its headers are damaged
     tooManyMembers,  // more than unpack_limit::members
     tooLarge,        // claims more than unpack_limit::bytes unpacked
     noSet,           // neither a CNF nor a cel in it
     setDamaged,      // a CNF, cel or palette would not unpack cleanly
     cannotWrite,     // no folder could be made and written beside the archive
+    noModule,        // the archive module is not installed (modulePath: where it was looked for)
+    moduleFailed,    // the archive module would not load (modulePath: the file)
 };
 
 // The outcome of the step.
@@ -36,8 +39,9 @@ struct UnpackResult {
     std::string folder;                  // host path of the set's folder
     std::string startFolder;             // host path of the folder holding the CNF (or the cels)
     bool reused = false;                 // the folder existed with the same files
-    std::vector<std::string>
-        leftovers;  // partial folders a killed unpack left, removed (host names)
+    // Partial folders a killed unpack left, now removed (host names).
+    std::vector<std::string> leftovers;
+    std::string modulePath;  // with noModule and moduleFailed
 };
 
 // Unpacks the archive at the host path. Nothing is written before the whole

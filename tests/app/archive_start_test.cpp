@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "../archive/archive_builders.h"
+#include "app/archive_loader.h"
 #include "app/archive_texts.h"
 #include "app/program.h"
 #include "app_test_support.h"
@@ -115,6 +116,23 @@ TEST(ArchiveStart, HelpAndTooManyNamesUnpackNothing) {
     }
 }
 
+TEST(ArchiveStart, AMissingOrBrokenModuleIsNamedWithThePathLookedAt) {
+    test::TempDir dir;
+    dir.write("DOLL.LZH", lzhArchive({lzh("KISS.CNF", kCnf), lzh("DOLL.CEL", kCel)}));
+    test::TempDir bin;
+    struct Marks : UnpackProgress {
+        void memberDone() override {}
+    } marks;
+    const UnpackResult missing = unpackSetByModule(bin.path(), dir.at("DOLL.LZH"), marks);
+    EXPECT_EQ(missing.failure, UnpackFailure::noModule);
+    EXPECT_EQ(missing.modulePath.find(bin.at("quillon-archive.so")), 0u) << missing.modulePath;
+    bin.write("quillon-archive.so", "not a shared object");
+    const UnpackResult broken = unpackSetByModule(bin.path(), dir.at("DOLL.LZH"), marks);
+    EXPECT_EQ(broken.failure, UnpackFailure::moduleFailed);
+    EXPECT_EQ(broken.modulePath, bin.at("quillon-archive.so"));
+    EXPECT_FALSE(std::filesystem::exists(dir.at("DOLL")));
+}
+
 TEST(ArchiveStart, EveryTextConvertsToCp932) {
     for (auto table : {archiveMsgUtf8(), unpackFailureMsgUtf8(), memberProblemMsgUtf8()}) {
         for (std::string_view text : table) {
@@ -123,7 +141,7 @@ TEST(ArchiveStart, EveryTextConvertsToCp932) {
         }
     }
     EXPECT_EQ(unpackFailureMsgUtf8().size(),
-              static_cast<std::size_t>(UnpackFailure::cannotWrite) + 1);
+              static_cast<std::size_t>(UnpackFailure::moduleFailed) + 1);
     EXPECT_EQ(memberProblemMsgUtf8().size(),
               static_cast<std::size_t>(MemberProblem::unreadable) + 1);
 }

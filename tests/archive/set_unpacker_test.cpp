@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -473,6 +474,15 @@ TEST(SetUnpacker, AMissingArchiveAndAFileOfAnotherKind) {
     dir.write("TEXT.ZIP", "#0 A.CEL *0 :0\r\n");
     EXPECT_EQ(unpackSet(dir.at("TEXT.ZIP"), marks).failure, UnpackFailure::notAnArchive);
     EXPECT_EQ(listTree(dir.path()).size(), 1u);
+    // A pipe is refused at once (opening it would wait for a writer), and so is a folder.
+    ASSERT_EQ(::mkfifo(dir.at("PIPE.LZH").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir.at("FOLDER.ZIP"));
+    for (const char* name : {"PIPE.LZH", "FOLDER.ZIP", "/dev/zero"}) {
+        const std::string path = name[0] == '/' ? std::string(name) : dir.at(name);
+        EXPECT_EQ(unpackSet(path, marks).failure, UnpackFailure::notAFile) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.at("PIPE")));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.at("FOLDER.ZIP")));
 }
 
 }  // namespace
