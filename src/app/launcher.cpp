@@ -164,7 +164,8 @@ int launch(const std::vector<std::string>& args) {
     if (options.frontEnd == FrontEndRequest::window && !env.windowBuilt) {
         std::cerr << kName << "this build has no window front end (SDL2); using the terminal\n";
     }
-    const DumpRequests dumps{options.screenDump, options.frameDump, options.graphicsDump};
+    const DumpRequests dumps{options.screenDump, options.frameDump, options.graphicsDump,
+                             options.setDump};
 
     Program program(".");
     FrameFont font(options);
@@ -210,6 +211,7 @@ int launch(const std::vector<std::string>& args) {
         auto made = std::make_unique<HeadlessFrontEnd>(
             program.runControl(), program.console().screen(), program.graphics(), font.get(), dumps,
             std::move(script), std::cout, std::cerr);
+        made->setPictures(&program.pictures());
         headless = made.get();
         frontEnd = std::move(made);
         if (!frontEnd->start()) {
@@ -239,7 +241,7 @@ int launch(const std::vector<std::string>& args) {
     if (kind != FrontEndKind::headless && dumps.any()) {
         if (dumps.frame) font.load();
         std::string error;
-        if (!writeDumps(dumps, text, program.graphics(), font.get(), error)) {
+        if (!writeDumps(dumps, text, program.graphics(), font.get(), error, &program.pictures())) {
             std::cerr << kName << error;
             dumpsOk = false;
         }

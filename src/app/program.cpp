@@ -20,7 +20,9 @@ Program::Program(std::string baseDirectory, InputSource* input)
       screen_(console_, set_, state_),
       palette_(graphics_, files_),
       renderer_(graphics_, files_, palette_),
-      writer_(set_, report_, files_) {}
+      writer_(set_, report_, files_) {
+    pictures_.setSource(&setView_);
+}
 
 int Program::run(const std::vector<std::string>& systemArgs) {
     if (!prepare()) return run_.exitCode();
@@ -125,8 +127,8 @@ bool Program::scanCels() {
 }
 
 void Program::edit() {
-    EditorServices services{console_, graphics_, files_,    set_,   state_,
-                            screen_,  palette_,  renderer_, writer_};
+    EditorServices services{console_, graphics_, files_,    set_,    state_,
+                            screen_,  palette_,  renderer_, writer_, pictures_};
     if (runEditor(services) == EditorExit::quit && !run_.ended()) {
         QuitServices quit{console_, graphics_, set_, writer_};
         quitProgram(quit);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/console_report.h"
+#include "editor/set_view.h"
 #include "gfx/cel_renderer.h"
 #include "gfx/palette_bank.h"
 #include "kiss/cnf_writer.h"
@@ -14,6 +15,7 @@
 #include "platform/machine/console_port.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/input_source.h"
+#include "platform/machine/picture_screen.h"
 #include "platform/machine/run_control.h"
 #include "state/editor_state.h"
 #include "ui/screen.h"
@@ -47,6 +49,7 @@ class Program {
     SetModel& set() { return set_; }
     const StartOptions& startOptions() const { return options_; }
     EditorState& editorState() { return state_; }
+    PictureScreen& pictures() { return pictures_; }
 
   private:
     // The start-up up to the parsing of the command line; false when it ended the run.
@@ -72,6 +75,8 @@ class Program {
     PaletteBank palette_;
     CelRenderer renderer_;
     CnfWriter writer_;
+    PictureScreen pictures_;
+    SetViewSource setView_{set_, files_, state_};  // the set dump's picture
 };
 
 }  // namespace quillon

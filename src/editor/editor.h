@@ -9,6 +9,7 @@ class ConsolePort;
 class DosFiles;
 class GraphicsPort;
 class PaletteBank;
+class PictureScreen;
 class Screen;
 class SetModel;
 struct EditorState;
@@ -24,6 +25,7 @@ struct EditorServices {
     PaletteBank& palette;
     CelRenderer& renderer;
     CnfWriter& writer;
+    PictureScreen& pictures;
 };
 
 // How the editor ended: the user confirmed quit (the caller runs the quit

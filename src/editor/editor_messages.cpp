@@ -51,6 +51,8 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(EdMsg::count)> k
     " 個の名前も変更しました。",
     "このセルを使う FKiSS の行が ",
     " 行あります。削除しますか？[Y/N]",
+    "セット",
+    "は固定されています。",
 };
 
 }  // namespace

@@ -48,6 +48,8 @@ enum class EdMsg {
     renamedAlsoSuffix,
     deleteUsedPrefix,
     deleteUsedSuffix,
+    setViewSet,
+    objectIsFixed,
     count
 };
 

@@ -8,6 +8,7 @@
 #include "editor/main_commands.h"
 #include "editor/mark_commands.h"
 #include "editor/menus.h"
+#include "editor/set_view.h"
 #include "editor/undo_commands.h"
 
 namespace quillon {
@@ -71,6 +72,8 @@ constexpr KeyBinding<Editor> kMain[] = {
     {special(KeyCode::del), nextTextColor},
     {special(KeyCode::homeClr), resetScreen},
     {special(KeyCode::help), showHelp},
+    // The set view.
+    {ctrl('V'), showSetView},
 };
 // clang-format on
 

@@ -70,10 +70,15 @@ void editPositionInSet(Editor& ed, int s) {
         const std::string_view typed = from == std::string::npos
                                            ? std::string_view()
                                            : std::string_view(text).substr(from, to - from + 1);
-        if (cnf_syntax::isPosition(typed)) ed.set.positions.at(cel->objectNo, s) = typed;
+        if (cnf_syntax::isPosition(typed)) storePosition(ed, cel->objectNo, s, typed);
     }
     if (ed.ended()) return;
     showChoosePrompt(ed);
+}
+
+void storePosition(Editor& ed, int object, int s, std::string_view position) {
+    if (!PositionTable::valid(object, s)) return;
+    ed.set.positions.at(object, s) = position;
 }
 
 }  // namespace quillon

@@ -1,6 +1,8 @@
 // The position editing of the cel menu: the cursor cel's initial position in each set, until ESC.
 #pragma once
 
+#include <string_view>
+
 namespace quillon {
 
 class Editor;
@@ -9,5 +11,8 @@ class Editor;
 void editPositions(Editor& ed, int arg);
 // Edits the position of the cursor cel's object in set `arg` (0-9).
 void editPositionInSet(Editor& ed, int arg);
+// Stores the position ("*" or "x,y") of an object in set s (0-9): the one
+// change of a position, made by the position edit and by the set view.
+void storePosition(Editor& ed, int object, int s, std::string_view position);
 
 }  // namespace quillon

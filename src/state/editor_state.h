@@ -36,6 +36,8 @@ struct EditorState {
     int colorSet = 0;
     int brightnessDivisor = 2;
     int textColor = 15;
+    // The set the set view shows (0-9), and the picture a set dump writes.
+    int viewSet = 0;
     InputHistory commentHistory;
     InputHistory nameHistory;
     // Every change of the set in this run, for undo and redo.

@@ -164,6 +164,9 @@ constexpr std::string_view kPage8[] = {
     "",
     "・画面初期化：<HOME･CLR>",
     "    グラフィック画面を含めて初期化します。",
+    "・セット表示：<CTRL+V>",
+    "    セット全体を表示します。<0>～<9>でセット選択、マウスや矢印キーでオブジェ",
+    "    クトを移動します。<CTRL+V>か<ESC>で戻ります。",
 };
 
 // Page 9: what the digit keys do.

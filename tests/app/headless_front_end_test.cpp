@@ -75,7 +75,7 @@ TEST(HeadlessFrontEnd, ABadKeyNameIsReportedWithItsPosition) {
 TEST(HeadlessFrontEnd, DumpMarkersWriteNumberedFilesAndTheEndWritesTheNamedOne) {
     TempDir dir;
     const std::string path = dir.at("screen.txt");
-    Headless h("<dump>A<dump>", DumpRequests{path, {}, {}});
+    Headless h("<dump>A<dump>", DumpRequests{path, {}, {}, {}});
     ASSERT_TRUE(h.frontEnd.start());
     h.console.write("one");
     EXPECT_EQ(h.console.nextKey(), 'A');

@@ -23,6 +23,7 @@
 #include "platform/front_ends/screen_dump.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/graphics_port.h"
+#include "platform/machine/picture_screen.h"
 #include "platform/machine/run_control.h"
 #include "state/editor_state.h"
 #include "support/cel_files.h"
@@ -89,8 +90,9 @@ struct EditorRig {
     ConsoleReport report{console};
     CnfWriter writer{set, report, files};
     ScriptedInput feed{console.screen()};
-    EditorServices services{console, graphics, files,    set,   state,
-                            screen,  palette,  renderer, writer};
+    PictureScreen pictures;
+    EditorServices services{console, graphics, files,    set,    state,
+                            screen,  palette,  renderer, writer, pictures};
     std::vector<CelEntry*> cels;
 
     explicit EditorRig(const std::vector<Cel>& rows, bool withKcf = true) {

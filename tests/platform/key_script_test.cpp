@@ -81,12 +81,22 @@ TEST(KeyScript, ErrorsNameLineAndColumn) {
         const char* where;
     };
     const Case cases[] = {
-        {"<FOO>", "line 1, column 1"},           {"ab\nc<F11>", "line 2, column 2"},
-        {"あい<XX>", "line 1, column 3"},        {"<RET><F0>", "line 1, column 6"},
-        {"a<RET", "line 1, column 2"},           {"<RET\n>", "line 1, column 1"},
-        {"\r\n\r\n <S-UP>", "line 3, column 2"}, {"<C-1>", "line 1, column 1"},
-        {"<0x1G>", "line 1, column 1"},          {"<>", "line 1, column 1"},
+        {"<FOO>", "line 1, column 1"},
+        {"ab\nc<F11>", "line 2, column 2"},
+        {"あい<XX>", "line 1, column 3"},
+        {"<RET><F0>", "line 1, column 6"},
+        {"a<RET", "line 1, column 2"},
+        {"<RET\n>", "line 1, column 1"},
+        {"\r\n\r\n <S-INS>", "line 3, column 2"},
+        {"<C-1>", "line 1, column 1"},
+        {"<0x1G>", "line 1, column 1"},
+        {"<>", "line 1, column 1"},
         {"<C-ab>", "line 1, column 1"},
+        {"x<CLICK 1>", "line 1, column 2"},
+        {"<CLICK 1,2,3>", "line 1, column 1"},
+        {"<DRAG 1,2>", "line 1, column 1"},
+        {"<CLICK a,b>", "line 1, column 1"},
+        {"<DRAG 1,2 3,>", "line 1, column 1"},
     };
     for (const Case& c : cases) {
         KeyScript script;
@@ -99,9 +109,11 @@ TEST(KeyScript, ErrorsNameLineAndColumn) {
 TEST(KeyScript, EveryKeyFormatsToNotationThatReadsBack) {
     std::vector<KeyEvent> keys;
     for (int c = 0; c < 256; ++c) keys.push_back(KeyEvent::byte(static_cast<std::uint8_t>(c)));
-    for (const std::uint8_t code : {KeyCode::rollUp, KeyCode::rollDown, KeyCode::ins, KeyCode::del,
-                                    KeyCode::up, KeyCode::left, KeyCode::right, KeyCode::down,
-                                    KeyCode::homeClr, KeyCode::help, KeyCode::shiftHomeClr}) {
+    for (const std::uint8_t code :
+         {KeyCode::rollUp, KeyCode::rollDown, KeyCode::ins, KeyCode::del, KeyCode::up,
+          KeyCode::left, KeyCode::right, KeyCode::down, KeyCode::homeClr, KeyCode::help,
+          KeyCode::shiftHomeClr, KeyCode::shiftUp, KeyCode::shiftDown, KeyCode::shiftLeft,
+          KeyCode::shiftRight}) {
         keys.push_back(KeyEvent::key(code));
     }
     for (int i = 0; i < 10; ++i) {
@@ -112,6 +124,29 @@ TEST(KeyScript, EveryKeyFormatsToNotationThatReadsBack) {
         const std::string text = formatKey(key);
         EXPECT_EQ(parse(text), std::vector<KeyScriptItem>{stroke({key})})
             << "code " << int(key.code) << (key.special ? " special" : "") << " as " << text;
+    }
+}
+
+// The mouse in the set view: a click is a press and a release at one pixel,
+// a drag a press, a move and a release; both read back from their notation.
+TEST(KeyScript, ClicksAndDragsArePressMoveAndRelease) {
+    using P = PointerAction;
+    struct Case {
+        std::string script;
+        std::vector<KeyEvent> events;
+    };
+    const Case cases[] = {
+        {"<CLICK 3,4>", {KeyEvent::mouse(P::press, 3, 4), KeyEvent::mouse(P::release, 3, 4)}},
+        {"<click -1,0>", {KeyEvent::mouse(P::press, -1, 0), KeyEvent::mouse(P::release, -1, 0)}},
+        {"<DRAG 10,20 -5,400>",
+         {KeyEvent::mouse(P::press, 10, 20), KeyEvent::mouse(P::move, -5, 400),
+          KeyEvent::mouse(P::release, -5, 400)}},
+    };
+    for (const Case& c : cases) {
+        const auto items = parse(c.script);
+        ASSERT_EQ(items.size(), 1u) << c.script;
+        EXPECT_EQ(items[0].events, c.events) << c.script;
+        EXPECT_EQ(parse(formatKeystroke(c.events)), items) << formatKeystroke(c.events);
     }
 }
 

@@ -74,3 +74,33 @@ TEST(Keyboard, WholeKeys) {
 
 }  // namespace
 }  // namespace quillon
+
+namespace quillon {
+namespace {
+
+// Mouse actions reach the reader only while it wants them: at other times
+// they are dropped when queued, and ending the wish drops those not yet read
+// without touching the keys around them.
+TEST(Keyboard, MouseActionsOnlyWhileWanted) {
+    Keyboard kb;
+    kb.push(KeyEvent::mouse(PointerAction::press, 1, 2));
+    EXPECT_FALSE(kb.hasByte());
+
+    kb.setPointerWanted(true);
+    kb.pushByte('a');
+    kb.push(KeyEvent::mouse(PointerAction::move, -3, 4));
+    kb.pushByte(0x82);  // a lead byte: a mouse action is no trail byte
+    kb.push(KeyEvent::mouse(PointerAction::release, 5, 6));
+    EXPECT_EQ(kb.takeKey(), Key::byte('a'));
+    const Key move = kb.takeKey();
+    EXPECT_EQ(move.pointer(), PointerAction::move);
+    EXPECT_EQ(move.x, -3);
+    EXPECT_EQ(move.y, 4);
+    EXPECT_EQ(kb.takeKey(), Key::byte(0x82));
+
+    kb.setPointerWanted(false);  // the release not yet read goes
+    EXPECT_FALSE(kb.hasByte());
+}
+
+}  // namespace
+}  // namespace quillon

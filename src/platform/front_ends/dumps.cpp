@@ -2,9 +2,12 @@
 #include "platform/front_ends/dumps.h"
 
 #include <fstream>
+#include <vector>
 
 #include "platform/front_ends/frame.h"
+#include "platform/front_ends/png_writer.h"
 #include "platform/front_ends/screen_dump.h"
+#include "platform/machine/picture_screen.h"
 #include "platform/machine/text_screen.h"
 
 namespace quillon {
@@ -66,8 +69,19 @@ bool writeText(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
+bool writePictureDump(const std::string& path, const Picture& picture) {
+    if (picture.empty()) return false;
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(picture.rgba.size() / 4 * 3);
+    for (std::size_t i = 0; i + 3 < picture.rgba.size(); i += 4) {
+        rgb.insert(rgb.end(), picture.rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                   picture.rgba.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    }
+    return writePng(path, picture.width, picture.height, rgb.data());
+}
+
 bool writeDumps(const DumpRequests& r, const TextScreen& text, const GraphicsPort& graphics,
-                const Font* font, std::string& error) {
+                const Font* font, std::string& error, const PictureScreen* pictures) {
     bool ok = true;
     if (r.screen && !writeText(*r.screen, screenDumpText(text))) {
         error += "cannot write the screen dump " + *r.screen + "\n";
@@ -81,6 +95,10 @@ bool writeDumps(const DumpRequests& r, const TextScreen& text, const GraphicsPor
     }
     if (r.graphics && !writeGraphicsDump(*r.graphics, graphics)) {
         error += "cannot write the graphics dump " + *r.graphics + "\n";
+        ok = false;
+    }
+    if (r.set && (pictures == nullptr || !writePictureDump(*r.set, pictures->dumpPicture()))) {
+        error += "cannot write the set dump " + *r.set + "\n";
         ok = false;
     }
     return ok;

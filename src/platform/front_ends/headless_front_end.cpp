@@ -58,8 +58,9 @@ void HeadlessFrontEnd::dumpNow() {
     if (dumps_.screen) numbered.screen = numberedDumpPath(*dumps_.screen, dumpsWritten_);
     if (dumps_.frame) numbered.frame = numberedDumpPath(*dumps_.frame, dumpsWritten_);
     if (dumps_.graphics) numbered.graphics = numberedDumpPath(*dumps_.graphics, dumpsWritten_);
+    if (dumps_.set) numbered.set = numberedDumpPath(*dumps_.set, dumpsWritten_);
     std::string error;
-    if (!writeDumps(numbered, text_, graphics_, font_, error)) {
+    if (!writeDumps(numbered, text_, graphics_, font_, error, pictures_)) {
         errorOut_ << error;
         dumpsOk_ = false;
     }
@@ -69,7 +70,7 @@ void HeadlessFrontEnd::finish() {
     if (!dumps_.screen) textOut_ << screenTextRows(text_, lastNonBlankRow(text_));
     textOut_.flush();
     std::string error;
-    if (!writeDumps(dumps_, text_, graphics_, font_, error)) {
+    if (!writeDumps(dumps_, text_, graphics_, font_, error, pictures_)) {
         errorOut_ << error;
         dumpsOk_ = false;
     }

@@ -14,6 +14,7 @@ namespace quillon {
 
 class Font;
 class GraphicsPort;
+class PictureScreen;
 class RunControl;
 class TextScreen;
 
@@ -38,6 +39,9 @@ class HeadlessFrontEnd : public FrontEnd {
     // with exit code 3).
     bool waitForKey(Keyboard& keyboard, bool poll) override;
 
+    // The picture screen whose picture a set dump writes.
+    void setPictures(const PictureScreen* pictures) { pictures_ = pictures; }
+
     // Keystrokes not yet handed over (for tests).
     std::size_t keysLeft() const;
     // False once a dump (at a marker or at the end) could not be written.
@@ -48,6 +52,7 @@ class HeadlessFrontEnd : public FrontEnd {
     const TextScreen& text_;
     const GraphicsPort& graphics_;
     const Font* font_;
+    const PictureScreen* pictures_ = nullptr;
     DumpRequests dumps_;
     std::string scriptText_;
     std::ostream& textOut_;

@@ -18,7 +18,7 @@ struct NamedKey {
 };
 
 // The named keys other than C-a..C-z, F keys and 0xNN, in their canonical spelling.
-constexpr std::array<NamedKey, 18> kNamedKeys = {{
+constexpr std::array<NamedKey, 22> kNamedKeys = {{
     {"RET", {false, 13}},
     {"ESC", {false, 27}},
     {"TAB", {false, 9}},
@@ -36,6 +36,10 @@ constexpr std::array<NamedKey, 18> kNamedKeys = {{
     {"HOME", {true, KeyCode::homeClr}},
     {"S-HOME", {true, KeyCode::shiftHomeClr}},
     {"HELP", {true, KeyCode::help}},
+    {"S-UP", {true, KeyCode::shiftUp}},
+    {"S-DOWN", {true, KeyCode::shiftDown}},
+    {"S-LEFT", {true, KeyCode::shiftLeft}},
+    {"S-RIGHT", {true, KeyCode::shiftRight}},
     {"CLOSE", KeyEvent::close()},
 }};
 
@@ -98,6 +102,68 @@ std::optional<KeyEvent> keyOfName(std::string_view name) {
     return std::nullopt;
 }
 
+// "x,y": two integers (each with an optional '-'); false for anything else.
+bool pixelOf(std::string_view s, int& x, int& y) {
+    const std::size_t comma = s.find(',');
+    if (comma == std::string_view::npos) return false;
+    const auto number = [](std::string_view t, int& v) {
+        bool minus = !t.empty() && t[0] == '-';
+        if (minus) t.remove_prefix(1);
+        if (t.empty() || t.size() > 6) return false;
+        v = 0;
+        for (char c : t) {
+            if (c < '0' || c > '9') return false;
+            v = v * 10 + (c - '0');
+        }
+        if (minus) v = -v;
+        return true;
+    };
+    return number(s.substr(0, comma), x) && number(s.substr(comma + 1), y);
+}
+
+// The mouse actions of "CLICK x,y" (press and release there) and of
+// "DRAG x1,y1 x2,y2" (press at the first pixel, move to the second, release
+// there); false for any other name.
+bool mouseOfName(std::string_view name, std::vector<KeyEvent>& events) {
+    const std::size_t blank = name.find(' ');
+    if (blank == std::string_view::npos) return false;
+    const std::string_view word = name.substr(0, blank);
+    const std::string_view rest = name.substr(blank + 1);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (sameName(word, "CLICK") && pixelOf(rest, x1, y1)) {
+        events = {KeyEvent::mouse(PointerAction::press, x1, y1),
+                  KeyEvent::mouse(PointerAction::release, x1, y1)};
+        return true;
+    }
+    const std::size_t second = rest.find(' ');
+    if (sameName(word, "DRAG") && second != std::string_view::npos &&
+        pixelOf(rest.substr(0, second), x1, y1) && pixelOf(rest.substr(second + 1), x2, y2)) {
+        events = {KeyEvent::mouse(PointerAction::press, x1, y1),
+                  KeyEvent::mouse(PointerAction::move, x2, y2),
+                  KeyEvent::mouse(PointerAction::release, x2, y2)};
+        return true;
+    }
+    return false;
+}
+
+// The notation of the mouse actions of one keystroke; empty when they are
+// not those of a CLICK or a DRAG.
+std::string formatMouse(const std::vector<KeyEvent>& e) {
+    const auto at = [](const KeyEvent& k) {
+        return std::to_string(k.x) + "," + std::to_string(k.y);
+    };
+    if (e.size() == 2 && e[0].pointer == PointerAction::press &&
+        e[1].pointer == PointerAction::release && e[0].x == e[1].x && e[0].y == e[1].y) {
+        return "<CLICK " + at(e[0]) + ">";
+    }
+    if (e.size() == 3 && e[0].pointer == PointerAction::press &&
+        e[1].pointer == PointerAction::move && e[2].pointer == PointerAction::release &&
+        e[1].x == e[2].x && e[1].y == e[2].y) {
+        return "<DRAG " + at(e[0]) + " " + at(e[1]) + ">";
+    }
+    return {};
+}
+
 // Appends the keystrokes of typed text: each CP932 character is one.
 void typeText(std::string_view utf8, cp932::Encoder& encoder, KeyScript& script) {
     if (utf8.empty()) return;
@@ -154,7 +220,7 @@ bool parseKeyScript(std::string_view utf8, KeyScript& script, std::string& error
             item.kind = KeyScriptItem::Kind::dump;
         } else if (const auto key = keyOfName(name)) {
             item.events.push_back(*key);
-        } else {
+        } else if (!mouseOfName(name, item.events)) {
             error = where + ": unknown key name <" + std::string(name) + ">";
             return false;
         }
@@ -195,6 +261,7 @@ std::string formatKey(const KeyEvent& key) {
 }
 
 std::string formatKeystroke(const std::vector<KeyEvent>& events) {
+    if (!events.empty() && events[0].isPointer()) return formatMouse(events);
     if (events.size() == 2 && !events[0].special && !events[1].special &&
         cp932::isLeadByte(events[0].code) && cp932::isTrailByte(events[1].code)) {
         const std::string bytes = {static_cast<char>(events[0].code),

@@ -26,8 +26,9 @@ struct KeyScript {
 // Parses a script. Characters are typed as they stand (converted to CP932; a
 // character without a CP932 form is dropped); CR and LF are ignored; <NAME>
 // is one key: RET ESC TAB BS SPC F1-F10 S-F1-S-F10 UP DOWN LEFT RIGHT ROLLUP
-// ROLLDOWN INS DEL HOME S-HOME HELP C-a-C-z, lt (a literal "<"), 0xNN (the
-// byte NN, in hexadecimal), CLOSE (the window's close request) and dump. Names are matched without
+// ROLLDOWN INS DEL HOME S-HOME HELP S-UP S-DOWN S-LEFT S-RIGHT C-a-C-z, lt (a literal "<"), 0xNN
+// (the byte NN, in hexadecimal), CLOSE (the window's close request), CLICK x,y and DRAG x1,y1 x2,y2
+// (the mouse in the set view, at pixels of the set picture) and dump. Names are matched without
 // regard to case. An unknown name or a "<" without its ">" on the same line is an error: false,
 // with `error` naming the line and column (both from 1) of the "<".
 bool parseKeyScript(std::string_view utf8, KeyScript& script, std::string& error);

@@ -56,6 +56,8 @@ bool applyWord(std::string_view word, PlatformOptions& o, std::string& error) {
         o.frameDump = value;
     } else if (valueOf(word, "--graphics-dump", value)) {
         o.graphicsDump = value;
+    } else if (valueOf(word, "--set-dump", value)) {
+        o.setDump = value;
     } else if (valueOf(word, "--font", value)) {
         o.fontFile = value;
     } else if (valueOf(word, "--scale", value)) {
@@ -108,6 +110,8 @@ std::string_view platformOptionsHelp() {
            "  --screen-dump=FILE        headless: write the text screen dump to FILE\n"
            "  --frame-dump=FILE.png     headless: write the monitor picture as PNG\n"
            "  --graphics-dump=FILE.png  headless: write the graphics screen alone as PNG\n"
+           "  --set-dump=FILE.png       write the set view's picture of the current set as\n"
+           "                            PNG (shown or not)\n"
            "  --scale=N                 window: integer zoom factor 1-16 it opens at\n"
            "                            (default: the largest that fits the display)\n"
            "  --final-wait=SECONDS      window: how long a message the run ends with stays\n"

@@ -20,6 +20,7 @@ struct PlatformOptions {
     std::optional<std::string> screenDump;              // --screen-dump=FILE
     std::optional<std::string> frameDump;               // --frame-dump=FILE.png
     std::optional<std::string> graphicsDump;            // --graphics-dump=FILE.png
+    std::optional<std::string> setDump;                 // --set-dump=FILE.png
     int scale = 0;                                      // --scale=N (1-16); 0: fit the display
     int finalWait = 60;                                 // --final-wait=SECONDS (0-3600)
     std::optional<std::string> fontFile;                // --font=FILE

@@ -24,6 +24,12 @@ inline constexpr std::uint8_t f10 = 0x6B;
 inline constexpr std::uint8_t shiftF1 = 0x82;  // SHIFT+F1..F10 = 0x82..0x8B
 inline constexpr std::uint8_t shiftF10 = 0x8B;
 inline constexpr std::uint8_t shiftHomeClr = 0xAE;
+// SHIFT and a cursor key, as SHIFT+HOME/CLR lies above HOME/CLR (the set
+// view's steps of eight pixels; the front ends send them only there).
+inline constexpr std::uint8_t shiftUp = 0xAA;
+inline constexpr std::uint8_t shiftLeft = 0xAB;
+inline constexpr std::uint8_t shiftRight = 0xAC;
+inline constexpr std::uint8_t shiftDown = 0xAD;
 }  // namespace KeyCode
 
 // The bytes of the control keys, named once for every key table.
@@ -39,28 +45,39 @@ constexpr std::uint8_t ctrl(char letter) {
 }
 }  // namespace ControlKey
 
+// What the mouse did in a picture shown in place of the monitor: its button
+// went down, the mouse moved with the button down, the button came up.
+enum class PointerAction : std::uint8_t { none, press, move, release };
+
 // One key press as the keyboard queues it: an ordinary byte, a special key,
-// or the request to close the window (no key of the PC-98: the front end's
+// the request to close the window (no key of the PC-98: the front end's
 // close button, delivered in the key queue so that the editor meets it
-// where it stands).
+// where it stands), or a mouse action at a pixel of the picture shown.
 struct KeyEvent {
     bool special = false;
     std::uint8_t code = 0;  // the byte, or the special-key code
     bool closeRequest = false;
+    PointerAction pointer = PointerAction::none;
+    int x = 0, y = 0;  // the pixel of a mouse action
 
     static constexpr KeyEvent byte(std::uint8_t b) { return {false, b, false}; }
     static constexpr KeyEvent key(std::uint8_t c) { return {true, c, false}; }
     static constexpr KeyEvent close() { return {false, 0, true}; }
+    static constexpr KeyEvent mouse(PointerAction a, int px, int py) {
+        return {false, 0, false, a, px, py};
+    }
+    bool isPointer() const { return pointer != PointerAction::none; }
     bool operator==(const KeyEvent&) const = default;
 };
 
 // One whole key as the program reads it: a byte, a special key, a whole
-// double-byte character (both its bytes), or a close request.
+// double-byte character (both its bytes), a close request, or a mouse action.
 struct Key {
-    enum class Kind : std::uint8_t { byte, special, character, closeRequest };
+    enum class Kind : std::uint8_t { byte, special, character, closeRequest, pointer };
     Kind kind = Kind::byte;
-    std::uint8_t code = 0;   // the byte, the special-key code, or the lead byte
+    std::uint8_t code = 0;   // the byte, the special-key code, the lead byte, the PointerAction
     std::uint8_t trail = 0;  // the second byte of a character
+    int x = 0, y = 0;        // the pixel of a mouse action
 
     static constexpr Key byte(std::uint8_t b) { return {Kind::byte, b, 0}; }
     static constexpr Key special(std::uint8_t c) { return {Kind::special, c, 0}; }
@@ -68,6 +85,13 @@ struct Key {
         return {Kind::character, lead, t};
     }
     static constexpr Key close() { return {Kind::closeRequest, 0, 0}; }
+    static constexpr Key mouse(PointerAction a, int px, int py) {
+        return {Kind::pointer, static_cast<std::uint8_t>(a), 0, px, py};
+    }
+    // The mouse action of a pointer key; none for any other.
+    constexpr PointerAction pointer() const {
+        return kind == Kind::pointer ? static_cast<PointerAction>(code) : PointerAction::none;
+    }
 
     // True for the ordinary key of byte b.
     constexpr bool isByte(std::uint8_t b) const { return kind == Kind::byte && code == b; }

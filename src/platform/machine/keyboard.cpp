@@ -6,6 +6,7 @@
 namespace quillon {
 
 void Keyboard::push(KeyEvent e) {
+    if (e.isPointer() && !pointerWanted_) return;
     if (e.closeRequest && !queue_.empty() && queue_.back().closeRequest) return;
     queue_.push_back(e);
 }
@@ -20,6 +21,7 @@ Key Keyboard::takeKey() {
     const KeyEvent e = queue_.front();
     queue_.pop_front();
     if (e.closeRequest) return Key::close();
+    if (e.isPointer()) return Key::mouse(e.pointer, e.x, e.y);
     if (e.special) return Key::special(e.code);
     std::uint8_t trail = 0;
     if (cp932::isLeadByte(e.code) && takeTrailByte(trail)) return Key::character(e.code, trail);
@@ -29,7 +31,9 @@ Key Keyboard::takeKey() {
 bool Keyboard::takeTrailByte(std::uint8_t& b) {
     if (pendingCode_ || queue_.empty()) return false;
     const KeyEvent& next = queue_.front();
-    if (next.special || next.closeRequest || !cp932::isTrailByte(next.code)) return false;
+    if (next.special || next.closeRequest || next.isPointer() || !cp932::isTrailByte(next.code)) {
+        return false;
+    }
     b = next.code;
     queue_.pop_front();
     return true;
@@ -44,10 +48,17 @@ std::uint8_t Keyboard::takeByte(std::uint8_t prefix) {
     const KeyEvent e = queue_.front();
     queue_.pop_front();
     if (e.closeRequest) return ControlKey::escape;
+    if (e.isPointer()) return 0;
     if (!e.special) return e.code;
     pendingCode_ = true;
     pending_ = e.code;
     return prefix;
+}
+
+void Keyboard::setPointerWanted(bool wanted) {
+    pointerWanted_ = wanted;
+    if (wanted) return;
+    std::erase_if(queue_, [](const KeyEvent& e) { return e.isPointer(); });
 }
 
 // Forgets every key, also the code of a special key half read.

@@ -22,6 +22,12 @@ class Keyboard {
     void pushSpecial(std::uint8_t code) { push(KeyEvent::key(code)); }
     void pushClose() { push(KeyEvent::close()); }
 
+    // Mouse actions are queued only while a reader wants them (the set
+    // view); at other times they are dropped, and ending the wish drops
+    // those not yet read.
+    void setPointerWanted(bool wanted);
+    bool pointerWanted() const { return pointerWanted_; }
+
     // True when the last event queued is a close request not yet read.
     bool closeQueued() const { return !queue_.empty() && queue_.back().closeRequest; }
 
@@ -38,7 +44,9 @@ class Keyboard {
     bool takeTrailByte(std::uint8_t& b);
 
     // Takes the next byte: a special key gives `prefix`, and its code on the
-    // following call; a close request gives ESC. Precondition: hasByte().
+    // following call; a close request gives ESC, a mouse action 0 (the byte
+    // reads of the PC-98 contract run outside the set view, which has none).
+    // Precondition: hasByte().
     std::uint8_t takeByte(std::uint8_t prefix);
 
     void clear();
@@ -47,6 +55,7 @@ class Keyboard {
     std::deque<KeyEvent> queue_;
     bool pendingCode_ = false;
     std::uint8_t pending_ = 0;
+    bool pointerWanted_ = false;
 };
 
 }  // namespace quillon
