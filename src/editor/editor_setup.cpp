@@ -82,12 +82,19 @@ void drawFirstScreen(Editor& ed) {
 
 // Tells once, on the message line, how many lines of the file the editor
 // keeps without showing them (comments, FKiSS lines): they are saved as they
-// stood. The message waits for no key.
+// stood. The message waits for no key, and the window and the cursor are
+// left where the first screen put them.
 void tellKeptLines(Editor& ed) {
     const std::size_t kept = ed.set.keptLineCount();
     if (kept == 0) return;
+    const TextScreen& screen = ed.console.screen();
+    const int left = screen.windowLeft(), top = screen.windowTop();
+    const int right = screen.windowRight(), bottom = screen.windowBottom();
+    const int column = screen.cursorColumn(), row = screen.cursorRow();
     ed.show(edMsg(EdMsg::keptLinesPrefix) + std::to_string(kept) + edMsg(EdMsg::keptLinesSuffix),
             PromptKind::NoWait);
+    ed.console.setWindow(left, top, right, bottom);
+    ed.console.moveCursor(column - left + 1, row - top + 1);
 }
 
 }  // namespace
