@@ -145,9 +145,9 @@ const KeptLines& keptList(const SetModel& set, int list) {
 }
 
 bool SetChange::empty() const {
-    return numbers.empty() && texts.empty() && linesAbove.empty() && positions.empty() &&
-           positionRows.before == positionRows.after && header.empty() && kept.empty() &&
-           order.empty();
+    return objectNumbers.empty() && numbers.empty() && texts.empty() && linesAbove.empty() &&
+           positions.empty() && positionRows.before == positionRows.after && header.empty() &&
+           kept.empty() && order.empty();
 }
 
 bool SetChange::changesKcfName() const {
@@ -170,6 +170,7 @@ void SetChange::apply(SetModel& set, bool made) const {
     for (const Order& o : order) {
         relink(set.columns[o.column], entries[static_cast<std::size_t>(o.column)]);
     }
+    for (const ObjectNumber& n : objectNumbers) n.cel->objectNo = n.value.side(made);
     for (const Numbers& n : numbers) n.value.side(made).putInto(*n.cel);
     for (const Text& t : texts) setCelText(*t.cel, t.field, t.value.side(made));
     for (const LinesAbove& l : linesAbove) l.cel->linesAbove = l.value.side(made);

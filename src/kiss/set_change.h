@@ -84,6 +84,12 @@ struct BeforeAfter {
 // and the common end of the two orders. Undo and redo are only applied to
 // the set as the edit left it, or as it stood before it.
 struct SetChange {
+    // A cel whose object number alone changed: one entry of the mapping a
+    // renumbering makes.
+    struct ObjectNumber {
+        CelEntry* cel;
+        BeforeAfter<std::uint16_t> value;
+    };
     struct Numbers {
         CelEntry* cel;
         BeforeAfter<CelNumbers> value;
@@ -112,6 +118,7 @@ struct SetChange {
         BeforeAfter<std::vector<CelEntry*>> run;
     };
 
+    std::vector<ObjectNumber> objectNumbers;
     std::vector<Numbers> numbers;
     std::vector<Text> texts;
     std::vector<LinesAbove> linesAbove;

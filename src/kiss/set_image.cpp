@@ -59,7 +59,13 @@ SetImage::CelImage SetImage::imageOf(CelEntry* cel) {
 void SetImage::compareCel(const CelImage& image, SetChange& change) {
     const CelEntry& now = *image.cel;
     const CelNumbers numbers = CelNumbers::of(now);
-    if (numbers != image.numbers) change.numbers.push_back({image.cel, {image.numbers, numbers}});
+    CelNumbers sameNumber = image.numbers;
+    sameNumber.objectNo = numbers.objectNo;
+    if (sameNumber == numbers && numbers.objectNo != image.numbers.objectNo) {
+        change.objectNumbers.push_back({image.cel, {image.numbers.objectNo, numbers.objectNo}});
+    } else if (numbers != image.numbers) {
+        change.numbers.push_back({image.cel, {image.numbers, numbers}});
+    }
     for (std::size_t f = 0; f < image.texts.size(); ++f) {
         const auto field = static_cast<CelText>(f);
         std::string text = celText(now, field);
@@ -112,6 +118,10 @@ SetChange SetImage::changeSince(const SetModel& set) const {
             }
         }
     }
+    change.objectNumbers.shrink_to_fit();
+    change.numbers.shrink_to_fit();
+    change.texts.shrink_to_fit();
+    change.positions.shrink_to_fit();
     return change;
 }
 

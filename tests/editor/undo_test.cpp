@@ -2,6 +2,7 @@
 // disk of before come back, and redo makes the change again.
 #include <map>
 
+#include "editor/editor_messages.h"
 #include "editor/history_messages.h"
 #include "editor_rig.h"
 
@@ -178,6 +179,30 @@ TEST(Undo, OneHistoryForTheRun) {
         EXPECT_TRUE(rig.shownOnMessageLine(c.message));
     }
     EXPECT_EQ(UndoRig().outcome("c<C-y>a<RET><F2><C-u>").saved, before.saved);
+}
+
+// A close of the window ends the run at once only when the set is as it was
+// saved: after an undo past a save it counts as changed again, and a redo
+// back to the saved state makes it unchanged.
+TEST(Undo, AfterAnUndoTheSetCountsAsChangedAgain) {
+    const std::string question = cp932::toUtf8(edMsg(EdMsg::reallyQuit)) + " [Y/N]";
+    struct Case {
+        const char* what;
+        std::string keys;
+        bool asked;
+    };
+    const std::vector<Case> cases = {
+        {"saved", "c<C-y>a<RET><F2>", false},
+        {"undone after the save", "c<C-y>a<RET><F2><C-u>", true},
+        {"undone and redone", "c<C-y>a<RET><F2><C-u><C-o>", false},
+        {"undone to the saved state", "c<C-y>a<RET><F2>f<C-y>5<RET><C-u>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UndoRig rig;
+        rig.runKeys(c.keys + "<CLOSE>");
+        EXPECT_EQ(rig.shownOnMessageLine(question), c.asked);
+    }
 }
 
 // A rename is undone on disk: the file gets its old name back. Where the

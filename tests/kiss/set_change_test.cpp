@@ -69,6 +69,8 @@ TEST(SetChange, UndoAndRedoGiveBeforeAndAfter) {
     const std::vector<Case> cases = {
         {"a comment", SetPart::oneCel, [](SetModel& s) { at(s, 0, 0)->comment = "a comment"; }, 0,
          1, 0, 0},
+        {"an object number", SetPart::oneCel, [](SetModel& s) { at(s, 0, 0)->objectNo = 9; }, 1, 0,
+         0, 0},
         {"numbers and a split group", SetPart::oneCel,
          [](SetModel& s) {
              SetModel::joinSplitGroup(at(s, 0, 0), at(s, 0, 2));
@@ -128,7 +130,7 @@ TEST(SetChange, UndoAndRedoGiveBeforeAndAfter) {
         ASSERT_NE(after, before);
         const SetChange change = image.changeSince(set);
         EXPECT_FALSE(change.empty());
-        EXPECT_EQ(change.numbers.size(), c.numbers);
+        EXPECT_EQ(change.numbers.size() + change.objectNumbers.size(), c.numbers);
         EXPECT_EQ(change.texts.size(), c.texts);
         EXPECT_EQ(change.positions.size(), c.positions);
         EXPECT_EQ(change.order.size(), c.order);
@@ -158,7 +160,7 @@ TEST(SetChange, OnlyTheNamedPartsAndOnlyWhatDiffers) {
 }
 
 // What a step keeps is bounded by what changed, not by the set: a renumber
-// of 10,000 cels keeps one record of numbers a cel and no text; a block of
+// of 10,000 cels keeps the mapping (a cel, its old and its new number) and no text; a block of
 // three moved out of 10,000 keeps the three entries on each side.
 TEST(SetChange, KeepsOnlyWhatChangedInALargeSet) {
     constexpr int n = 10000;
@@ -175,7 +177,8 @@ TEST(SetChange, KeepsOnlyWhatChangedInALargeSet) {
             e->objectNo = static_cast<std::uint16_t>(n - 1 - e->objectNo);
         }
         const SetChange change = image.changeSince(set);
-        EXPECT_EQ(change.numbers.size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(change.objectNumbers.size(), static_cast<std::size_t>(n));
+        EXPECT_TRUE(change.numbers.empty());
         EXPECT_TRUE(change.texts.empty());
         EXPECT_TRUE(change.linesAbove.empty());
         EXPECT_TRUE(change.positions.empty());
