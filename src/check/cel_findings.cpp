@@ -31,17 +31,6 @@ bool shareASet(const CelEntry& a, const CelEntry& b) {
     return false;
 }
 
-// True for a name with the extension of a cel or a picture file (.CEL, .GIF, .PNG, .JPG,
-// .JPEG, .BMP). Today's viewer-editors also write cel lines for their own parts (a menu item,
-// say), named with other extensions and standing for no file.
-bool isPictureName(std::string_view name) {
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) return false;
-    const std::string ext = dos_name::folded(name.substr(dot + 1));
-    return ext == "CEL" || ext == "GIF" || ext == "PNG" || ext == "JPG" || ext == "JPEG" ||
-           ext == "BMP";
-}
-
 // The name findings of a file the CNF names: not a DOS name, or another case on the disk.
 void nameFindings(CheckContext& check, std::uint32_t line, std::string_view name,
                   const std::string& diskName) {

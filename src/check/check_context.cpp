@@ -17,6 +17,14 @@ std::string CheckContext::word(std::string_view bytes) const {
     return utf8_ ? std::string(bytes) : cp932::toUtf8(bytes);
 }
 
+bool isPictureName(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string ext = dos_name::folded(name.substr(dot + 1));
+    return ext == "CEL" || ext == "GIF" || ext == "PNG" || ext == "JPG" || ext == "JPEG" ||
+           ext == "BMP";
+}
+
 const CelFacts& CheckContext::cel(std::string_view name) {
     const std::string key = dos_name::folded(name);
     auto it = cels_.find(key);

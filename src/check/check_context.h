@@ -53,6 +53,12 @@ class CheckContext {
     std::map<std::string, int> palettes_;
 };
 
+// True for a name with the extension of a cel or a picture file (.CEL, .GIF, .PNG, .JPG, .JPEG,
+// .BMP). Today's viewer-editors also write cel lines for their own parts (a menu item, say)
+// named with other extensions and standing for no file, and FKiSS quotes the names of sounds
+// and texts as well as of cels.
+bool isPictureName(std::string_view name);
+
 // The families of findings, each over the whole set.
 void findLineFindings(CheckContext& check);
 void findCelFindings(CheckContext& check);

@@ -10,20 +10,6 @@
 
 namespace quillon {
 
-namespace {
-
-// True for a quoted text with the extension of a cel or a picture file; other quoted texts
-// name sounds, messages and the like.
-bool isCelName(std::string_view text) {
-    const std::size_t dot = text.rfind('.');
-    if (dot == std::string_view::npos) return false;
-    const std::string ext = dos_name::folded(text.substr(dot + 1));
-    return ext == "CEL" || ext == "GIF" || ext == "PNG" || ext == "JPG" || ext == "JPEG" ||
-           ext == "BMP";
-}
-
-}  // namespace
-
 void findFkissFindings(CheckContext& check) {
     std::set<std::uint32_t> objects;
     std::set<std::string> cels;  // folded names
@@ -45,7 +31,7 @@ void findFkissFindings(CheckContext& check) {
         }
         for (const fkiss::NameRef& ref : refs.names) {
             const std::string_view name = std::string_view(text).substr(ref.offset, ref.length);
-            if (isCelName(name) && cels.count(dos_name::folded(name)) == 0) {
+            if (isPictureName(name) && cels.count(dos_name::folded(name)) == 0) {
                 check.add(line, Severity::error, CheckMsg::celRefMissing, {check.word(name)});
             }
         }
