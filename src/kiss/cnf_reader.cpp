@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "kiss/cnf_encoding.h"
 #include "kiss/cnf_layout.h"
 #include "kiss/cnf_line_index.h"
 #include "kiss/cnf_syntax.h"
@@ -94,7 +95,10 @@ void CnfReader::readBytes(std::string_view bytes) {
     // Only the header lines the file has are written back.
     set_.headerLines = {false, false, false};
     CnfLineState state;
-    const std::vector<std::string> lines = dos_text::splitLines(bytes, kWholeLine);
+    // A UTF-8 CNF is read in the program's CP932 (cnf_encoding); the writer
+    // turns it back.
+    const std::string text = cnf_encoding::programText(bytes, set_.encoding);
+    const std::vector<std::string> lines = dos_text::splitLines(text, kWholeLine);
     const std::size_t header = startsWithWriterHeader(lines) ? 3 : 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i < header) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "kiss/cnf_encoding.h"
 #include "kiss/cnf_layout.h"
 #include "kiss/kiss_messages.h"
 #include "kiss/kiss_report.h"
@@ -46,7 +47,8 @@ SaveResult CnfWriter::save() {
     // An output name that is a folder, or that would take a cel's or a
     // palette's file (as the output or as its backup), is refused.
     if (!output.empty() && !isDirectory(files_, output) && !takesSetFile(output)) {
-        const std::string temporary = writeTemporary(output, cnf_layout::fileText(set_, output));
+        const std::string temporary = writeTemporary(
+            output, cnf_encoding::fileBytes(cnf_layout::fileText(set_, output), set_.encoding));
         if (!temporary.empty()) {
             saved = keepOriginal(output) &&
                     files_.replace(temporary, output, PathScope::Any) == IoResult::ok;

@@ -39,6 +39,7 @@ void SetModel::reset() {
     headLines.clear();
     for (KeptLines& lines : linesAboveSet) lines.clear();
     trailingLines.clear();
+    encoding = {};
     cnfInputName = "";
     cnfOutputName = "";
     dataChanged = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kiss/bounded_text.h"
+#include "kiss/cnf_encoding.h"
 #include "platform/dos/dos_name.h"
 
 namespace quillon {
@@ -137,6 +138,8 @@ class SetModel {
     KeptLines headLines;
     std::array<KeptLines, 10> linesAboveSet;
     KeptLines trailingLines;
+    // The character set of the CNF that was read, which the writer keeps.
+    CnfEncoding encoding;
     BoundedText<dos_name::kMaxPathBytes> cnfInputName;
     BoundedText<dos_name::kMaxPathBytes> cnfOutputName;
     bool dataChanged = false;
