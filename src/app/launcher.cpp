@@ -131,7 +131,10 @@ std::string helpText() {
     return out;
 }
 
-int launch(const std::vector<std::string>& args) {
+namespace {
+
+// The whole run of launch, without the last check of standard output.
+int runProcess(const std::vector<std::string>& args) {
     const SplitCommandLine split = splitCommandLine(args);
     const PlatformOptions& options = split.options;
     if (!split.error.empty()) {
@@ -247,6 +250,20 @@ int launch(const std::vector<std::string>& args) {
         }
     }
     return dumpsOk ? code : exit_code::dumpFailed;
+}
+
+}  // namespace
+
+int launch(const std::vector<std::string>& args) {
+    const int code = runProcess(args);
+    // Text that never reached standard output (a full disk, a device that
+    // takes nothing) is no good run: it ends as a dump that cannot be written.
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << kName << "cannot write standard output\n";
+        return exit_code::dumpFailed;
+    }
+    return code;
 }
 
 }  // namespace quillon
