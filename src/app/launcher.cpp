@@ -214,7 +214,6 @@ int runProcess(const std::vector<std::string>& args) {
         auto made = std::make_unique<HeadlessFrontEnd>(
             program.runControl(), program.console().screen(), program.graphics(), font.get(), dumps,
             std::move(script), std::cout, std::cerr);
-        made->setPictures(&program.pictures());
         headless = made.get();
         frontEnd = std::move(made);
         if (!frontEnd->start()) {
@@ -223,6 +222,7 @@ int runProcess(const std::vector<std::string>& args) {
         }
     }
 
+    frontEnd->setPictures(&program.pictures());
     program.setInputSource(frontEnd.get());
     const int code = program.run(split.systemWords);
     // A run that ends with a message (a fatal exit, a failure) leaves it in

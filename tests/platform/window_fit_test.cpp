@@ -54,5 +54,26 @@ TEST(WindowFitTest, PictureStandsAtTheLargestWholeScaleCentredOrScaledDownWhole)
     }
 }
 
+// The set view's picture of any size fits as the monitor's does, and a window
+// pixel maps back to the picture pixel it shows, beyond the edges too.
+TEST(WindowFitTest, APictureOfAnySizeFitsAndMapsBack) {
+    EXPECT_EQ(fitPictureOf(448, 320, 1280, 800), (PictureRect{192, 80, 896, 640}));
+    EXPECT_EQ(fitPictureOf(448, 320, 640, 400), (PictureRect{96, 40, 448, 320}));
+    EXPECT_EQ(fitPictureOf(800, 600, 640, 400), (PictureRect{53, 0, 533, 400}));
+    struct Case {
+        int x, y, px, py;
+    } const cases[] = {
+        {192, 80, 0, 0},   {193, 81, 0, 0},       {194, 82, 1, 1},  {1087, 719, 447, 319},
+        {191, 79, -1, -1}, {1088, 720, 448, 320}, {0, 0, -96, -40},
+    };
+    const PictureRect at{192, 80, 896, 640};
+    for (const Case& c : cases) {
+        int px = 0, py = 0;
+        pictureLocation(at, 448, 320, c.x, c.y, px, py);
+        EXPECT_EQ(px, c.px) << c.x << "," << c.y;
+        EXPECT_EQ(py, c.py) << c.x << "," << c.y;
+    }
+}
+
 }  // namespace
 }  // namespace quillon

@@ -7,6 +7,8 @@
 
 namespace quillon {
 
+class PictureScreen;
+
 class FrontEnd : public InputSource {
   public:
     // Starts showing; false when it cannot (error() says why).
@@ -20,6 +22,9 @@ class FrontEnd : public InputSource {
     // a key, a close request or `seconds` passing (the window only; the
     // others leave the screen standing anyway, or show nothing).
     virtual void holdLastScreen(int /*seconds*/) {}
+    // The full-colour screen the program may show in place of the monitor
+    // (the set view); the window shows it, the headless front end dumps it.
+    virtual void setPictures(const PictureScreen* /*pictures*/) {}
     const std::string& error() const { return error_; }
 
   protected:

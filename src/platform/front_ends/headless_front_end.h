@@ -40,7 +40,7 @@ class HeadlessFrontEnd : public FrontEnd {
     bool waitForKey(Keyboard& keyboard, bool poll) override;
 
     // The picture screen whose picture a set dump writes.
-    void setPictures(const PictureScreen* pictures) { pictures_ = pictures; }
+    void setPictures(const PictureScreen* pictures) override { pictures_ = pictures; }
 
     // Keystrokes not yet handed over (for tests).
     std::size_t keysLeft() const;

@@ -18,5 +18,13 @@ int startScale(int requested, int usableWidth, int usableHeight);
 // integer scale that fits, centred on black; in a window smaller than one
 // picture, scaled down as a whole (keeping its shape) rather than cropped.
 PictureRect fitPicture(int windowWidth, int windowHeight);
+// The same for a picture of any size (the set view's).
+PictureRect fitPictureOf(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight);
+
+// The pixel of a picture shown at `at` (of pictureWidth x pictureHeight
+// pixels) under the window pixel (x, y); outside the picture it lies beyond
+// its edges (negative or past its size), as a drag may take it.
+void pictureLocation(const PictureRect& at, int pictureWidth, int pictureHeight, int x, int y,
+                     int& px, int& py);
 
 }  // namespace quillon

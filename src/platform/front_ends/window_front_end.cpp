@@ -17,6 +17,7 @@
 #include "platform/front_ends/window_key_map.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/keyboard.h"
+#include "platform/machine/picture_screen.h"
 #include "platform/machine/run_control.h"
 #include "platform/machine/text_screen.h"
 
@@ -158,6 +159,9 @@ bool WindowFrontEnd::start() {
 }
 
 void WindowFrontEnd::finish() {
+    if (pictureTexture_ != nullptr) SDL_DestroyTexture(pictureTexture_);
+    pictureTexture_ = nullptr;
+    pictureWidth_ = pictureHeight_ = 0;
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) {
@@ -182,8 +186,53 @@ void WindowFrontEnd::drawCursor() {
     }
 }
 
+bool WindowFrontEnd::pictureShown() const {
+    return pictures_ != nullptr && pictures_->shown() && !pictures_->picture().empty();
+}
+
+void WindowFrontEnd::updatePictureTexture() {
+    const Picture& p = pictures_->picture();
+    if (pictureTexture_ == nullptr || p.width != pictureWidth_ || p.height != pictureHeight_) {
+        if (pictureTexture_ != nullptr) SDL_DestroyTexture(pictureTexture_);
+        pictureTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STREAMING, p.width, p.height);
+        pictureWidth_ = pictureTexture_ != nullptr ? p.width : 0;
+        pictureHeight_ = pictureTexture_ != nullptr ? p.height : 0;
+        shownAt_ = {};  // the scale mode is set anew
+    }
+    if (pictureTexture_ != nullptr) {
+        SDL_UpdateTexture(pictureTexture_, nullptr, p.rgba.data(), p.width * 4);
+    }
+    pictureGeneration_ = pictures_->generation();
+}
+
 void WindowFrontEnd::present(bool force) {
     if (texture_ == nullptr) return;
+    const bool picture = pictureShown();
+    if (picture || pictureWasShown_) {
+        // The picture in place of the frame, or the frame back after it.
+        const bool pictureChanged =
+            picture != pictureWasShown_ || pictures_->generation() != pictureGeneration_;
+        if (picture && pictureChanged) updatePictureTexture();
+        if (picture != pictureWasShown_) {
+            const std::string title = picture && !pictures_->caption().empty()
+                                          ? "Quillon - " + pictures_->caption()
+                                          : "Quillon";
+            SDL_SetWindowTitle(window_, title.c_str());
+            shownAt_ = {};
+        } else if (picture && pictureChanged) {
+            SDL_SetWindowTitle(window_, ("Quillon - " + pictures_->caption()).c_str());
+        }
+        pictureWasShown_ = picture;
+        if (picture) {
+            if (pictureChanged || force) {
+                showTexture();
+                ++framesPresented_;
+            }
+            return;
+        }
+        force = true;
+    }
     const bool changed = !composed_ || text_.generation() != textGeneration_ ||
                          graphics_.generation() != graphicsGeneration_ ||
                          text_.cursorShown() != cursorShown_ ||
@@ -216,6 +265,21 @@ void WindowFrontEnd::drawPicture() {
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
         w = Frame::width;
         h = Frame::height;
+    }
+    if (pictureWasShown_ && pictureTexture_ != nullptr) {
+        const PictureRect at = fitPictureOf(pictureWidth_, pictureHeight_, w, h);
+        if (at.width != shownAt_.width) {
+            SDL_SetTextureScaleMode(pictureTexture_, at.width < pictureWidth_
+                                                         ? SDL_ScaleModeLinear
+                                                         : SDL_ScaleModeNearest);
+        }
+        shownAt_ = at;
+        const Rgba border = pictures_->picture().border;
+        const SDL_Rect to{at.x, at.y, at.width, at.height};
+        SDL_SetRenderDrawColor(renderer_, border.r, border.g, border.b, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, pictureTexture_, nullptr, &to);
+        return;
     }
     const PictureRect at = fitPicture(w, h);
     if (at.width != shownAt_.width) {
@@ -265,11 +329,25 @@ bool WindowFrontEnd::handle(const SDL_Event& event, Keyboard& keyboard, bool& go
                 return false;
             }
             if (k.kind == WindowKey::Kind::key) {
-                keyboard.push(k.event);
+                KeyEvent e = k.event;
+                // The set view's steps of eight: SHIFT and a cursor key.
+                if (pictureWasShown_ && e.special && (event.key.keysym.mod & KMOD_SHIFT) != 0) {
+                    if (e.code == KeyCode::up) e.code = KeyCode::shiftUp;
+                    if (e.code == KeyCode::down) e.code = KeyCode::shiftDown;
+                    if (e.code == KeyCode::left) e.code = KeyCode::shiftLeft;
+                    if (e.code == KeyCode::right) e.code = KeyCode::shiftRight;
+                }
+                flushMove(keyboard);
+                keyboard.push(e);
                 gotKey = true;
             }
             return true;
         }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            handleMouse(event, keyboard, gotKey);
+            return true;
         case SDL_TEXTINPUT: {
             // Typed text, from the keyboard or an input method: its CP932
             // bytes in order, so a double-byte character arrives as its two
@@ -284,6 +362,54 @@ bool WindowFrontEnd::handle(const SDL_Event& event, Keyboard& keyboard, bool& go
     }
 }
 
+// Only the left button counts, and only over the picture shown; a press
+// outside the picture is no drag, but a drag goes on wherever the mouse goes.
+// Of the moves that come together only the last is queued.
+void WindowFrontEnd::handleMouse(const SDL_Event& event, Keyboard& keyboard, bool& gotKey) {
+    if (!pictureWasShown_ || !pictureShown()) {
+        buttonDown_ = false;
+        pendingMove_.reset();
+        return;
+    }
+    const bool motion = event.type == SDL_MOUSEMOTION;
+    if (!motion && event.button.button != SDL_BUTTON_LEFT) return;
+    if (motion && !buttonDown_) return;
+    // Mouse positions are in window points; the picture stands in renderer pixels.
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) {
+        ow = ww;
+        oh = wh;
+    }
+    const int mx = motion ? event.motion.x : event.button.x;
+    const int my = motion ? event.motion.y : event.button.y;
+    int px = 0, py = 0;
+    pictureLocation(shownAt_, pictureWidth_, pictureHeight_, mx * ow / std::max(ww, 1),
+                    my * oh / std::max(wh, 1), px, py);
+    if (motion) {
+        pendingMove_ = KeyEvent::mouse(PointerAction::move, px, py);
+        gotKey = true;
+        return;
+    }
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        if (px < 0 || py < 0 || px >= pictureWidth_ || py >= pictureHeight_) return;
+        buttonDown_ = true;
+        keyboard.push(KeyEvent::mouse(PointerAction::press, px, py));
+    } else {
+        if (!buttonDown_) return;
+        buttonDown_ = false;
+        flushMove(keyboard);
+        keyboard.push(KeyEvent::mouse(PointerAction::release, px, py));
+    }
+    gotKey = true;
+}
+
+void WindowFrontEnd::flushMove(Keyboard& keyboard) {
+    if (!pendingMove_) return;
+    keyboard.push(*pendingMove_);
+    pendingMove_.reset();
+}
+
 bool WindowFrontEnd::waitForKey(Keyboard& keyboard, bool poll) {
     if (run_.ended() || window_ == nullptr) return false;
     present(false);
@@ -296,6 +422,7 @@ bool WindowFrontEnd::waitForKey(Keyboard& keyboard, bool poll) {
             while (SDL_PollEvent(&event) != 0) {
                 if (!handle(event, keyboard, gotKey)) return false;
             }
+            flushMove(keyboard);
         }
         if (gotKey || poll) return true;
     }
@@ -309,6 +436,7 @@ void WindowFrontEnd::collectTypedAhead(Keyboard& keyboard) {
     while (SDL_PollEvent(&event) != 0) {
         if (!handle(event, keyboard, gotKey)) return;
     }
+    flushMove(keyboard);
 }
 
 void WindowFrontEnd::holdLastScreen(int seconds) {

@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/front_ends/frame.h"
 #include "platform/front_ends/front_end.h"
 #include "platform/front_ends/window_fit.h"
+#include "platform/machine/key_code.h"
 
 #ifdef QUILLON_HAVE_SDL2
 struct SDL_Window;
@@ -21,6 +23,7 @@ namespace quillon {
 
 class Font;
 class GraphicsPort;
+class PictureScreen;
 class RunControl;
 class TextScreen;
 
@@ -41,7 +44,11 @@ bool windowFrontEndBuilt();
 // the program the keys of the window's key mapping (window_key_map.h). It
 // presents only when the program waits for a key and only when the text
 // screen, the graphics screen or the cursor changed. Closing the window and
-// Ctrl+\ are the STOP key.
+// Ctrl+\ are the STOP key. While the picture screen shows a picture, that
+// picture stands in place of the frame, fitted in the same way with its
+// border colour around it; the mouse's left button and its moves then reach
+// the program in the picture's pixels, Shift+arrow keys as SHIFT and a cursor
+// key, and the window's title carries the picture's caption.
 class WindowFrontEnd : public FrontEnd {
   public:
     WindowFrontEnd(RunControl& run, const TextScreen& text, const GraphicsPort& graphics,
@@ -56,6 +63,7 @@ class WindowFrontEnd : public FrontEnd {
     bool start() override;
     // Closes the window.
     void finish() override;
+    void setPictures(const PictureScreen* pictures) override { pictures_ = pictures; }
     // Shows the last screen until a key press, a close request or the
     // time-out (seconds; 0 returns at once).
     void holdLastScreen(int seconds) override;
@@ -92,6 +100,15 @@ class WindowFrontEnd : public FrontEnd {
     bool handle(const SDL_Event& event, Keyboard& keyboard, bool& gotKey);
     // Draws the text cursor into the frame as the bottom two lines of its cell, inverted.
     void drawCursor();
+    // True while the picture screen shows a picture.
+    bool pictureShown() const;
+    // Puts the picture shown into its texture (made anew for a new size).
+    void updatePictureTexture();
+    // The mouse event as a mouse action in the picture's pixels (a move
+    // waits in pendingMove_ until another event or the end of the wait).
+    void handleMouse(const SDL_Event& event, Keyboard& keyboard, bool& gotKey);
+    // Queues the move that waits, if one does.
+    void flushMove(Keyboard& keyboard);
 
     RunControl& run_;
     const TextScreen& text_;
@@ -110,6 +127,13 @@ class WindowFrontEnd : public FrontEnd {
     int cursorColumn_ = 0, cursorRow_ = 0;
     bool cursorShown_ = false;
     std::uint64_t framesPresented_ = 0;
+    const PictureScreen* pictures_ = nullptr;
+    SDL_Texture* pictureTexture_ = nullptr;
+    int pictureWidth_ = 0, pictureHeight_ = 0;  // the picture texture's size
+    std::uint64_t pictureGeneration_ = 0;       // of the picture last put into it
+    bool pictureWasShown_ = false;              // the last present showed the picture
+    bool buttonDown_ = false;                   // the left button went down in the picture
+    std::optional<KeyEvent> pendingMove_;
 };
 
 #endif  // QUILLON_HAVE_SDL2
