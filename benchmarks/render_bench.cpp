@@ -136,6 +136,65 @@ void BM_MoveCel320x400(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveCel320x400);
 
+// ---- One 640 x 400 cel of each depth beside the old 4-bit path ------------
+
+// The three forms a full-screen cel can take: the old 4-bit one, and 4-bit
+// and 8-bit ones with the 32-byte header.
+enum class FullScreenCel { old4, headed4, headed8 };
+
+// The bytes of a 640 x 400 cel of the form, its pixels varied and one in
+// sixteen or so of colour 0 (transparent in a headed cel).
+std::string fullScreenCel(FullScreenCel form) {
+    std::string bytes;
+    auto word = [&bytes](int v) {
+        bytes += static_cast<char>(v & 0xFF);
+        bytes += static_cast<char>(v >> 8);
+    };
+    if (form == FullScreenCel::old4) {
+        word(640);
+        word(400);
+    } else {
+        bytes = "KiSS";
+        bytes += '\x20';
+        bytes += static_cast<char>(form == FullScreenCel::headed4 ? 4 : 8);
+        word(0);
+        for (int v : {640, 400, 0, 0}) word(v);
+        bytes.resize(32, '\0');
+    }
+    const int rowBytes = form == FullScreenCel::headed8 ? 640 : 320;
+    for (int i = 0; i < rowBytes * 400; ++i) bytes += static_cast<char>(i * 37 + i / 640);
+    return bytes;
+}
+
+// The bytes of the cel's pixels: what a memcpy of them costs is the floor.
+std::size_t pixelBytesOf(FullScreenCel form) {
+    return (form == FullScreenCel::headed8 ? 640 : 320) * std::size_t{400};
+}
+
+// RET on a 640 x 400 cel of each form: read from its file and drawn (the
+// colours as they stand). Compare with BM_MemcpyCelBytes640x400 of the same
+// argument, and the headed forms with the old one.
+void BM_DrawCelOfEachDepth640x400(benchmark::State& state) {
+    const auto form = static_cast<FullScreenCel>(state.range(0));
+    CelStage stage;
+    std::ofstream(stage.cel.dir / "FULL.CEL", std::ios::binary) << fullScreenCel(form);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stage.renderer.draw("FULL.CEL", DisplayCorner::upperLeft));
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(form == FullScreenCel::old4      ? "old 4-bit"
+                   : form == FullScreenCel::headed4 ? "headed 4-bit"
+                                                    : "headed 8-bit");
+    countBytes(state, pixelBytesOf(form));
+}
+BENCHMARK(BM_DrawCelOfEachDepth640x400)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The floor of each form: a memcpy of its pixel bytes.
+void BM_MemcpyCelBytes640x400(benchmark::State& state) {
+    memcpyFloor(state, pixelBytesOf(static_cast<FullScreenCel>(state.range(0))));
+}
+BENCHMARK(BM_MemcpyCelBytes640x400)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 // RET on the largest real cel of each depth, to the frame composed: the cel
 // read and drawn in its set's colours (a 32-bit cel through the palette made
 // for it), then the whole frame composed with a full text screen over it.

@@ -68,24 +68,6 @@ int onScreen(int start, int count, int limit) {
     return std::clamp(limit - start, 0, count);
 }
 
-// The palette numbers of the rows read from a 4-bit or 8-bit cel; 4-bit rows
-// hold two pixels a byte, the high nibble left.
-std::vector<std::uint8_t> numbersOf(CelKind kind, const std::vector<std::uint8_t>& raw, int columns,
-                                    int rows) {
-    if (kind == CelKind::palette8) return raw;
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(columns) * rows);
-    const std::size_t rawRow = static_cast<std::size_t>(columns + 1) / 2;
-    for (int r = 0; r < rows; ++r) {
-        const std::uint8_t* from = raw.data() + r * rawRow;
-        std::uint8_t* to = out.data() + static_cast<std::size_t>(r) * columns;
-        for (int i = 0; i < columns; ++i) {
-            const std::uint8_t b = from[i / 2];
-            to[i] = static_cast<std::uint8_t>((i & 1) != 0 ? (b & 15) : (b >> 4));
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 bool CelRenderer::canMove() const {
@@ -156,14 +138,14 @@ int CelRenderer::drawKiss(ByteFile& file, const CelHeader& h, int corner, const 
                           CelBox box) {
     const PixelRect place = placeAt(h, box, corner);
     const std::uint32_t prefix = rowBytesOf(h.kind, static_cast<std::uint32_t>(place.width));
-    std::vector<std::uint8_t> raw;
-    const int read = readCelRows(file, h, place.height, prefix, raw);
+    // The rows go into the buffer kept from draw to draw (as the old form's do).
+    const int read = readCelRows(file, h, place.height, prefix, rows_);
     if (read != IoResult::ok) return read;
 
     std::vector<std::uint8_t> numbers;
     if (h.kind == CelKind::rgba32) {
         QuantisedPicture q;
-        if (!quantisePicture(raw.data(), place.width, place.height, q)) {
+        if (!quantisePicture(rows_.data(), place.width, place.height, q)) {
             return invalidFormatResult;
         }
         graphics_.setMode(GraphicsMode::twoHundredFiftySixColours);
@@ -173,7 +155,10 @@ int CelRenderer::drawKiss(ByteFile& file, const CelHeader& h, int corner, const 
         quantisationError_ = q.meanSquareError;
         numbers = std::move(q.numbers);
     } else {
-        numbers = numbersOf(h.kind, raw, place.width, place.height);
+        // The picture of a 4- or 8-bit cel is its rows as read: the buffers
+        // change places, the one of the picture before becoming the next
+        // draw's buffer below.
+        numbers.swap(rows_);
         graphics_.setMode(h.kind == CelKind::palette4 ? GraphicsMode::sixteenColours
                                                       : GraphicsMode::twoHundredFiftySixColours);
         applyColours(colours);
@@ -183,7 +168,8 @@ int CelRenderer::drawKiss(ByteFile& file, const CelHeader& h, int corner, const 
     header_ = h;
     box_ = box;
     picture_ = place;
-    numbers_ = std::move(numbers);
+    numbers_.swap(numbers);
+    rows_.swap(numbers);
     size_.width = h.width;
     size_.height = h.height;
     rowBytes_ = static_cast<std::uint8_t>(std::min(screenColumns, (place.width + 7) / 8));
@@ -195,7 +181,9 @@ int CelRenderer::drawKiss(ByteFile& file, const CelHeader& h, int corner, const 
 
 void CelRenderer::showPicture() {
     if (header_.kind == CelKind::palette4) {
-        writeNumbersToPlanes(graphics_, picture_, numbers_.data());
+        writeNibblesToPlanes(
+            graphics_, picture_, numbers_.data(),
+            rowBytesOf(CelKind::palette4, static_cast<std::uint32_t>(picture_.width)));
     } else {
         writeNumbersToPixels(graphics_, picture_, numbers_.data());
     }

@@ -104,12 +104,14 @@ class CelRenderer {
     BytePos moveTarget_;         // where the last move sent it
     double quantisationError_ = -1;
 
-    bool headed_ = false;                // the cel on screen has the 32-byte header
-    CelHeader header_;                   // its header
-    CelBox box_;                         // its object's box
-    PixelRect picture_;                  // where it stands, cut to the screen
-    std::vector<std::uint8_t> numbers_;  // its palette numbers there, 0 transparent
-    std::vector<std::uint8_t> rows_;     // the rows of the last old cel read
+    bool headed_ = false;  // the cel on screen has the 32-byte header
+    CelHeader header_;     // its header
+    CelBox box_;           // its object's box
+    PixelRect picture_;    // where it stands, cut to the screen
+    // Its pixels there, 0 transparent: the rows as read of a 4- or 8-bit
+    // cel (two pixels a byte in 4 bits), palette numbers of a 32-bit one.
+    std::vector<std::uint8_t> numbers_;
+    std::vector<std::uint8_t> rows_;  // the rows of the last cel read
 };
 
 }  // namespace quillon

@@ -25,7 +25,16 @@ void writePackedRows(GraphicsPort& graphics, int column, int line, int columns, 
 // rectangle; number 0 is transparent and leaves the pixel as it was.
 void writeNumbersToPlanes(GraphicsPort& graphics, const PixelRect& rect,
                           const std::uint8_t* numbers);
-// The same into the 256-colour memory.
+// Rows of 4-bit pixels as a headed cel holds them (rows of rowBytes bytes,
+// two pixels a byte, the high nibble left) into the four planes at the
+// rectangle, rect.width pixels of each; colour 0 is transparent. The same as
+// writeNumbersToPlanes with the nibbles unpacked.
+void writeNibblesToPlanes(GraphicsPort& graphics, const PixelRect& rect, const std::uint8_t* rows,
+                          std::size_t rowBytes);
+// The palette numbers of `count` 4-bit pixels from pixel `first` of a row
+// (two pixels a byte, the high nibble left), one a byte.
+void unpackNibbles(const std::uint8_t* row, int first, int count, std::uint8_t* numbers);
+// Palette numbers into the 256-colour memory.
 void writeNumbersToPixels(GraphicsPort& graphics, const PixelRect& rect,
                           const std::uint8_t* numbers);
 
