@@ -1,6 +1,8 @@
 // A cel's new object number: a lone cel takes its object along, a joining cel leaves it.
 #include "kiss/object_number.h"
 
+#include <string>
+
 #include "kiss/set_model.h"
 #include "kiss/set_references.h"
 
@@ -11,7 +13,9 @@ namespace {
 // The positions of object `from` in every set go to object `to`; `from` keeps none.
 void movePositions(PositionTable& positions, int from, int to) {
     for (int s = 0; s < PositionTable::sets; ++s) {
-        positions.at(to, s) = positions.at(from, s).str();
+        // A copy first: the table may grow for `to`, and the cell of `from` move with it.
+        const std::string moved(positions.at(from, s).str());
+        positions.at(to, s) = moved;
         positions.at(from, s) = "*";
     }
 }
