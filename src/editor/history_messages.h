@@ -18,6 +18,8 @@ enum class HistoryMsg {
     nothingToRedo,
     renameNotUndone,
     renameNotRedone,
+    stepNotUndone,
+    stepNotRedone,
     count
 };
 

@@ -29,8 +29,15 @@ void reloadPalette(Editor& ed) {
     ed.palette.apply(ed.state.colorSet, ed.state.brightnessDivisor);
 }
 
-// Undo (made false) or redo (made true) of one step. When the disk refuses
-// the rename of a step, nothing changes and the message waits for a key.
+// Tells why a step is not taken, waiting for a key.
+void refuse(Editor& ed, HistoryMsg why) {
+    ed.show(historyMsg(why), PromptKind::AnyKey);
+    if (!ed.ended()) ed.clearMessage();
+}
+
+// Undo (made false) or redo (made true) of one step. When the columns no
+// longer hold the order the step starts from, or the disk refuses the rename
+// of a step, nothing changes and the message waits for a key.
 void takeStep(Editor& ed, bool made) {
     EditHistory& edits = ed.state.edits;
     const EditStep* step = made ? edits.toRedo() : edits.toUndo();
@@ -39,10 +46,12 @@ void takeStep(Editor& ed, bool made) {
                 PromptKind::NoWait);
         return;
     }
+    if (!step->change.fits(ed.set, made)) {
+        refuse(ed, made ? HistoryMsg::stepNotRedone : HistoryMsg::stepNotUndone);
+        return;
+    }
     if (!renameOnDisk(ed, *step, made)) {
-        ed.show(historyMsg(made ? HistoryMsg::renameNotRedone : HistoryMsg::renameNotUndone),
-                PromptKind::AnyKey);
-        if (!ed.ended()) ed.clearMessage();
+        refuse(ed, made ? HistoryMsg::renameNotRedone : HistoryMsg::renameNotUndone);
         return;
     }
     if (made) {

@@ -1,6 +1,7 @@
 // One edit's change of the set, put back or made again piece by piece.
 #include "kiss/set_change.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quillon {
@@ -152,6 +153,19 @@ bool SetChange::empty() const {
 
 bool SetChange::changesKcfName() const {
     return !header.empty() && header.front().before.kcfName != header.front().after.kcfName;
+}
+
+bool SetChange::fits(const SetModel& set, bool made) const {
+    for (const Order& o : order) {
+        const std::vector<CelEntry*> entries = entriesOf(set.columns[o.column]);
+        const std::vector<CelEntry*>& run = o.run.side(!made);
+        if (entries.size() < o.from + run.size() ||
+            !std::equal(run.begin(), run.end(),
+                        entries.begin() + static_cast<std::ptrdiff_t>(o.from))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Each column's changed run is put in place between the entries before and

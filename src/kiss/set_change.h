@@ -134,6 +134,11 @@ struct SetChange {
     bool empty() const;
     // True when the edit changed the name of the palette file.
     bool changesKcfName() const;
+    // True when the set's columns hold the side an undo (made false) or a
+    // redo (made true) starts from: each changed run stands at its place.
+    // A column changed since in a way the history does not know is left
+    // alone rather than linked wrongly.
+    bool fits(const SetModel& set, bool made) const;
     // The set as it stood before the edit.
     void undo(SetModel& set) const { apply(set, false); }
     // The set as the edit left it.

@@ -159,6 +159,24 @@ TEST(SetChange, OnlyTheNamedPartsAndOnlyWhatDiffers) {
     EXPECT_TRUE(everything.changeSince(set).empty());
 }
 
+// A column changed in a way the change does not know (no step of it), so
+// that a changed run no longer stands at its place, is not linked anew: the
+// change does not fit it.
+TEST(SetChange, AnOrderChangeFitsOnlyTheColumnItLeft) {
+    SetModel set;
+    fill(set, 5);
+    const SetImage image(set, SetPart::order, nullptr);
+    moveToRight(set, 1, 2);
+    const SetChange change = image.changeSince(set);
+    EXPECT_TRUE(change.fits(set, false));
+    EXPECT_FALSE(change.fits(set, true));
+    moveToRight(set, 0, 3);
+    EXPECT_FALSE(change.fits(set, false));
+    EXPECT_FALSE(change.fits(set, true));
+    const SetChange none = SetImage(set, SetPart::everything, nullptr).changeSince(set);
+    EXPECT_TRUE(none.fits(set, false));
+}
+
 // What a step keeps is bounded by what changed, not by the set: a renumber
 // of 10,000 cels keeps the mapping (a cel, its old and its new number) and no text; a block of
 // three moved out of 10,000 keeps the three entries on each side.
