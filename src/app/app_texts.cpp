@@ -21,6 +21,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(AppMsg::count)> 
     "CNF fileがありません。",
     "を読み込みますか？[Y/N]",
     "が残っています。",
+    "扱えない名前のCNF fileがあります。",
 };
 
 // Every blank is a single-byte blank; the half-width katakana are single bytes in CP932.

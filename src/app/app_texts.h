@@ -10,16 +10,17 @@ namespace quillon {
 
 // Messages written by the program entry and the quit procedure.
 enum class AppMsg {
-    driverError,     // the graphics driver could not be started
-    badParameter,    // a third file name on the command line
-    noCnfFound,      // Edit mode without any CNF in the current directory
-    searchingCels,   // progress text before the directory scan
-    readingSuffix,   // written after the CNF name before the reader runs
-    savePrompt,      // the question of the quit procedure
-    defaultCnfName,  // the output name when none is given
-    noCnfHere,       // start-up: the folder holds no CNF, but a file a save left
-    readQuestion,    // after a file's name: whether to read it
-    leftBehind,      // after a file's name: a save of an earlier run left it beside the CNF
+    driverError,      // the graphics driver could not be started
+    badParameter,     // a third file name on the command line
+    noCnfFound,       // Edit mode without any CNF in the current directory
+    searchingCels,    // progress text before the directory scan
+    readingSuffix,    // written after the CNF name before the reader runs
+    savePrompt,       // the question of the quit procedure
+    defaultCnfName,   // the output name when none is given
+    noCnfHere,        // start-up: the folder holds no CNF, but a file a save left
+    readQuestion,     // after a file's name: whether to read it
+    leftBehind,       // after a file's name: a save of an earlier run left it beside the CNF
+    cnfNameUnusable,  // start-up: the folder's only CNF has a name the program cannot hold
     count
 };
 

@@ -11,8 +11,26 @@
 #include "editor/editor.h"
 #include "kiss/cel_scanner.h"
 #include "kiss/cnf_reader.h"
+#include "platform/dos/dos_name.h"
 
 namespace quillon {
+
+namespace {
+
+// The CNF a start without a name reads: KISS.CNF, else the first "*.CNF" in
+// the order of the names, long names as the folder has them included; a name
+// longer than the program holds is passed by. Empty when there is none.
+std::string startCnf(const DosFiles& files) {
+    for (const std::string_view pattern : {"KISS.CNF", "*.CNF"}) {
+        for (const DirEntry& e :
+             files.find(pattern, SearchMask::files, PathScope::Local, ListedNames::all)) {
+            if (e.name.size() <= dos_name::kMaxPathBytes) return e.name;
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 Program::Program(std::string baseDirectory, InputSource* input)
     : console_(run_, input),
@@ -76,9 +94,13 @@ bool Program::fillSet(const CommandLine& line) {
         if (set_.cnfOutputName.empty()) set_.cnfOutputName = set_.cnfInputName.str();
         return readCnf();
     }
-    std::vector<DirEntry> found = files_.find("KISS.CNF", SearchMask::files);
-    if (found.empty()) found = files_.find("*.CNF", SearchMask::files);
-    const std::string cnf = found.empty() ? std::string() : found.front().name;
+    const std::string cnf = startCnf(files_);
+    // A folder that holds a CNF is never taken for a new set: one whose name
+    // the program cannot hold (too long, or of no CP932 form) stops the start.
+    if (cnf.empty() && files_.holdsFileEndingIn(".CNF")) {
+        fatalExit(console_, appMsg(AppMsg::cnfNameUnusable));
+        return false;
+    }
     // A file an earlier save left (the backup without its CNF, a temporary
     // file) is offered before the folder is taken as it stands.
     LeftoverChoice choice;

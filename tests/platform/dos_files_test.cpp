@@ -115,6 +115,19 @@ TEST_F(DosFilesTest, PatternsMatchWithoutCaseInByteOrder) {
     }
     // Names longer than 8.3 allows and names without a CP932 form are never listed.
     EXPECT_EQ(dos.find("*.*", SearchMask::everyEntry).size(), 10u);
+    // Asked for every name, the long ones come too, in the same order; a
+    // name without a CP932 form still does not, though the folder holds it.
+    EXPECT_EQ(names(dos.find("*.CEL", SearchMask::files, PathScope::Local, ListedNames::all)),
+              (std::vector<std::string>{"A.CEL", "AB.CEL", "Body.CEL", "LONGNAME1.CEL", "hat.cel",
+                                        "\x83\x41.CEL", "\x83\x61.CEL",
+                                        cp932::fromUtf8("日本語名前.CEL"), hyo}));
+    EXPECT_TRUE(dos.holdsFileEndingIn(".cel"));
+    EXPECT_FALSE(dos.holdsFileEndingIn(".BAK"));
+    std::filesystem::remove(base_ + "/KISS.CNF");
+    EXPECT_FALSE(dos.holdsFileEndingIn(".CNF"));
+    file("\xf0\x9f\x98\x80.cnf");  // no CP932 form: found by its ending alone
+    EXPECT_TRUE(dos.find("*.CNF", SearchMask::files, PathScope::Local, ListedNames::all).empty());
+    EXPECT_TRUE(dos.holdsFileEndingIn(".CNF"));
 }
 
 TEST_F(DosFilesTest, NamesResolveExactThenWithoutCaseThenHidden) {

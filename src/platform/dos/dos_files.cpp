@@ -385,8 +385,8 @@ DosFiles::DosFiles(std::string baseDirectory) : base_(std::move(baseDirectory)) 
     if (base_.empty()) base_ = ".";
 }
 
-std::vector<DirEntry> DosFiles::find(std::string_view pattern, std::uint8_t mask,
-                                     PathScope scope) const {
+std::vector<DirEntry> DosFiles::find(std::string_view pattern, std::uint8_t mask, PathScope scope,
+                                     ListedNames names) const {
     struct Found {
         DirEntry entry;
         bool hidden;
@@ -404,7 +404,7 @@ std::vector<DirEntry> DosFiles::find(std::string_view pattern, std::uint8_t mask
     for (const DiskEntry& e : listDirectory(dir)) {
         const bool hidden = e.name.front() == '.';
         const std::string dosName = hidden ? e.name.substr(1) : e.name;
-        if (dosName.empty() || dosName.size() > 12) continue;
+        if (dosName.empty() || (names == ListedNames::dos && dosName.size() > 12)) continue;
         struct stat st {};
         if (::stat(join(dir, e.onDisk).c_str(), &st) != 0) continue;
         if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) continue;
@@ -424,6 +424,25 @@ std::vector<DirEntry> DosFiles::find(std::string_view pattern, std::uint8_t mask
         out.push_back(f.entry);
     }
     return out;
+}
+
+bool DosFiles::holdsFileEndingIn(std::string_view suffix) const {
+    DIR* d = ::opendir(base_.c_str());
+    if (d == nullptr) return false;
+    bool held = false;
+    while (!held) {
+        const dirent* e = ::readdir(d);
+        if (e == nullptr) break;
+        const std::string_view onDisk = e->d_name;
+        if (onDisk.size() <= suffix.size() ||
+            !dos_name::sameIgnoringCase(onDisk.substr(onDisk.size() - suffix.size()), suffix)) {
+            continue;
+        }
+        struct stat st {};
+        held = ::stat(join(base_, std::string(onDisk)).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    }
+    ::closedir(d);
+    return held;
 }
 
 int DosFiles::getAttributes(std::string_view name, std::uint8_t& attributes,

@@ -65,6 +65,10 @@ struct DirEntry {
 // directory (Any).
 enum class PathScope { Local, Any };
 
+// Which names a directory search lists: those that fit 8.3 (12 bytes of
+// CP932), as DOS lists them, or every name of the folder, today's long names too.
+enum class ListedNames { dos, all };
+
 // Split of a DOS path into directory (with its trailing separator), base name
 // and extension (with its dot).
 struct PathParts {
@@ -87,16 +91,21 @@ class DosFiles {
     // attribute mask: plain files always match; hidden, system, volume-label
     // and directory entries only when their bit is in the mask. Sorted by the
     // bytes of their names. Names that do not fit 8.3 (12 bytes of CP932) are
-    // not listed. A hidden entry (on disk a name beginning with ".") is listed
-    // by its name without the dot. With PathScope::Any a pattern may carry a
-    // directory, which is then searched; a Local pattern with one finds nothing.
+    // listed only with ListedNames::all. A hidden entry (on disk a name beginning with ".") is
+    // listed by its name without the dot. With PathScope::Any a pattern may carry a directory,
+    // which is then searched; a Local pattern with one finds nothing.
     //
     // Patterns: name and extension (after the last dot) match apart; "*"
     // matches any run of characters, "?" one character or, at the end of its
     // part, none; letters match without regard to case. A pattern without a
     // dot matches names without an extension ("*.*" matches every name).
     std::vector<DirEntry> find(std::string_view pattern, std::uint8_t mask,
-                               PathScope scope = PathScope::Local) const;
+                               PathScope scope = PathScope::Local,
+                               ListedNames names = ListedNames::dos) const;
+    // True when the base directory holds a regular file whose name on disk
+    // ends in `suffix` (ASCII letters in either case), whatever the form of
+    // the rest of its name: one that find cannot list counts too.
+    bool holdsFileEndingIn(std::string_view suffix) const;
 
     // Attributes of a file; IoResult::fileNotFound (or pathNotFound) when absent.
     int getAttributes(std::string_view name, std::uint8_t& attributes,
