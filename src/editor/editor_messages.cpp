@@ -53,6 +53,8 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(EdMsg::count)> k
     " 行あります。削除しますか？[Y/N]",
     "セット",
     "は固定されています。",
+    "パレットファイルは ",
+    " です。",
 };
 
 }  // namespace

@@ -50,6 +50,8 @@ enum class EdMsg {
     deleteUsedSuffix,
     setViewSet,
     objectIsFixed,
+    paletteFileIsPrefix,
+    paletteFileIsSuffix,
     count
 };
 

@@ -8,6 +8,7 @@
 #include "editor/main_commands.h"
 #include "editor/mark_commands.h"
 #include "editor/menus.h"
+#include "editor/palette_file_command.h"
 #include "editor/set_view.h"
 #include "editor/undo_commands.h"
 
@@ -32,6 +33,7 @@ constexpr KeyBinding<Editor> kMain[] = {
     {plain('S'), splitCel}, {plain('s'), splitCel}, {plain('/'), splitCel},
     {plain('B'), unsplitCel}, {plain('b'), unsplitCel}, {plain('*'), unsplitCel},
     {plain('F'), editFixValue}, {plain('f'), editFixValue},
+    {plain('K'), nextPaletteFile}, {plain('k'), nextPaletteFile},
     // Digits: by the number-key mode.
     {plain('0'), digitKey, 0}, {plain('1'), digitKey, 1}, {plain('2'), digitKey, 2},
     {plain('3'), digitKey, 3}, {plain('4'), digitKey, 4}, {plain('5'), digitKey, 5},

@@ -1,6 +1,9 @@
 // The status panel (rows 16-22): set-wide values and the values of the cel under the cursor.
 #include "ui/status_panel.h"
 
+#include <string>
+
+#include "kiss/palette_choice.h"
 #include "kiss/set_model.h"
 #include "platform/machine/console_port.h"
 #include "state/editor_state.h"
@@ -72,15 +75,23 @@ void StatusPanel::showOuterColor() {
     openGrowingField(57, 16, 70, 80, "OuterColor: ", set_.outerColor, colorGrown_);
 }
 
-// Row 18, columns 5-26: the file of the cel under the cursor.
+// Row 18, columns 5-26: the file of the cel under the cursor; behind it,
+// in the blank columns 27-30, the cel's palette file choice " *n" where the
+// set has a choice to tell (palette_choice::shown).
 void StatusPanel::showCelName() {
     openField(console_, 5, 18, 26);
     const CelEntry* cel = state_.cursorCel();
     if (cel == nullptr) {
         console_.write("CELfile: < no data >");
-        return;
+    } else {
+        writeFitting(console_, 5, 26, "CELfile: ", cel->name);
     }
-    writeFitting(console_, 5, 26, "CELfile: ", cel->name);
+    const bool mark = cel != nullptr && palette_choice::shown(set_, *cel);
+    if (mark || markShown_) {
+        openField(console_, 27, 18, 30);
+        if (mark) writeFitting(console_, 27, 30, " *", std::to_string(cel->paletteFile));
+    }
+    markShown_ = mark;
 }
 
 // Row 18, columns 31-52.

@@ -38,6 +38,7 @@ class StatusPanel {
     const EditorState& state_;
     bool sizeGrown_ = false;
     bool colorGrown_ = false;
+    bool markShown_ = false;  // the palette file choice stands behind the cel's name
 };
 
 }  // namespace quillon

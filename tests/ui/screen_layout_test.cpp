@@ -75,6 +75,23 @@ TEST_F(Layout, EachStatusFieldWritesOnlyItsWindow) {
     }
 }
 
+// Behind the cel's name, columns 27-30 tell its palette file choice where the
+// set has one to tell; they stay untouched in a set of one palette file and
+// are cleared once when the cursor comes to a cel without a choice.
+TEST_F(Layout, PaletteFileChoiceBehindTheCelName) {
+    fillWithX(con.port);
+    screen.status.showCelName();
+    EXPECT_EQ(con.text(18, 27, 30), "XXXX") << "one palette file: nothing told";
+    s.set.paletteFiles = {"A.KCF", "B.KCF"};
+    s.cels[1]->paletteFile = 1;
+    screen.status.showCelName();
+    EXPECT_EQ(con.text(18, 5, 31), "CELfile: SKIRT.CEL     *1 X");
+    s.set.paletteFiles = {"A.KCF"};
+    s.cels[1]->paletteFile = 0;
+    screen.status.showCelName();
+    EXPECT_EQ(con.text(18, 27, 31), "    X");
+}
+
 // A name longer than its field is not cut: with line wrap off it runs on at
 // the field's left edge, over the label, and never leaves the field.
 TEST_F(Layout, OverlongCnfNameRunsOnInsideItsField) {
