@@ -31,11 +31,10 @@ bool isDirectory(const DosFiles& files, std::string_view name) {
 }  // namespace
 
 // The output name stands for a complete CNF at every moment: the new text
-// goes whole into a temporary file first; at the run's first save the old
-// file gets the backup name as a second name (the old backup is replaced in
-// one step); then the temporary file is moved over the output in one step
-// and the directory is flushed. A failure anywhere leaves the output as it
-// was and removes the temporary file.
+// goes whole into a temporary file first, which then takes the output's
+// place in one step (see putInPlace), keeping the old file as the backup at
+// the run's first save; the directory is flushed. A failure anywhere leaves
+// the output as it was and removes the temporary file.
 SaveResult CnfWriter::save() {
     if (!set_.dataChanged) {
         report_.line(kissMsg(KissMsg::notChanged));
@@ -50,13 +49,8 @@ SaveResult CnfWriter::save() {
         const std::string temporary = writeTemporary(
             output, cnf_encoding::fileBytes(cnf_layout::fileText(set_, output), set_.encoding));
         if (!temporary.empty()) {
-            saved = keepOriginal(output) &&
-                    files_.replace(temporary, output, PathScope::Any) == IoResult::ok;
-            if (saved) {
-                files_.syncDirectory(output, PathScope::Any);
-            } else {
-                files_.discard(temporary, PathScope::Any);
-            }
+            saved = putInPlace(temporary, output);
+            if (saved) files_.syncDirectory(output, PathScope::Any);
         }
     }
     if (!saved) {
@@ -81,8 +75,50 @@ bool CnfWriter::takesSetFile(const std::string& output) const {
            files_.sameEntryAsAny(set_files::backupName(output), PathScope::Any, names);
 }
 
+bool CnfWriter::putInPlace(const std::string& temporary, const std::string& output) {
+    const SwapResult swapped = swapWithOriginal(temporary, output);
+    if (swapped != SwapResult::notTried) return swapped == SwapResult::done;
+    if (keepOriginal(output) && files_.replace(temporary, output, PathScope::Any) == IoResult::ok) {
+        return true;
+    }
+    files_.discard(temporary, PathScope::Any);
+    return false;
+}
+
+CnfWriter::SwapResult CnfWriter::swapWithOriginal(const std::string& temporary,
+                                                  const std::string& output) {
+    const std::string key = dos_name::folded(output);
+    const std::string backup = set_files::backupName(output);
+    std::uint8_t attributes = 0;
+    // Only the run's first save of a name keeps an old file; a hidden one
+    // gives a plain new file, which a swap of the two cannot.
+    if (std::find(backedUp_.begin(), backedUp_.end(), key) != backedUp_.end() ||
+        dos_name::sameIgnoringCase(backup, output) || !present(files_, output, attributes) ||
+        (attributes & FileAttr::hidden) != 0) {
+        return SwapResult::notTried;
+    }
+    // The new file and the old one swap names in one step; the old file, now
+    // under the temporary name, then replaces the old backup in one step. A
+    // save stopped anywhere leaves one temporary file at most.
+    const int swapped = files_.exchange(temporary, output, PathScope::Any);
+    if (swapped == IoResult::notSupported) return SwapResult::notTried;
+    if (swapped == IoResult::ok) {
+        if (files_.replace(temporary, backup, PathScope::Any) == IoResult::ok) {
+            backedUp_.push_back(key);
+            return SwapResult::done;
+        }
+        // Swapped back, the output is the old file again. Should that fail,
+        // the temporary file holds the old text and stays for the next start.
+        if (files_.exchange(temporary, output, PathScope::Any) != IoResult::ok) {
+            return SwapResult::failed;
+        }
+    }
+    files_.discard(temporary, PathScope::Any);
+    return SwapResult::failed;
+}
+
 std::string CnfWriter::writeTemporary(const std::string& output, const std::string& text) {
-    for (int i = 0; i < set_files::kTemporaryNames; ++i) {
+    for (int i = 0; i < set_files::kTemporaryTries; ++i) {
         const std::string name = set_files::temporaryName(output, i);
         if (dos_name::sameIgnoringCase(name, output)) continue;
         const int result = files_.createFile(name, text, PathScope::Any);
@@ -103,7 +139,7 @@ bool CnfWriter::keepOriginal(const std::string& output) {
         backedUp_.push_back(key);
         return true;
     }
-    for (int i = 0; i < set_files::kTemporaryNames; ++i) {
+    for (int i = 0; i < set_files::kTemporaryTries; ++i) {
         const std::string second = set_files::temporaryName(output, i);
         if (dos_name::sameIgnoringCase(second, output)) continue;
         const int added = files_.addName(output, second, PathScope::Any);

@@ -31,9 +31,21 @@ class CnfWriter {
     // Writes the whole new text under a temporary name of the program's own
     // beside the output; the name, or empty when none could be written.
     std::string writeTemporary(const std::string& output, const std::string& text);
-    // At the first save of an output name in this run: its file as it stands
-    // becomes the backup, the old backup being replaced in one step. Later
-    // saves keep that backup. True when nothing went wrong.
+    // Moves the written temporary file over the output in one step, keeping
+    // the old file as the backup at the run's first save of the name; false
+    // (the output as it was, the temporary file removed) when that fails.
+    bool putInPlace(const std::string& temporary, const std::string& output);
+    // How the swap of the new file with the old one went.
+    enum class SwapResult { done, failed, notTried };
+    // The first save's way when the disk can: the temporary file and the
+    // old one swap names, then the old file replaces the backup. notTried
+    // when there is no backup to make, the old file is hidden, or the disk
+    // cannot swap (nothing has changed then).
+    SwapResult swapWithOriginal(const std::string& temporary, const std::string& output);
+    // At the first save of an output name in this run, on a disk that cannot
+    // swap: its file as it stands becomes the backup through a second name,
+    // the old backup being replaced in one step. Later saves keep that
+    // backup. True when nothing went wrong.
     bool keepOriginal(const std::string& output);
 
     SetModel& set_;

@@ -29,6 +29,11 @@ std::string backupName(std::string_view output) {
 
 std::string temporaryName(std::string_view output, int i) {
     if (i <= 0) return stem(output) + ".$$$";
+    if (i >= kTemporaryNames) {
+        std::string digits = std::to_string(i);
+        digits.insert(0, digits.size() < 7 ? 7 - digits.size() : 0, '0');
+        return DosFiles::splitPath(output).directory + "Q" + digits + ".$$$";
+    }
     const char digits[] = {static_cast<char>('0' + i / 10 % 10), static_cast<char>('0' + i % 10)};
     return stem(output) + ".$" + std::string(digits, 2);
 }

@@ -11,12 +11,17 @@ class SetModel;
 
 namespace set_files {
 
-// How many temporary names the writer tries before it gives up.
+// How many temporary names of its own an output CNF has (NAME.$$$, NAME.$01 to NAME.$99).
 inline constexpr int kTemporaryNames = 100;
+// How many names the writer tries in all: past the output's own come names
+// of no output (Q0000100.$$$ on), so that leftovers never keep a save from
+// a free name.
+inline constexpr int kTemporaryTries = 10'000'000;
 
 // The backup of an output CNF: its directory and base name with ".BAK".
 std::string backupName(std::string_view output);
-// Temporary name i of an output CNF, beside it: NAME.$$$ for 0, then NAME.$01 to NAME.$99.
+// Temporary name i of an output CNF, beside it: NAME.$$$ for 0, then NAME.$01
+// to NAME.$99, then Q and i in seven digits with ".$$$" (Q0000100.$$$).
 std::string temporaryName(std::string_view output, int i);
 // True for a name the writer's temporary files take (extension "$$$" or "$" and two digits).
 bool isTemporaryName(std::string_view name);

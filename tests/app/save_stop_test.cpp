@@ -85,9 +85,10 @@ TEST(SaveStop, EveryStopLeavesTheOldOrTheNewCnfAndTheNextStartSaysSo) {
             ASSERT_TRUE(cnf == before || cnf == now) << "KISS.CNF is neither text";
             if (completed) {
                 EXPECT_EQ(cnf, now);
-                // Creating, writing, the backup's second name, the backup,
-                // the output: five changes in the first save, three later.
-                EXPECT_EQ(stop, later ? 3 : 5);
+                // Creating, writing, the swap of the new file with the old
+                // one, the backup: four changes in the first save; creating,
+                // writing, the output: three later.
+                EXPECT_EQ(stop, later ? 3 : 4);
             }
             const std::string backup = dir.read("KISS.BAK");
             EXPECT_TRUE(backup == backupBefore || (!later && backup == cnfText("old")))
@@ -100,6 +101,7 @@ TEST(SaveStop, EveryStopLeavesTheOldOrTheNewCnfAndTheNextStartSaysSo) {
                 const std::string n = e.path().filename().string();
                 if (n.find(".$") != std::string::npos) leftovers.push_back(n);
             }
+            EXPECT_LE(leftovers.size(), 1u) << "a stop leaves one temporary file at most";
             ScriptedInput keys(std::string(leftovers.size(), 'N'));
             Program start(dir.path(), &keys);
             EXPECT_EQ(start.run({}), 3);

@@ -2,7 +2,8 @@
 # Kills the real program (SIGKILL, some rounds SIGTERM) at random moments of back-to-back
 # saves on a tmpfs, a few hundred rounds: after every round KISS.CNF is there and complete
 # (the text the round began with, or one the run saved), and KISS.BAK is the old backup or
-# the file the round began with. Bounded in time: it stops early after 90 seconds.
+# the file the round began with, and at most one temporary file is left. Bounded in time:
+# it stops early after 90 seconds.
 #
 #   tests/e2e/save_kill_loop.sh QUILLON_BINARY [ROUNDS]
 set -u
@@ -69,7 +70,14 @@ for round in $(seq "$rounds"); do
     break
   fi
   # A killed save may leave its temporary file (the next start would ask about
-  # it); only such names may appear, and they are cleared for the next round.
+  # it), one at most; only such names may appear, and they are cleared for the
+  # next round.
+  here=$(find . -maxdepth 1 -name 'KISS.$*' | wc -l)
+  if [ "$here" -gt 1 ]; then
+    echo "round $round (SIG$signal): $here temporary files left"
+    fail=1
+    break
+  fi
   for f in *; do
     case "$f" in
       COL.KCF | KISS.CNF | KISS.BAK | keys.txt | ref | saved.cnf | round.cnf | round.bak) ;;

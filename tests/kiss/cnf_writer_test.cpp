@@ -6,6 +6,7 @@
 
 #include "kiss/cnf_layout.h"
 #include "kiss/cnf_reader.h"
+#include "kiss/set_file_names.h"
 #include "kiss_test_support.h"
 
 namespace quillon::test {
@@ -458,6 +459,21 @@ TEST(CnfWriter, TheTemporaryFileIsTheProgramsOwn) {
              EXPECT_TRUE(fs::is_symlink(d / "KISS.$$$"));
              EXPECT_TRUE(fs::is_symlink(d / "KISS.$01"));
              EXPECT_FALSE(fs::exists(d / "NOWHERE"));
+         }},
+        {"every temporary name of the output taken by leftovers",
+         [](const TempDir& d) {
+             for (int i = 0; i < set_files::kTemporaryNames; ++i) {
+                 writeHostFile(d / set_files::temporaryName("KISS.CNF", i), "left");
+             }
+         },
+         [](const TempDir& d) {
+             for (int i = 0; i < set_files::kTemporaryNames; ++i) {
+                 EXPECT_EQ(readHostFile(d / set_files::temporaryName("KISS.CNF", i)), "left");
+             }
+             // The name taken instead is one the start knows as the writer's.
+             const std::string spare = set_files::temporaryName("KISS.CNF", 100);
+             EXPECT_EQ(spare, "Q0000100.$$$");
+             EXPECT_TRUE(set_files::isTemporaryName(spare));
          }},
     };
     for (const Case& c : cases) {

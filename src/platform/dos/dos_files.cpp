@@ -685,6 +685,24 @@ int DosFiles::replace(std::string_view from, std::string_view to, PathScope scop
     return IoResult::ok;
 }
 
+int DosFiles::exchange(std::string_view a, std::string_view b, PathScope scope) {
+    const ResolvedPair pair = resolvePair(base_, a, b, scope);
+    if (pair.result != IoResult::ok) return pair.result;
+    if (!pair.dst.found) return IoResult::fileNotFound;
+    if (isDirectory(pair.src.path) || isDirectory(pair.dst.path)) return IoResult::accessDenied;
+    if (pair.src.path == pair.dst.path) return IoResult::ok;
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    if (!allowChange()) return IoResult::writeFault;
+    if (::renameat2(AT_FDCWD, pair.src.path.c_str(), AT_FDCWD, pair.dst.path.c_str(),
+                    RENAME_EXCHANGE) == 0) {
+        return IoResult::ok;
+    }
+    return errno == EINVAL || errno == ENOSYS ? IoResult::notSupported : fromErrno(errno);
+#else
+    return IoResult::notSupported;
+#endif
+}
+
 int DosFiles::discard(std::string_view name, PathScope scope) {
     const Resolved r = resolve(base_, name, scope);
     if (r.result != IoResult::ok) return r.result;

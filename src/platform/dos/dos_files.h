@@ -46,7 +46,8 @@ inline constexpr int accessDenied = 5;
 inline constexpr int fileExists = 80;
 inline constexpr int endOfFile = 100;  // file ends before the data its format needs
 inline constexpr int writeFault = 101;
-inline constexpr int tooLarge = 102;  // a file longer than its reader takes
+inline constexpr int tooLarge = 102;      // a file longer than its reader takes
+inline constexpr int notSupported = 103;  // the disk cannot do this (swapping two files)
 }  // namespace IoResult
 
 // The longest file read unless a reader asks for less.
@@ -165,6 +166,11 @@ class DosFiles {
     // that file, replaced under its own name. The moved file keeps its hidden
     // state; an entry of the other form at the name goes afterwards.
     int replace(std::string_view from, std::string_view to, PathScope scope = PathScope::Local);
+    // Swaps two existing files in one step: each name then stands for the
+    // other's file, so both names stand for a whole file at every moment.
+    // A directory on either side is refused (IoResult::accessDenied); a disk
+    // that cannot swap gives IoResult::notSupported and changes nothing.
+    int exchange(std::string_view a, std::string_view b, PathScope scope = PathScope::Local);
     // Deletes a file the program made itself, read-only or not (never a
     // directory).
     int discard(std::string_view name, PathScope scope = PathScope::Local);
