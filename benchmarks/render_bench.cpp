@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gfx/cel_renderer.h"
+#include "gfx/colour_quantiser.h"
 #include "gfx/palette_bank.h"
 #include "gfx/screen_writer.h"
 #include "platform/dos/dos_files.h"
@@ -243,9 +244,8 @@ void BM_RetLargestCelToFrame(benchmark::State& state) {
 BENCHMARK(BM_RetLargestCelToFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // The worst case of a 32-bit cel: a whole screen of smoothly changing
-// colours with noise (tens of thousands of colours), quantised and shown.
-void BM_Ret32BitScreenOfManyColours(benchmark::State& state) {
-    CelStage stage;
+// colours with noise (tens of thousands of colours), as a cel file.
+std::string manyColoursCel() {
     std::string bytes = "KiSS";
     bytes += '\x21';
     bytes += '\x20';
@@ -266,7 +266,13 @@ void BM_Ret32BitScreenOfManyColours(benchmark::State& state) {
             bytes += static_cast<char>(x < 20 ? 0 : 255);
         }
     }
-    std::ofstream(stage.cel.dir / "MANY.CEL", std::ios::binary) << bytes;
+    return bytes;
+}
+
+// That cel quantised and shown.
+void BM_Ret32BitScreenOfManyColours(benchmark::State& state) {
+    CelStage stage;
+    std::ofstream(stage.cel.dir / "MANY.CEL", std::ios::binary) << manyColoursCel();
     TextScreen text;
     fillText(text);
     Frame frame;
@@ -280,6 +286,20 @@ void BM_Ret32BitScreenOfManyColours(benchmark::State& state) {
     countBytes(state, frameBytes);
 }
 BENCHMARK(BM_Ret32BitScreenOfManyColours)->Unit(benchmark::kMicrosecond);
+
+// The palette and the numbers of that cel's pixels alone, without the file
+// and the screen.
+void BM_QuantiseManyColours640x400(benchmark::State& state) {
+    const std::string bytes = manyColoursCel();
+    const auto* bgra = reinterpret_cast<const std::uint8_t*>(bytes.data()) + 32;
+    QuantisedPicture q;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(quantisePicture(bgra, 640, 400, q));
+        benchmark::ClobberMemory();
+    }
+    state.counters["mean_square_error"] = q.meanSquareError;
+}
+BENCHMARK(BM_QuantiseManyColours640x400)->Unit(benchmark::kMicrosecond);
 
 // The floor for drawing: copying as many bytes as the planes receive.
 void BM_MemcpyPlaneBytes(benchmark::State& state) {

@@ -12,16 +12,20 @@ namespace quillon {
 namespace {
 
 // The quantiser's speed setting: 1 slowest and best, 10 fastest. It works
-// on a histogram of at most 2^18 colours (below), where 10 keeps a
-// screenful of tens of thousands of colours within a frame's time on one
-// core and the real 32-bit cels keep a mean square error well below 5.
+// on a histogram of at most 2^15 colours (below), where 10 keeps a
+// screenful of tens of thousands of colours within half a frame's time on
+// one core and the real 32-bit cels keep a mean square error well below 5.
 constexpr int quantiserSpeed = 10;
 constexpr int pictureColours = 255;  // entry 0 stays the background
 constexpr std::uint32_t noColour = 0xFFFFFFFF;
 
-// A picture with more colours than its palette can hold is quantised on a
-// histogram of its colours cut to 6 bits a channel (2^18 buckets, each
-// standing for the middle of its colours).
+// A picture with more colours than its palette can hold gets its palette
+// from a histogram of its colours cut to 5 bits a channel (2^15 coarse
+// buckets, each standing for the mean of its colours: a few thousand
+// entries for a screenful, which the quantiser takes in a few
+// milliseconds), and each pixel the entry nearest to its colour cut to 6
+// bits a channel (2^18 buckets, each standing for the middle of its colours).
+constexpr std::size_t coarseBuckets = std::size_t{1} << 15;
 constexpr int bucketBits = 6;
 constexpr std::size_t buckets = std::size_t{1} << (3 * bucketBits);
 
@@ -130,15 +134,24 @@ class NearestColour {
 // The palette made by the quantiser for the picture's histogram; the number
 // of entries (1-255 filled), 0 when it fails.
 int quantisedPalette(const std::uint8_t* bgra, std::size_t count, std::array<Rgb8, 256>& out) {
-    std::vector<std::uint32_t> counts(buckets, 0);
+    // Per coarse bucket: the sums of red, green and blue, and the pixels.
+    std::vector<std::array<std::uint32_t, 4>> sums(coarseBuckets, {0, 0, 0, 0});
     for (std::size_t i = 0; i < count; ++i) {
-        if (bgra[4 * i + 3] != 0) ++counts[bucketOf(rgbOf(bgra + 4 * i))];
+        const std::uint8_t* p = bgra + 4 * i;
+        if (p[3] == 0) continue;
+        auto& e = sums[(p[2] >> 3) << 10 | (p[1] >> 3) << 5 | (p[0] >> 3)];
+        e[0] += p[2];
+        e[1] += p[1];
+        e[2] += p[0];
+        ++e[3];
     }
     std::vector<liq_histogram_entry> entries;
-    for (std::uint32_t b = 0; b < buckets; ++b) {
-        if (counts[b] == 0) continue;
-        const Rgb8 m = middleOf(b);
-        entries.push_back({{m.r, m.g, m.b, 255}, counts[b]});
+    for (const auto& e : sums) {
+        if (e[3] == 0) continue;
+        auto mean = [&](std::uint32_t sum) {
+            return static_cast<unsigned char>((sum + e[3] / 2) / e[3]);
+        };
+        entries.push_back({{mean(e[0]), mean(e[1]), mean(e[2]), 255}, e[3]});
     }
     keepToOneThread();
     std::unique_ptr<liq_attr, AttrFree> attr(liq_attr_create());
@@ -194,7 +207,8 @@ bool quantisePicture(const std::uint8_t* bgra, int width, int height, QuantisedP
     // Each colour bucket met is mapped once (0: not yet).
     const NearestColour nearest(out.palette, entries);
     std::vector<std::uint8_t> mapped(buckets, 0);
-    double squares = 0;
+    // Whole squares summed exactly (a screenful stays far below 2^64).
+    std::uint64_t squares = 0;
     std::size_t opaque = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* p = bgra + 4 * i;
@@ -205,10 +219,10 @@ bool quantisePicture(const std::uint8_t* bgra, int width, int height, QuantisedP
         out.numbers[i] = n;
         const Rgb8& e = out.palette[n];
         const int dr = e.r - p[2], dg = e.g - p[1], db = e.b - p[0];
-        squares += dr * dr + dg * dg + db * db;
+        squares += static_cast<std::uint64_t>(dr * dr + dg * dg + db * db);
         ++opaque;
     }
-    out.meanSquareError = squares / (3.0 * static_cast<double>(opaque));
+    out.meanSquareError = static_cast<double>(squares) / (3.0 * static_cast<double>(opaque));
     return true;
 }
 
