@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "editor/edit_record.h"
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
 #include "kiss/palette_choice.h"
@@ -15,6 +16,7 @@ namespace quillon {
 // The status panel shows the new "*n" beside the cel's name, the message
 // line the file; the next RET draws the cel afresh in that file's colours.
 void nextPaletteFile(Editor& ed, int) {
+    const EditRecord record(ed, EditKind::paletteNumber, SetPart::oneCel);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     const std::optional<std::uint16_t> n = palette_choice::next(ed.set, *cel);
