@@ -22,6 +22,8 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(AppMsg::count)> 
     "を読み込みますか？[Y/N]",
     "が残っています。",
     "扱えない名前のCNF fileがあります。",
+    " Dで削除",
+    "を削除しました。",
 };
 
 // Every blank is a single-byte blank; the half-width katakana are single bytes in CP932.

@@ -21,6 +21,8 @@ enum class AppMsg {
     readQuestion,     // after a file's name: whether to read it
     leftBehind,       // after a file's name: a save of an earlier run left it beside the CNF
     cnfNameUnusable,  // start-up: the folder's only CNF has a name the program cannot hold
+    deleteChoice,     // after the read question of a left file: D deletes it
+    deletedSuffix,    // after a left file's name: it was deleted
     count
 };
 

@@ -10,18 +10,25 @@ class ConsolePort;
 class DosFiles;
 
 // The file the user chose to read, and the CNF its set is then saved to.
+// `served` names the chosen file when it is a temporary file of a stopped
+// save: it goes once the set is saved (a backup stays).
 struct LeftoverChoice {
     std::string input;
     std::string output;
+    std::string served;
 };
 
-// Asks, file by file in name order, whether to read a file a save left: with
-// `cnf` empty (the folder holds no CNF) every backup and temporary file of the
-// writer, after "CNF fileがありません。"; beside the CNF `cnf`, the temporary
-// files of that name (a save that stopped may have left the new text there).
-// Y or y takes the file; any other answer goes on to the next. True when a
-// file was taken; false when none was (or the run ended at a question).
-bool offerLeftover(ConsolePort& console, const DosFiles& files, std::string_view cnf,
+// Asks, file by file in name order, whether to read a file a save left. With
+// `cnf` empty (the folder holds no CNF): every backup and temporary file of
+// the writer, after "CNF fileがありません。". With the name of a CNF that
+// does not exist: its backup and temporary files the same way. Beside the
+// existing CNF `cnf`: the temporary files of its name (a save that stopped
+// may have left the new text there), each named first; one whose bytes are
+// the CNF's holds nothing the CNF lacks and is deleted without a question.
+// Y or y takes the file; D or d deletes it; any other answer goes on to the
+// next. True when a file was taken; false when none was (or the run ended
+// at a question).
+bool offerLeftover(ConsolePort& console, DosFiles& files, std::string_view cnf,
                    LeftoverChoice& choice);
 
 }  // namespace quillon

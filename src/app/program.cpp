@@ -90,8 +90,15 @@ bool Program::fillSet(const CommandLine& line) {
     }
     set_.cnfInputName = line.cnfFile1;
     set_.cnfOutputName = line.cnfFile2;
+    LeftoverChoice choice;
     if (!set_.cnfInputName.empty()) {
         if (set_.cnfOutputName.empty()) set_.cnfOutputName = set_.cnfInputName.str();
+        // A named CNF has its leftovers offered as a found one has.
+        if (offerLeftover(console_, files_, set_.cnfInputName.str(), choice)) {
+            set_.cnfInputName = choice.input;
+            writer_.removeOnSave(choice.served);
+        }
+        if (run_.ended()) return false;
         return readCnf();
     }
     const std::string cnf = startCnf(files_);
@@ -103,10 +110,10 @@ bool Program::fillSet(const CommandLine& line) {
     }
     // A file an earlier save left (the backup without its CNF, a temporary
     // file) is offered before the folder is taken as it stands.
-    LeftoverChoice choice;
     if (offerLeftover(console_, files_, cnf, choice)) {
         set_.cnfInputName = choice.input;
         set_.cnfOutputName = choice.output;
+        writer_.removeOnSave(choice.served);
         return readCnf();
     }
     if (run_.ended()) return false;

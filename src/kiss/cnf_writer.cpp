@@ -57,6 +57,11 @@ SaveResult CnfWriter::save() {
         report_.line(kissMsg(KissMsg::cannotWrite));
         return SaveResult::failed;
     }
+    if (!served_.empty() && !dos_name::sameIgnoringCase(served_, output) &&
+        !files_.sameEntry(served_, PathScope::Any, output, PathScope::Any)) {
+        files_.discard(served_, PathScope::Any);
+    }
+    served_.clear();
     return SaveResult::written;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillon {
@@ -23,6 +24,10 @@ class CnfWriter {
     // Writes SetModel::cnfOutputName; a refusal or a failure is also told
     // to the report.
     SaveResult save();
+    // A file the set was read from that an earlier, stopped save left (a
+    // temporary file taken at the start): once the set is written it has
+    // served and is deleted. Never the output itself.
+    void removeOnSave(std::string name) { served_ = std::move(name); }
 
   private:
     // True when the output, or its backup, would take a cel's or a palette
@@ -53,6 +58,8 @@ class CnfWriter {
     DosFiles& files_;
     // Output names (folded) whose backup this run has made or found unneeded.
     std::vector<std::string> backedUp_;
+    // The file removeOnSave named, until a save has written the set.
+    std::string served_;
 };
 
 }  // namespace quillon

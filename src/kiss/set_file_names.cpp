@@ -45,6 +45,11 @@ bool isTemporaryName(std::string_view name) {
     return ext[2] >= '0' && ext[2] <= '9' && ext[3] >= '0' && ext[3] <= '9';
 }
 
+bool isTemporaryOf(std::string_view output, std::string_view name) {
+    return isTemporaryName(name) && dos_name::sameIgnoringCase(DosFiles::splitPath(name).name,
+                                                               DosFiles::splitPath(output).name);
+}
+
 bool takesSetFile(const SetModel& set, std::string_view celName) {
     return sameOrBackup(set.cnfOutputName, celName);
 }

@@ -25,6 +25,10 @@ std::string backupName(std::string_view output);
 std::string temporaryName(std::string_view output, int i);
 // True for a name the writer's temporary files take (extension "$$$" or "$" and two digits).
 bool isTemporaryName(std::string_view name);
+// True for a name a temporary file of the output may have (the one test of
+// what a stopped save of that output can leave): a temporary name with the
+// output's base name, in either case. The directories are not compared.
+bool isTemporaryOf(std::string_view output, std::string_view name);
 
 // True when a cel may not take the name: it is the set's output CNF or the
 // backup of it (the next save would take the cel's file).

@@ -577,5 +577,38 @@ TEST(CnfWriter, AFailedSaveLosesNothing) {
     }
 }
 
+// What a stopped save of an output can leave, told by one test.
+TEST(SetFileNames, TemporaryFilesOfAnOutput) {
+    struct Case {
+        const char* output;
+        const char* name;
+        bool temporary;
+    };
+    const Case cases[] = {
+        {"KISS.CNF", "KISS.$$$", true},  {"KISS.CNF", "kiss.$07", true},
+        {"KISS.CNF", "KISS.BAK", false}, {"KISS.CNF", "OTHER.$$$", false},
+        {"KISS.CNF", "KISS.$1", false},  {"LongerName.cnf", "LONGERNAME.$$$", true},
+        {"DATA/A.CNF", "A.$99", true},   {"A.CNF", "A.$$X", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(set_files::isTemporaryOf(c.output, c.name), c.temporary) << c.name;
+}
+
+// The temporary file the set was read from goes with the save that writes the
+// set, and not before: a failed save keeps it.
+TEST(CnfWriter, TheLeftoverReadAtTheStartGoesOnceTheSetIsSaved) {
+    TempDir dir;
+    writeHostFile(dir / "KISS.CNF", "old");
+    writeHostFile(dir / "KISS.$$$", "left");
+    SaveRig rig(dir);
+    rig.writer.removeOnSave("KISS.$$$");
+    rig.files.stopAfterChanges(0);
+    EXPECT_EQ(rig.save(), SaveResult::failed);
+    EXPECT_EQ(readHostFile(dir / "KISS.$$$"), "left");
+    rig.files.stopAfterChanges(std::nullopt);
+    EXPECT_EQ(rig.save(), SaveResult::written);
+    EXPECT_EQ(dirNames(dir.path()), (std::vector<std::string>{"KISS.BAK", "KISS.CNF"}));
+}
+
 }  // namespace
 }  // namespace quillon::test
