@@ -74,7 +74,7 @@ std::vector<PixelRect> rectangles() {
 // Palette numbers below `limit`, about one in four of them 0.
 std::vector<std::uint8_t> numbersFor(const PixelRect& r, unsigned limit, std::mt19937& rng) {
     std::vector<std::uint8_t> n(static_cast<std::size_t>(r.width) * r.height);
-    for (std::uint8_t& v : n) v = rng() % 4 == 0 ? 0 : static_cast<std::uint8_t>(rng() % limit);
+    for (std::uint8_t& v : n) v = static_cast<std::uint8_t>(rng() % 4 == 0 ? 0 : rng() % limit);
     return n;
 }
 
