@@ -40,7 +40,7 @@ std::string randomEdit(std::mt19937& rng, int i) {
     for (int k = pick(4); k > 0; --k) keys += pick(3) == 0 ? "<C-e>" : "<C-x>";
     if (pick(8) == 0) keys += pick(2) == 0 ? "<C-a>" : "<C-f>";
     const std::string n = std::to_string(pick(300));
-    switch (pick(16)) {
+    switch (pick(17)) {
         case 0:
             return keys + "c<C-y>w" + std::to_string(i) + "<RET>";
         case 1:
@@ -70,6 +70,8 @@ std::string randomEdit(std::mt19937& rng, int i) {
             return keys + "r<C-y>R" + std::to_string(i) + ".CEL<RET>x";
         case 13:
             return keys + "<F3><F10>x";
+        case 14:
+            return keys + "k";
         default: {
             keys += "<TAB>";
             for (int k = pick(5); k > 0; --k) keys += "<C-x>";

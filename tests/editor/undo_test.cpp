@@ -20,7 +20,8 @@ struct Outcome {
 };
 
 // Four cels (C02 deleted, C03 of an object beyond the 128 rows of the
-// position table), each with a file, and positions of three objects.
+// position table), each with a file, positions of three objects and two
+// palette files to choose from.
 struct UndoRig : EditorRig {
     UndoRig()
         : EditorRig({{"C00.CEL", 4},
@@ -31,6 +32,7 @@ struct UndoRig : EditorRig {
         set.positions.at(4, 0) = "10,10";
         set.positions.at(2, 0) = "20,20";
         set.positions.at(7, 0) = "30,30";
+        set.paletteFiles = {"COL.KCF", "TWO.KCF"};
     }
 
     // Runs the keys and then a save.
@@ -71,6 +73,7 @@ TEST(Undo, EveryCommandIsTakenBackAndMadeAgain) {
         {"screen size", "<F3><F1><C-y>800,600<RET>", EditKind::screenSize},
         {"outer colour", "<F3><F3><C-y>5<RET>", EditKind::outerColor},
         {"palette file", "<F3><F2><C-y>new.kcf<RET>x", EditKind::kcfFile},
+        {"palette file of a cel", "<C-x>k", EditKind::paletteNumber},
         {"delete", "d", EditKind::deletion},
         {"undelete", "<C-x><C-x>u", EditKind::undeletion},
         {"split", "<C-x>s<C-y>4<RET>", EditKind::split},
