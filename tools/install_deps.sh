@@ -7,7 +7,8 @@ quillon_packages=(build-essential cmake ninja-build pkg-config libgtest-dev libg
   libbenchmark-dev libncurses-dev libpng-dev libsdl2-dev libimagequant-dev unifont clang
   clang-format
   "libclang-rt-dev|libclang-rt-14-dev" tmux xvfb xauth xdotool libx11-dev imagemagick hyperfine time
-  dpkg-dev groff-base liblhasa-dev libarchive-dev p7zip-full gettext)
+  dpkg-dev groff-base liblhasa-dev libarchive-dev libgif-dev libturbojpeg0-dev
+  p7zip-full gettext)
 
 # True when the package is installed.
 quillon_installed() {
