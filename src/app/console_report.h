@@ -28,6 +28,8 @@ class ConsoleReport final : public KissReport {
 
     // Writes the pending marks.
     void flush() { marks_.flush(); }
+    // Later marks take at most the rest of the cursor's row (see ProgressMarks).
+    void keepMarksToOneRow(bool on) { marks_.keepToOneRow(on); }
 
   private:
     ConsolePort& console_;

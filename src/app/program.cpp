@@ -37,7 +37,7 @@ Program::Program(std::string baseDirectory, InputSource* input)
       files_(std::move(baseDirectory)),
       screen_(console_, set_, state_),
       palette_(graphics_, files_),
-      renderer_(graphics_, files_, palette_),
+      renderer_(graphics_, files_, palette_, &images_),
       writer_(set_, report_, files_) {
     pictures_.setSource(&setView_);
 }
@@ -133,6 +133,8 @@ bool Program::fillSet(const CommandLine& line) {
 bool Program::readCnf() {
     console_.write(set_.cnfInputName.str());
     console_.write(appMsg(AppMsg::readingSuffix));
+    // A large CNF's marks stay on the row of its name.
+    report_.keepMarksToOneRow(true);
     CnfReader reader(set_, report_, files_);
     const StepResult result = reader.read(set_.cnfInputName.str());
     if (run_.ended()) return false;

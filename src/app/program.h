@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/console_report.h"
+#include "app/image_loader.h"
 #include "editor/set_view.h"
 #include "gfx/cel_renderer.h"
 #include "gfx/palette_bank.h"
@@ -50,6 +51,7 @@ class Program {
     const StartOptions& startOptions() const { return options_; }
     EditorState& editorState() { return state_; }
     PictureScreen& pictures() { return pictures_; }
+    ImageDecoder& images() { return images_; }
 
   private:
     // The start-up up to the parsing of the command line; false when it ended the run.
@@ -73,6 +75,7 @@ class Program {
     EditorState state_;
     Screen screen_;
     PaletteBank palette_;
+    ModuleImageDecoder images_;  // image cels; the module is loaded by the first one shown
     CelRenderer renderer_;
     CnfWriter writer_;
     PictureScreen pictures_;

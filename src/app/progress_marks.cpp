@@ -27,6 +27,12 @@ void ProgressMarks::number(long long value) {
 }
 
 void ProgressMarks::flush() {
+    if (oneRow_ && count_ != 0) {
+        const TextScreen& screen = console_.screen();
+        const int room = std::max(screen.windowRight() - screen.cursorColumn(), 0);
+        const std::uint64_t left = static_cast<std::uint64_t>(room);
+        if (count_ > left) count_ = left;
+    }
     if (count_ != 0) writeRepeated(console_, pending_, count_);
     count_ = 0;
     pending_ = 0;

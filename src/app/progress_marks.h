@@ -28,6 +28,9 @@ class ProgressMarks {
     void number(long long value);
     // Writes the pending marks.
     void flush();
+    // With `on`, later runs stop short of the last column of the row the
+    // cursor stands on, so that the marks never take more than one row.
+    void keepToOneRow(bool on) { oneRow_ = on; }
 
     // Marks written or pending since construction (for reports and tests).
     std::uint64_t total() const { return total_; }
@@ -37,6 +40,7 @@ class ProgressMarks {
     char pending_ = 0;
     std::uint64_t count_ = 0;
     std::uint64_t total_ = 0;
+    bool oneRow_ = false;
 };
 
 // Writes n copies of the printable single-byte character c at the console's

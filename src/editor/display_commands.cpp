@@ -49,10 +49,32 @@ void writeCelSize(Editor& ed) {
     ed.console.write(celSizeText(ed.renderer.size()));
 }
 
+// The message for an image cel that gave no picture; empty for none.
+std::string imageFailureText(const CelEntry& cel, ImageError e) {
+    switch (e) {
+        case ImageError::none:
+            return {};
+        case ImageError::tooLarge:
+            return cel.name.str() + edMsg(EdMsg::imageTooLargeSuffix);
+        case ImageError::unknownForm:
+        case ImageError::damaged:
+            return cel.name.str() + edMsg(EdMsg::imageDamagedSuffix);
+        case ImageError::unavailable:
+            break;
+    }
+    return cel.name.str() + edMsg(EdMsg::imageUnavailableSuffix);
+}
+
 // Draws the cursor cel at the corner in its colours and its object's box,
-// and writes its size; true when it could be drawn.
-bool drawCel(Editor& ed, const CelEntry& cel, int corner) {
+// and writes its size; true when it could be drawn. An image cel that gives
+// no picture says why on the message line, which then stays.
+bool drawCel(Editor& ed, const CelEntry& cel, int corner, bool& keepMessage) {
     if (ed.renderer.draw(cel.name, corner, coloursOf(ed, cel), objectBoxOf(ed, cel)) != 0) {
+        const std::string why = imageFailureText(cel, ed.renderer.imageError());
+        if (!why.empty()) {
+            ed.show(why, PromptKind::NoWait);
+            keepMessage = true;
+        }
         return false;
     }
     writeCelSize(ed);
@@ -73,18 +95,19 @@ void showCursorCel(Editor& ed, int) {
     if (cel == nullptr) return;
     EditorState& st = ed.state;
     ed.show(cel->name.str() + edMsg(EdMsg::showingSuffix), PromptKind::NoWait);
+    bool keepMessage = false;
     if (st.celChanged) {
         st.shownCorner = st.displayCorner;
-        st.celChanged = !drawCel(ed, *cel, st.shownCorner);
+        st.celChanged = !drawCel(ed, *cel, st.shownCorner, keepMessage);
     } else if (!ed.renderer.canMove()) {
         ed.renderer.clear();
         st.shownCorner = DisplayCorner::next(st.shownCorner);
-        st.celChanged = !drawCel(ed, *cel, st.shownCorner);
+        st.celChanged = !drawCel(ed, *cel, st.shownCorner, keepMessage);
     } else {
         st.shownCorner = DisplayCorner::next(st.shownCorner);
         if (ed.renderer.moveTo(st.shownCorner) == 0) writeCelSize(ed);
     }
-    ed.clearMessage();
+    if (!keepMessage) ed.clearMessage();
 }
 
 void nextDisplayCorner(Editor& ed, int) {

@@ -1,10 +1,12 @@
 // The editor's set-up: its state, the set's columns, the start palette and the first screen.
 #include "editor/editor_setup.h"
 
+#include <string>
 #include <vector>
 
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
+#include "gfx/cel_file.h"
 #include "gfx/palette_bank.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
@@ -46,11 +48,24 @@ void resetState(EditorState& st) {
     st.brightnessDivisor = 2;
 }
 
+// True when some cel of the set (either column) is drawn in a palette
+// file's colours; a set of only image and 32-bit cels needs none.
+bool setNeedsPaletteFile(const Editor& ed) {
+    for (const CelColumn& column : ed.set.columns) {
+        for (const CelEntry* e = column.first; e != nullptr; e = e->next) {
+            if (celNeedsPaletteFile(ed.files, e->name)) return true;
+        }
+    }
+    return false;
+}
+
 // Finds a KCF file when the set names none, loads it and shows group 0; each
 // failure waits for a key, and the palette then stays as it was. A file found
 // for a CNF without a '%' line colours the screen only: the saved file gains
-// no '%' line unless the user sets the name.
-void loadStartPalette(Editor& ed) {
+// no '%' line unless the user sets the name. A set that needs no palette file
+// and has none starts without a stop: true then, and the first screen says
+// so on its message line.
+bool loadStartPalette(Editor& ed) {
     if (ed.set.kcfName.empty()) {
         // Only files count: a directory named like a KCF is none, and a name
         // with a control byte would break the '%' line it is written into.
@@ -58,18 +73,20 @@ void loadStartPalette(Editor& ed) {
         std::erase_if(found, [](const DirEntry& e) {
             return (e.attributes & FileAttr::directory) != 0 || dos_name::hasControlByte(e.name);
         });
+        if (found.empty() && !setNeedsPaletteFile(ed)) return true;
         if (found.empty()) {
             ed.show(edMsg(EdMsg::kcfNotFound), PromptKind::AnyKey);
-            if (ed.ended()) return;
+            if (ed.ended()) return false;
         } else {
             ed.set.kcfName = found.front().name;
         }
     }
     if (ed.palette.load(ed.set.kcfName) != 0) {
         ed.show(ed.set.kcfName.str() + edMsg(EdMsg::kcfInvalidSuffix), PromptKind::AnyKey);
-        return;
+        return false;
     }
     ed.palette.apply(0, ed.state.brightnessDivisor);
+    return false;
 }
 
 // The whole screen on a cleared text screen; the left column is the active
@@ -80,19 +97,25 @@ void drawFirstScreen(Editor& ed) {
     ed.screen.drawEditing();
 }
 
-// Tells once, on the message line, how many lines of the file the editor
-// keeps without showing them (comments, FKiSS lines): they are saved as they
+// Tells once, on the message line, that the set has no palette file (when
+// it started without one) and how many lines of the file the editor keeps
+// without showing them (comments, FKiSS lines): they are saved as they
 // stood. The message waits for no key, and the window and the cursor are
 // left where the first screen put them.
-void tellKeptLines(Editor& ed) {
+void tellStartNotes(Editor& ed, bool noPaletteFile) {
+    std::string line = noPaletteFile ? edMsg(EdMsg::kcfNotFound) : std::string();
     const std::size_t kept = ed.set.keptLineCount();
-    if (kept == 0) return;
+    if (kept != 0) {
+        if (!line.empty()) line += ' ';
+        line +=
+            edMsg(EdMsg::keptLinesPrefix) + std::to_string(kept) + edMsg(EdMsg::keptLinesSuffix);
+    }
+    if (line.empty()) return;
     const TextScreen& screen = ed.console.screen();
     const int left = screen.windowLeft(), top = screen.windowTop();
     const int right = screen.windowRight(), bottom = screen.windowBottom();
     const int column = screen.cursorColumn(), row = screen.cursorRow();
-    ed.show(edMsg(EdMsg::keptLinesPrefix) + std::to_string(kept) + edMsg(EdMsg::keptLinesSuffix),
-            PromptKind::NoWait);
+    ed.show(line, PromptKind::NoWait);
     ed.console.setWindow(left, top, right, bottom);
     ed.console.moveCursor(column - left + 1, row - top + 1);
 }
@@ -106,10 +129,10 @@ void setUpEditor(Editor& ed) {
     resetState(ed.state);
     ed.set.dataChanged = true;
     ed.state.celChanged = true;
-    loadStartPalette(ed);
+    const bool noPaletteFile = loadStartPalette(ed);
     if (ed.ended()) return;
     drawFirstScreen(ed);
-    tellKeptLines(ed);
+    tellStartNotes(ed, noPaletteFile);
 }
 
 }  // namespace quillon

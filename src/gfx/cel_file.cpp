@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 
+#include "gfx/image_picture.h"
 #include "platform/dos/byte_file.h"
 #include "platform/dos/dos_files.h"
 
@@ -95,6 +96,14 @@ bool readCelExtent(const DosFiles& files, std::string_view name, int& width, int
     width = h.xOffset + h.width;
     height = h.yOffset + h.height;
     return true;
+}
+
+bool celNeedsPaletteFile(const DosFiles& files, std::string_view name) {
+    if (imageFormatOfName(name) != ImageFormat::none) return false;
+    ByteFile file;
+    CelHeader h;
+    return files.openForReading(name, file, PathScope::Local) != IoResult::ok ||
+           readCelHeader(file, h) != IoResult::ok || h.kind != CelKind::rgba32;
 }
 
 int readCelRows(ByteFile& file, const CelHeader& header, int rows, std::uint32_t rowPrefix,

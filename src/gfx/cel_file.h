@@ -50,6 +50,12 @@ int readCelHeader(ByteFile& file, CelHeader& header);
 // Reads the 32 header bytes only.
 bool readCelExtent(const DosFiles& files, std::string_view name, int& width, int& height);
 
+// False for a cel that is drawn in colours of its own (an image file, a
+// 32-bit cel), true for every other: a palette cel, an old cel, and a file
+// that cannot be read (it is taken as the set's kind always was). Reads the
+// 32 header bytes only.
+bool celNeedsPaletteFile(const DosFiles& files, std::string_view name);
+
 // Reads the first `rowPrefix` bytes of each of the first `rows` pixel rows
 // into out (rows x rowPrefix bytes), and nothing else: 0, or 100 when the
 // file ends early.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/colour_quantiser.h"
+#include "gfx/page_background.h"
 #include "gfx/palette_bank.h"
 #include "platform/dos/byte_file.h"
 #include "platform/dos/dos_files.h"
@@ -63,6 +64,32 @@ PixelRect placeAt(const CelHeader& h, CelBox box, int corner) {
     return r;
 }
 
+// A palette file's name as DOS compares names: ASCII letters in capitals.
+std::string foldedName(std::string_view name) {
+    std::string s(name);
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+// The upper left width x height pixels of a picture (the part that reaches
+// the screen) in blue, green, red, alpha order, as a 32-bit cel holds them.
+std::vector<std::uint8_t> bgraOf(const RgbaPicture& picture, int width, int height) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 4);
+    for (int r = 0; r < height; ++r) {
+        const std::uint8_t* from = &picture.rgba[static_cast<std::size_t>(r) * picture.width * 4];
+        std::uint8_t* to = &out[static_cast<std::size_t>(r) * width * 4];
+        for (int c = 0; c < width; ++c, from += 4, to += 4) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+            to[3] = from[3];
+        }
+    }
+    return out;
+}
+
 // How many of `count` columns or lines from `start` lie on a screen of `limit`.
 int onScreen(int start, int count, int limit) {
     return std::clamp(limit - start, 0, count);
@@ -93,6 +120,8 @@ int CelRenderer::draw(std::string_view fileName, int corner, const CelColours& c
     ByteFile file;
     const int opened = files_.openForReading(name, file, PathScope::Local);
     if (opened != IoResult::ok) return opened;  // nothing read or drawn, state unchanged
+    imageError_ = ImageError::none;
+    if (imageFormatOfName(name) != ImageFormat::none) return drawImage(file, corner, colours, box);
     CelHeader header;
     const int checked = readCelHeader(file, header);
     if (checked != IoResult::ok) return checked;
@@ -126,8 +155,7 @@ int CelRenderer::drawOld(ByteFile& file, const CelHeader& h, int corner,
     size_.height = h.height;
     rowBytes_ = coveredBytes;
     origin_ = at;
-    graphics_.setMode(GraphicsMode::sixteenColours);
-    applyColours(colours);
+    usePaletteColours(GraphicsMode::sixteenColours, colours);
     writePackedRows(graphics_, origin_.column, origin_.line, columns, lines, rows_.data(),
                     usedRowBytes);
     graphics_.touch();
@@ -141,33 +169,125 @@ int CelRenderer::drawKiss(ByteFile& file, const CelHeader& h, int corner, const 
     // The rows go into the buffer kept from draw to draw (as the old form's do).
     const int read = readCelRows(file, h, place.height, prefix, rows_);
     if (read != IoResult::ok) return read;
-
-    std::vector<std::uint8_t> numbers;
     if (h.kind == CelKind::rgba32) {
-        QuantisedPicture q;
-        if (!quantisePicture(rows_.data(), place.width, place.height, q)) {
-            return invalidFormatResult;
-        }
-        graphics_.setMode(GraphicsMode::twoHundredFiftySixColours);
-        palette_.showOwn(q.palette);
-        palette_.apply(colours.divisor > 0 ? colours.group : 0,
-                       colours.divisor > 0 ? colours.divisor : 1);
-        quantisationError_ = q.meanSquareError;
-        numbers = std::move(q.numbers);
-    } else {
-        // The picture of a 4- or 8-bit cel is its rows as read: the buffers
-        // change places, the one of the picture before becoming the next
-        // draw's buffer below.
-        numbers.swap(rows_);
-        graphics_.setMode(h.kind == CelKind::palette4 ? GraphicsMode::sixteenColours
-                                                      : GraphicsMode::twoHundredFiftySixColours);
-        applyColours(colours);
+        return showQuantised(rows_.data(), h, place, colours, box) ? IoResult::ok
+                                                                   : invalidFormatResult;
     }
+    usePaletteColours(h.kind == CelKind::palette4 ? GraphicsMode::sixteenColours
+                                                  : GraphicsMode::twoHundredFiftySixColours,
+                      colours);
+    // The picture of a 4- or 8-bit cel is its rows as read.
+    std::vector<std::uint8_t> numbers;
+    numbers.swap(rows_);
+    keepPicture(h, box, place, std::move(numbers));
+    return IoResult::ok;
+}
 
+// The whole file is read (up to the images' limit) and handed to the
+// decoder; the picture then stands as a 32-bit cel with no offsets would.
+int CelRenderer::drawImage(ByteFile& file, int corner, const CelColours& colours, CelBox box) {
+    if (file.size() > ImageLimits::maxFileBytes) {
+        imageError_ = ImageError::tooLarge;
+        return invalidFormatResult;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
+    if (file.readAt(0, bytes.data(), bytes.size()) != bytes.size()) return IoResult::endOfFile;
+    RgbaPicture picture;
+    imageError_ = images_ != nullptr ? images_->decode(bytes, picture) : ImageError::unavailable;
+    if (imageError_ != ImageError::none) return invalidFormatResult;
+    CelHeader h;
+    h.kind = CelKind::rgba32;
+    h.width = static_cast<std::uint16_t>(picture.width);  // at most ImageLimits::maxSide
+    h.height = static_cast<std::uint16_t>(picture.height);
+    h.rowBytes = rowBytesOf(h.kind, h.width);
+    const PixelRect place = placeAt(h, box, corner);
+    const std::vector<std::uint8_t> bgra = bgraOf(picture, place.width, place.height);
+    if (!showQuantised(bgra.data(), h, place, colours, box)) {
+        imageError_ = ImageError::damaged;
+        return invalidFormatResult;
+    }
+    return IoResult::ok;
+}
+
+void CelRenderer::enterMode(GraphicsMode mode) {
+    if (graphics_.mode() == mode) return;
+    graphics_.setMode(mode);  // the page entered starts empty
+    pageOf(mode) = {};
+}
+
+void CelRenderer::wipePage() {
+    wipeRect(graphics_, {0, 0, screenWidth, screenLines});
+}
+
+void CelRenderer::usePaletteColours(GraphicsMode mode, const CelColours& colours) {
+    enterMode(mode);
+    if (!colours.paletteFile.empty() && colours.divisor > 0) {
+        PageColours& page = pageOf(mode);
+        std::string key = foldedName(colours.paletteFile);
+        if (page.kind == PageColours::own ||
+            (page.kind == PageColours::paletteFile && page.name != key)) {
+            wipePage();
+        }
+        page = {PageColours::paletteFile, std::move(key)};
+    }
+    applyColours(colours);
+}
+
+// The colours a picture needs go into the entries the page does not use, so
+// that the pictures already on it keep theirs; a page drawn in a palette
+// file's colours, or one with too few free entries, is wiped first.
+bool CelRenderer::showQuantised(const std::uint8_t* bgra, const CelHeader& h,
+                                const PixelRect& place, const CelColours& colours, CelBox box) {
+    QuantisedPicture q;
+    if (!quantisePicture(bgra, place.width, place.height, q)) return false;
+    enterMode(GraphicsMode::twoHundredFiftySixColours);
+    std::array<bool, 256> used{};
+    if (pageOf(GraphicsMode::twoHundredFiftySixColours).kind == PageColours::paletteFile) {
+        wipePage();
+    } else {
+        const std::uint8_t* page = graphics_.pixels();
+        for (int i = 0; i < GraphicsPort::pixelCount; ++i) used[page[i]] = true;
+    }
+    std::array<bool, 256> needed{};
+    for (std::uint8_t n : q.numbers) needed[n] = true;
+    const auto count = [](const std::array<bool, 256>& set) {
+        return std::count(set.begin() + 1, set.end(), true);
+    };
+    if (count(needed) > 255 - count(used)) {
+        wipePage();
+        used = {};
+    }
+    // Entry k of the picture's palette becomes the page's first free entry.
+    std::array<std::uint8_t, 256> entryOf{};
+    int free = 1;
+    for (int k = 1; k < 256; ++k) {
+        if (!needed[k]) continue;
+        while (used[free]) ++free;
+        entryOf[k] = static_cast<std::uint8_t>(free);
+        used[free] = true;
+        pageOwn_[free] = q.palette[k];
+    }
+    for (std::uint8_t& n : q.numbers) n = entryOf[n];
+    pageOf(GraphicsMode::twoHundredFiftySixColours) = {PageColours::own, {}};
+    quantisationError_ = q.meanSquareError;
+    keepPicture(h, box, place, std::move(q.numbers));
+    // The background is chosen for everything on the page.
+    const std::vector<std::uint8_t> page(graphics_.pixels(),
+                                         graphics_.pixels() + GraphicsPort::pixelCount);
+    pageOwn_[0] = pageBackgroundFor(page, pageOwn_);
+    palette_.showOwn(pageOwn_);
+    palette_.apply(colours.divisor > 0 ? colours.group : 0,
+                   colours.divisor > 0 ? colours.divisor : 1);
+    return true;
+}
+
+void CelRenderer::keepPicture(const CelHeader& h, CelBox box, const PixelRect& place,
+                              std::vector<std::uint8_t> numbers) {
     headed_ = true;
     header_ = h;
     box_ = box;
     picture_ = place;
+    // The buffers change places: the picture before becomes the next draw's buffer.
     numbers_.swap(numbers);
     rows_.swap(numbers);
     size_.width = h.width;
@@ -176,7 +296,6 @@ int CelRenderer::drawKiss(ByteFile& file, const CelHeader& h, int corner, const 
     origin_ = {static_cast<std::uint16_t>(place.x / 8), static_cast<std::uint16_t>(place.y)};
     showPicture();
     graphics_.touch();
-    return IoResult::ok;
 }
 
 void CelRenderer::showPicture() {
