@@ -2,6 +2,7 @@
 #include "kiss/cnf_encoding.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/charset/cp932.h"
 #include "platform/charset/utf8.h"
@@ -75,6 +76,8 @@ std::string programText(std::string_view fileBytes, CnfEncoding& encoding) {
     }
     cp932::Encoder encoder;
     cp932::Decoder decoder;
+    // A text repeats its characters: each is converted once.
+    std::unordered_map<std::string_view, std::string> forms;
     std::string text;
     text.reserve(fileBytes.size());
     for (std::size_t i = 0; i < fileBytes.size();) {
@@ -85,7 +88,11 @@ std::string programText(std::string_view fileBytes, CnfEncoding& encoding) {
             text += character;
             continue;
         }
-        const std::string form = ownForm(character, encoder, decoder);
+        auto known = forms.find(character);
+        if (known == forms.end()) {
+            known = forms.emplace(character, ownForm(character, encoder, decoder)).first;
+        }
+        const std::string& form = known->second;
         if (!form.empty()) {
             text += form;
             continue;
@@ -108,6 +115,7 @@ std::string programText(std::string_view fileBytes, CnfEncoding& encoding) {
 std::string fileBytes(std::string_view text, const CnfEncoding& encoding) {
     if (!encoding.utf8) return std::string(text);
     cp932::Decoder decoder;
+    std::unordered_map<std::string_view, std::string> forms;  // each character converted once
     std::string out;
     out.reserve(text.size() + text.size() / 2);
     if (encoding.byteOrderMark) out += kByteOrderMark;
@@ -127,8 +135,13 @@ std::string fileBytes(std::string_view text, const CnfEncoding& encoding) {
                 out += encoding.foreign[static_cast<std::size_t>(index)];
             continue;
         }
-        std::string form;
-        if (decoder.convert(character, form)) out += form;
+        auto known = forms.find(character);
+        if (known == forms.end()) {
+            std::string form;
+            if (!decoder.convert(character, form)) form.clear();
+            known = forms.emplace(character, std::move(form)).first;
+        }
+        out += known->second;
     }
     return out;
 }
