@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "check/check_texts.h"
 #include "check/cnf_check.h"
 #include "platform/charset/cp932.h"
 #include "platform/dos/dos_files.h"
@@ -66,9 +67,9 @@ std::vector<CheckTarget> targetsOf(const std::string& word) {
 }
 
 // Prints one CNF's findings and its summary; the exit code it earns.
-int report(const CheckTarget& target, CheckLanguage language, bool quiet, std::ostream& out) {
+int report(const CheckTarget& target, const Catalog& texts, bool quiet, std::ostream& out) {
     DosFiles files(target.folder);
-    const CheckedCnf checked = checkCnf(files, target.name, language);
+    const CheckedCnf checked = checkCnf(files, target.name, texts);
     if (!checked.read) {
         out << target.label << ": " << kErrorWord << ": " << checked.why << "\n";
         return check_exit::unreadable;
@@ -84,22 +85,14 @@ int report(const CheckTarget& target, CheckLanguage language, bool quiet, std::o
         const std::string errors = std::to_string(checked.errors());
         const std::string warnings = std::to_string(checked.warnings());
         const std::array<std::string_view, 2> counts{errors, warnings};
-        out << target.label << ": " << checkText(language, CheckMsg::summary, counts) << "\n";
+        out << target.label << ": " << checkText(texts, CheckMsg::summary, counts) << "\n";
     }
     return checked.errors() > 0 ? check_exit::errors : check_exit::clean;
 }
 
 }  // namespace
 
-CheckLanguage checkLanguage(LanguageRequest option, const char* environment) {
-    LanguageRequest chosen = option;
-    if (chosen == LanguageRequest::unset && environment != nullptr) {
-        chosen = languageNamed(environment);
-    }
-    return chosen == LanguageRequest::english ? CheckLanguage::english : CheckLanguage::japanese;
-}
-
-int runCheck(const std::vector<std::string>& names, CheckLanguage language, bool quiet,
+int runCheck(const std::vector<std::string>& names, const Catalog& texts, bool quiet,
              std::ostream& out) {
     std::vector<CheckTarget> targets;
     if (names.empty()) {
@@ -111,12 +104,12 @@ int runCheck(const std::vector<std::string>& names, CheckLanguage language, bool
     }
     if (targets.empty()) {
         const std::string where = names.empty() ? std::string(".") : names.front();
-        out << where << ": " << kErrorWord << ": " << checkText(language, CheckMsg::noCnf) << "\n";
+        out << where << ": " << kErrorWord << ": " << checkText(texts, CheckMsg::noCnf) << "\n";
         return check_exit::unreadable;
     }
     int code = check_exit::clean;
     for (const CheckTarget& target : targets) {
-        code = std::max(code, report(target, language, quiet, out));
+        code = std::max(code, report(target, texts, quiet, out));
     }
     return code;
 }

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "check/check_texts.h"
-#include "platform/front_ends/platform_options.h"
-
 namespace quillon {
+
+class Catalog;
 
 // The exit codes of a check.
 namespace check_exit {
@@ -19,13 +18,10 @@ inline constexpr int errors = 1;      // a CNF has errors
 inline constexpr int unreadable = 2;  // a CNF cannot be read, or there is none to check
 }  // namespace check_exit
 
-// The language of the check: --lang, else QUILLON_LANG (the value given), else Japanese.
-CheckLanguage checkLanguage(LanguageRequest option, const char* environment);
-
 // Checks each name (a CNF file, or a folder whose every CNF is checked; with
 // none, the CNF a start in the current folder would read) and prints its
 // findings and a summary line to out; the exit code.
-int runCheck(const std::vector<std::string>& names, CheckLanguage language, bool quiet,
+int runCheck(const std::vector<std::string>& names, const Catalog& texts, bool quiet,
              std::ostream& out);
 
 }  // namespace quillon

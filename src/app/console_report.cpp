@@ -22,4 +22,8 @@ std::optional<std::uint8_t> ConsoleReport::ask(std::string_view question) {
     return key;
 }
 
+const Catalog& ConsoleReport::texts() const {
+    return console_.texts();
+}
+
 }  // namespace quillon

@@ -25,6 +25,7 @@ class ConsoleReport final : public KissReport {
     // The question at the cursor; the key is taken whole by the console's
     // one-byte read, so a special key or a double-byte character leaves no byte.
     std::optional<std::uint8_t> ask(std::string_view question) override;
+    const Catalog& texts() const override;
 
     // Writes the pending marks.
     void flush() { marks_.flush(); }

@@ -15,6 +15,7 @@
 #include "app/module_loader.h"
 #include "app/program.h"
 #include "app/window_loader.h"
+#include "platform/catalog/catalog.h"
 #include "platform/front_ends/dumps.h"
 #include "platform/front_ends/font.h"
 #include "platform/front_ends/headless_front_end.h"
@@ -149,10 +150,11 @@ int runProcess(const std::vector<std::string>& args) {
         std::cout << "Quillon ver.0.01 [94.01.04]\n";
         return 0;
     }
+    const std::string_view language = languageCode(options.language, std::getenv("QUILLON_LANG"));
     if (options.check) {
-        const int code = runCheck(split.systemWords,
-                                  checkLanguage(options.language, std::getenv("QUILLON_LANG")),
-                                  options.quiet, std::cout);
+        Catalog texts;
+        texts.loadLanguage(language);
+        const int code = runCheck(split.systemWords, texts, options.quiet, std::cout);
         std::cout.flush();
         return code;
     }
@@ -171,6 +173,7 @@ int runProcess(const std::vector<std::string>& args) {
                              options.setDump};
 
     Program program(".");
+    program.setLanguage(language);
     FrameFont font(options);
     std::unique_ptr<FrontEnd> frontEnd;
     HeadlessFrontEnd* headless = nullptr;  // the front end, when it is the headless one

@@ -37,6 +37,11 @@ class Program {
     // Where keys come from (a front end); without one the first key read ends
     // the run as a used-up key script would.
     void setInputSource(InputSource* input) { console_.setInputSource(input); }
+    // The language of the run's texts ("ja", the program's own, or a language
+    // the program carries a catalog of); false, and Japanese, for another.
+    bool setLanguage(std::string_view language) {
+        return console_.catalog().loadLanguage(language);
+    }
 
     // Runs the system on its command-line words (already without the
     // platform's "--" words, as the platform gives them: UTF-8 or raw bytes)

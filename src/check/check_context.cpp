@@ -10,7 +10,7 @@ namespace quillon {
 void CheckContext::add(std::uint32_t line, Severity severity, CheckMsg message,
                        std::vector<std::string> words) {
     std::vector<std::string_view> views(words.begin(), words.end());
-    findings.push_back({line, severity, message, checkText(language, message, views)});
+    findings.push_back({line, severity, message, checkText(texts, message, views)});
 }
 
 std::string CheckContext::word(std::string_view bytes) const {

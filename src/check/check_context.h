@@ -20,26 +20,26 @@ class CheckContext {
   public:
     CheckContext(const SetModel& theSet, const CnfLineIndex& theIndex,
                  const std::vector<std::string>& theLines, const DosFiles& theFiles,
-                 CheckLanguage theLanguage, bool utf8)
+                 const Catalog& theTexts, bool utf8)
         : set(theSet),
           index(theIndex),
           lines(theLines),
           files(theFiles),
-          language(theLanguage),
+          texts(theTexts),
           utf8_(utf8) {}
 
     const SetModel& set;
     const CnfLineIndex& index;
     const std::vector<std::string>& lines;  // every line of the file, whole
     const DosFiles& files;
-    const CheckLanguage language;
+    const Catalog& texts;
     Findings findings;
 
     // Adds a finding about a line.
     void add(std::uint32_t line, Severity severity, CheckMsg message,
              std::vector<std::string> words = {});
     // The text of a message in the check's language (a reason, say).
-    std::string text(CheckMsg message) const { return checkText(language, message); }
+    std::string text(CheckMsg message) const { return checkText(texts, message); }
     // A text of the file (a name, a token) as UTF-8 for a finding.
     std::string word(std::string_view bytes) const;
     // The facts of a cel file, read once per name as DOS compares names.

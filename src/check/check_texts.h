@@ -7,8 +7,7 @@
 
 namespace quillon {
 
-// The language the check speaks.
-enum class CheckLanguage { japanese, english };
+class Catalog;
 
 // What a finding says; its text holds {1}, {2}... for the finding's words.
 enum class CheckMsg {
@@ -53,8 +52,8 @@ enum class CheckMsg {
 inline constexpr std::string_view kErrorWord = "error";
 inline constexpr std::string_view kWarningWord = "warning";
 
-// The text of a finding in the language (UTF-8), its {n} filled with the words in order.
-std::string checkText(CheckLanguage language, CheckMsg message,
+// The text of a finding in the run's language (UTF-8), its {n} filled with the words in order.
+std::string checkText(const Catalog& texts, CheckMsg message,
                       std::span<const std::string_view> words = {});
 
 }  // namespace quillon

@@ -9,6 +9,7 @@
 #include "kiss/cnf_reader.h"
 #include "kiss/kiss_report.h"
 #include "kiss/set_model.h"
+#include "platform/catalog/catalog.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_text.h"
 
@@ -27,6 +28,10 @@ class SilentReport : public KissReport {
     void line(std::string_view) override {}
     void mark(char, std::uint64_t) override {}
     std::optional<std::uint8_t> ask(std::string_view) override { return std::nullopt; }
+    const Catalog& texts() const override { return catalog_; }
+
+  private:
+    Catalog catalog_;
 };
 
 std::size_t countOf(const Findings& findings, Severity severity) {
@@ -44,16 +49,14 @@ std::size_t CheckedCnf::warnings() const {
     return countOf(findings, Severity::warning);
 }
 
-CheckedCnf checkCnf(DosFiles& files, std::string_view cnfName, CheckLanguage language) {
+CheckedCnf checkCnf(DosFiles& files, std::string_view cnfName, const Catalog& texts) {
     CheckedCnf out;
     std::string bytes;
     const int result = files.readFile(cnfName, bytes, PathScope::Any, kMaxCnfBytes);
     if (result != IoResult::ok) {
-        const std::string why =
-            checkText(language, result == IoResult::tooLarge ? CheckMsg::whyTooLong
-                                                             : CheckMsg::whyCannotOpen);
-        out.why =
-            checkText(language, CheckMsg::unreadableCnf, std::array<std::string_view, 1>{why});
+        const std::string why = checkText(
+            texts, result == IoResult::tooLarge ? CheckMsg::whyTooLong : CheckMsg::whyCannotOpen);
+        out.why = checkText(texts, CheckMsg::unreadableCnf, std::array<std::string_view, 1>{why});
         return out;
     }
     out.read = true;
@@ -64,7 +67,7 @@ CheckedCnf checkCnf(DosFiles& files, std::string_view cnfName, CheckLanguage lan
     reader.setLineIndex(&index);
     reader.readBytes(bytes);
     const std::vector<std::string> lines = dos_text::splitLines(bytes, kWholeLine);
-    CheckContext check(set, index, lines, files, language, tallyEncodings(lines).mostlyUtf8());
+    CheckContext check(set, index, lines, files, texts, tallyEncodings(lines).mostlyUtf8());
     findLineFindings(check);
     findPaletteFileFindings(check);
     findCelFindings(check);

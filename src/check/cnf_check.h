@@ -8,6 +8,7 @@
 
 namespace quillon {
 
+class Catalog;
 class DosFiles;
 
 // The outcome of checking one CNF.
@@ -23,6 +24,6 @@ struct CheckedCnf {
 // Reads the CNF as the editor reads it (through the DOS file services, the
 // names it gives looked up beside it) and checks it; nothing on the disk
 // changes.
-CheckedCnf checkCnf(DosFiles& files, std::string_view cnfName, CheckLanguage language);
+CheckedCnf checkCnf(DosFiles& files, std::string_view cnfName, const Catalog& texts);
 
 }  // namespace quillon

@@ -7,6 +7,8 @@
 
 namespace quillon {
 
+class Catalog;
+
 // The one way out of the KiSS layer: messages (CP932) a line each, runs of
 // progress marks, and the questions of the directory scan. Whatever follows
 // marks comes after them, as if every mark had been shown when it was made.
@@ -22,6 +24,8 @@ class KissReport {
     // Shows the question after the current text and waits for one whole key:
     // its first byte (0 for a special key), or none once the run has ended.
     virtual std::optional<std::uint8_t> ask(std::string_view question) = 0;
+    // The run's texts, in which the messages of the set's files are looked up.
+    virtual const Catalog& texts() const = 0;
 };
 
 }  // namespace quillon

@@ -5,6 +5,8 @@
 
 #include <sstream>
 
+#include "platform/catalog/catalog.h"
+#include "platform/front_ends/platform_options.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
@@ -15,7 +17,9 @@ using test::TempDir;
 // Runs the check in English; the exit code, and what it printed in `out`.
 int check(const std::vector<std::string>& names, std::string& out, bool quiet = false) {
     std::ostringstream printed;
-    const int code = runCheck(names, CheckLanguage::english, quiet, printed);
+    Catalog english;
+    english.loadLanguage("en");
+    const int code = runCheck(names, english, quiet, printed);
     out = printed.str();
     return code;
 }
@@ -58,11 +62,11 @@ TEST(CheckRun, AFolderIsEachOfItsCnfsLongNamesToo) {
 }
 
 TEST(CheckRun, TheOptionChoosesTheLanguageOverTheEnvironment) {
-    EXPECT_EQ(checkLanguage(LanguageRequest::unset, nullptr), CheckLanguage::japanese);
-    EXPECT_EQ(checkLanguage(LanguageRequest::unset, "en"), CheckLanguage::english);
-    EXPECT_EQ(checkLanguage(LanguageRequest::unset, "en_US.UTF-8"), CheckLanguage::japanese);
-    EXPECT_EQ(checkLanguage(LanguageRequest::japanese, "en"), CheckLanguage::japanese);
-    EXPECT_EQ(checkLanguage(LanguageRequest::english, "ja"), CheckLanguage::english);
+    EXPECT_EQ(languageCode(LanguageRequest::unset, nullptr), "ja");
+    EXPECT_EQ(languageCode(LanguageRequest::unset, "en"), "en");
+    EXPECT_EQ(languageCode(LanguageRequest::unset, "en_US.UTF-8"), "ja");
+    EXPECT_EQ(languageCode(LanguageRequest::japanese, "en"), "ja");
+    EXPECT_EQ(languageCode(LanguageRequest::english, "ja"), "en");
 }
 
 }  // namespace

@@ -7,12 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/catalog/catalog.h"
 #include "platform/dos/dos_files.h"
 #include "support/cel_files.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
+
+// The catalogs of the two languages the check speaks in these tests.
+const Catalog& english() {
+    static const Catalog catalog = [] {
+        Catalog c;
+        c.loadLanguage("en");
+        return c;
+    }();
+    return catalog;
+}
+const Catalog& japanese() {
+    static const Catalog catalog;
+    return catalog;
+}
 
 using test::TempDir;
 
@@ -142,7 +157,7 @@ TEST(CnfCheck, EachFindingFromTheCnfAndFilesThatEarnIt) {
         dir.write("SET.CNF", c.cnf);
         for (const auto& [name, bytes] : c.files) dir.write(name, bytes);
         DosFiles files(dir.path().string());
-        const CheckedCnf checked = checkCnf(files, "SET.CNF", CheckLanguage::english);
+        const CheckedCnf checked = checkCnf(files, "SET.CNF", english());
         ASSERT_TRUE(checked.read);
         std::vector<std::string> got;
         for (const Finding& f : checked.findings) {
@@ -156,7 +171,7 @@ TEST(CnfCheck, EachFindingFromTheCnfAndFilesThatEarnIt) {
 TEST(CnfCheck, ACnfThatCannotBeReadSaysWhy) {
     TempDir dir;
     DosFiles files(dir.path().string());
-    const CheckedCnf checked = checkCnf(files, "NONE.CNF", CheckLanguage::english);
+    const CheckedCnf checked = checkCnf(files, "NONE.CNF", english());
     EXPECT_FALSE(checked.read);
     EXPECT_EQ(checked.why, "the CNF cannot be read (it cannot be opened)");
 }
@@ -166,7 +181,7 @@ TEST(CnfCheck, JapaneseIsTheSameFindingInItsOwnWords) {
     dir.write("SET.CNF", "%A.KCF\n#0 NONE.CEL :0\n");
     dir.write("A.KCF", kOldKcf);
     DosFiles files(dir.path().string());
-    const CheckedCnf checked = checkCnf(files, "SET.CNF", CheckLanguage::japanese);
+    const CheckedCnf checked = checkCnf(files, "SET.CNF", japanese());
     ASSERT_EQ(checked.findings.size(), 1u);
     EXPECT_EQ(checked.findings[0].text, "セルファイル NONE.CEL がありません");
     EXPECT_EQ(checked.errors(), 1u);
@@ -181,7 +196,7 @@ TEST(CnfCheck, NothingOnTheDiskChanges) {
     dir.write("A.CEL", oldCel());
     std::filesystem::permissions(dir / "SET.CNF", std::filesystem::perms::owner_read);
     DosFiles files(dir.path().string());
-    EXPECT_TRUE(checkCnf(files, "SET.CNF", CheckLanguage::english).read);
+    EXPECT_TRUE(checkCnf(files, "SET.CNF", english()).read);
     EXPECT_EQ(dir.read("SET.CNF"), cnf);
     EXPECT_EQ(std::filesystem::status(dir / "SET.CNF").permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read);

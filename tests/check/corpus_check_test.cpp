@@ -8,12 +8,23 @@
 #include <vector>
 
 #include "check/cnf_check.h"
+#include "platform/catalog/catalog.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
 #include "support/golden.h"
 
 namespace quillon {
 namespace {
+
+// The catalogs of the two languages the check speaks in these tests.
+const Catalog& english() {
+    static const Catalog catalog = [] {
+        Catalog c;
+        c.loadLanguage("en");
+        return c;
+    }();
+    return catalog;
+}
 
 namespace fs = std::filesystem;
 
@@ -48,7 +59,7 @@ TEST(CorpusCheck, RealSetsHaveNoFalseErrorsAndTheirFindingsAreKept) {
         DosFiles files(set.path().string());
         std::string out;
         for (const std::string& cnf : cnfsIn(set.path())) {
-            const CheckedCnf checked = checkCnf(files, cnf, CheckLanguage::english);
+            const CheckedCnf checked = checkCnf(files, cnf, english());
             ASSERT_TRUE(checked.read) << cnf;
             for (const Finding& f : checked.findings) {
                 const std::string line = cnf + ":" + std::to_string(f.line) + ": " +

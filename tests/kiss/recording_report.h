@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "kiss/kiss_report.h"
+#include "platform/catalog/catalog.h"
 #include "platform/charset/cp932.h"
 
 namespace quillon::test {
@@ -26,6 +27,7 @@ class RecordingReport final : public KissReport {
         said.append(static_cast<std::size_t>(count), c);
         marks += count;
     }
+    const Catalog& texts() const override { return catalog; }
     std::optional<std::uint8_t> ask(std::string_view question) override {
         said.append(question);
         ++questions;
@@ -37,6 +39,8 @@ class RecordingReport final : public KissReport {
 
     // What was said, as readable UTF-8.
     std::string text() const { return cp932::toUtf8(said); }
+
+    Catalog catalog;  // the texts: Japanese unless a test loads another
 
     std::string said;                  // CP932
     std::uint64_t marks = 0;           // marks made

@@ -86,6 +86,14 @@ LanguageRequest languageNamed(std::string_view name) {
     return LanguageRequest::unset;
 }
 
+std::string_view languageCode(LanguageRequest option, const char* environment) {
+    LanguageRequest chosen = option;
+    if (chosen == LanguageRequest::unset && environment != nullptr) {
+        chosen = languageNamed(environment);
+    }
+    return chosen == LanguageRequest::english ? "en" : "ja";
+}
+
 SplitCommandLine splitCommandLine(const std::vector<std::string>& words) {
     SplitCommandLine out;
     bool platformWordsEnded = false;

@@ -44,6 +44,10 @@ SplitCommandLine splitCommandLine(const std::vector<std::string>& words);
 
 // The language of a --lang value or of QUILLON_LANG ("ja", "en"); unset for any other.
 LanguageRequest languageNamed(std::string_view name);
+// The run's language: the option's, else the environment variable's (QUILLON_LANG, given
+// here; null when unset), else Japanese. The locale's LANG never chooses, so that a set's
+// screens stay the same on every machine. "ja" or "en".
+std::string_view languageCode(LanguageRequest option, const char* environment);
 
 // The text of --help before the key mapping and the system's usage text (UTF-8).
 std::string_view platformOptionsHelp();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/catalog/catalog.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/text_screen.h"
 
@@ -43,6 +44,10 @@ class ConsolePort {
     const TextScreen& screen() const { return screen_; }
     Keyboard& keyboard() { return keyboard_; }
     RunControl& run() { return run_; }
+    // The run's texts: Japanese (the program's own) unless a catalog of
+    // another language is loaded into it at start.
+    Catalog& catalog() { return catalog_; }
+    const Catalog& texts() const { return catalog_; }
 
     void setScreenMode(int flags) { screen_.setScreenMode(flags); }
     void setWindow(int x1, int y1, int x2, int y2) { screen_.setWindow(x1, y1, x2, y2); }
@@ -101,6 +106,7 @@ class ConsolePort {
     bool closePending_ = false;
     TextScreen screen_;
     Keyboard keyboard_;
+    Catalog catalog_;
 };
 
 }  // namespace quillon
