@@ -38,6 +38,10 @@ void quitProgram(QuitServices& s) {
     // A save that fails ends the run with its own exit code: the failure
     // message on the screen is not the only sign of it.
     const bool failed = key != 'N' && key != 'n' && s.writer.save() == SaveResult::failed;
+    // Without a save, the cel files renamed since the last one get their
+    // names back, and the other CNFs their text, so that the folder agrees
+    // with the CNF on disk.
+    s.writer.endUnsaved(true);
     s.set.releaseAll();
     s.console.setScreenMode(ScreenMode::dos);
     s.console.showCursor(true);

@@ -26,7 +26,9 @@ struct QuitServices {
 // Closes the graphics screen, shows the banner, asks whether to save, saves
 // unless the answer is N or n, releases the set, shows the function-key row
 // and the cursor again and ends the run with exit code 0 (4 when the save
-// failed: the file was not written). When the run ends
+// failed: the file was not written). Without a save, the cel files renamed
+// since the last save get their names back (see CnfWriter::endUnsaved), and
+// the screen says so. When the run ends
 // while the question waits (the key script used up, STOP), nothing is saved
 // and the run keeps the exit code it ended with.
 void quitProgram(QuitServices& services);

@@ -164,6 +164,10 @@ void Program::edit() {
         QuitServices quit{console_, graphics_, set_, writer_};
         quitProgram(quit);
     }
+    // A run that ended without the quit procedure's save (the key script
+    // used up, STOP, a closed window) leaves no rename the CNF on disk does
+    // not know of; the screen it ended on stays as it stood.
+    writer_.endUnsaved(false);
 }
 
 }  // namespace quillon

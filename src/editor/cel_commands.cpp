@@ -7,11 +7,10 @@
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
 #include "editor/typed_text.h"
+#include "kiss/cel_rename.h"
 #include "kiss/cnf_layout.h"
 #include "kiss/object_number.h"
-#include "kiss/set_file_names.h"
-#include "platform/dos/dos_files.h"
-#include "platform/dos/dos_name.h"
+#include "kiss/set_references.h"
 #include "state/editor_state.h"
 #include "ui/screen.h"
 
@@ -41,14 +40,6 @@ bool askNumber(Editor& ed, EdMsg prompt, const Field& f, std::string offer, std:
     if (!ed.editText(edMsg(prompt), nullptr, f.x, f.y, f.width, offer)) return false;
     value = typedNumber(offer);
     return true;
-}
-
-// A new name for a cel file: one DOS accepts (8.3, its characters, no
-// device), so that the entry, the CNF line read back and the file on disk
-// always agree. Such a name is a plain name of the current directory and
-// fits the entry's 12 bytes.
-bool acceptableCelName(std::string_view name) {
-    return dos_name::isValidFileName(name) && name.size() <= CelEntry{}.name.maxLength;
 }
 
 // The first entry of the left column with the object number, or none.
@@ -96,40 +87,50 @@ void editComment(Editor& ed, int) {
     ed.clearMessage();
 }
 
-// Renames the cel's file in the current directory and then the entry. A name
-// that leaves the current directory, on either side, is refused like any
-// rename the file system refuses; an existing file is never replaced.
+// Renames the cel's file and every name of it (see renameCelFile); the
+// message line counts the FKiSS references and other CNFs that now name the
+// new file.
 void renameCel(Editor& ed, int) {
-    const EditRecord record(ed, EditKind::rename, SetPart::oneCel);
+    const EditRecord record(ed, EditKind::rename, SetPart::allCels | SetPart::keptLines);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     std::string text = cel->name.str();
+    RenameResult done;
     // RET on the name as it stands renames nothing and says nothing.
     if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, kNameField.x,
                     kNameField.y, kNameField.width, text) &&
         text != cel->name.str()) {
-        const std::string newName = upperCased(text);
-        const bool renamed = acceptableCelName(newName) &&
-                             !set_files::takesSetFile(ed.set, newName) &&
-                             DosFiles::isLocalName(cel->name) &&
-                             ed.files.rename(cel->name, newName, PathScope::Local) == IoResult::ok;
-        if (renamed) {
-            cel->name = newName;
-        } else {
-            ed.show(edMsg(EdMsg::renameFailed), PromptKind::AnyKey);
-        }
+        done = renameCelFile(ed.set, ed.files, ed.writer, *cel, upperCased(text), text);
+        if (!done.renamed) ed.show(edMsg(EdMsg::renameFailed), PromptKind::AnyKey);
     }
     if (ed.ended()) return;
     ed.screen.status.showCelName();
     ed.clearMessage();
     ed.redrawColumn();
+    if (done.references + done.otherCnfs.size() > 0) {
+        ed.show(edMsg(EdMsg::renamedAlsoPrefix) + std::to_string(done.references) +
+                    edMsg(EdMsg::renamedAlsoMiddle) + std::to_string(done.otherCnfs.size()) +
+                    edMsg(EdMsg::renamedAlsoSuffix),
+                PromptKind::NoWait);
+    }
 }
 
 // Marks the cel deleted; the file stays, the CNF keeps it as a comment line.
+// A cel the set's FKiSS uses (see set_refs::linesUsing) is deleted only when
+// the user answers Y to the question that counts those lines.
 void deleteCel(Editor& ed, int) {
     const EditRecord record(ed, EditKind::deletion, SetPart::oneCel);
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
+    const std::size_t uses = cel->isDeleted() ? 0 : set_refs::linesUsing(ed.set, *cel);
+    if (uses > 0) {
+        const std::uint8_t answer = ed.show(
+            edMsg(EdMsg::deleteUsedPrefix) + std::to_string(uses) + edMsg(EdMsg::deleteUsedSuffix),
+            PromptKind::YesNo);
+        if (ed.ended()) return;
+        ed.clearMessage();
+        if (answer != 'Y' && answer != 'y') return;
+    }
     cel->flags = static_cast<std::uint8_t>(cel->flags | CelFlag::deleted);
     ed.redrawColumn();
 }

@@ -53,7 +53,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(EdMsg::count)> k
     " 個と他の CNF file ",
     " 個の名前も変更しました。",
     "このセルを使う FKiSS の行が ",
-    " 行あります。削除しますか？[Y/N]",
+    " 行あります。削除しますか？",
     "セット",
     "は固定されています。",
     "パレットファイルは ",

@@ -105,6 +105,8 @@ Result parse(std::string_view line) {
     if (rest.empty() || rest[0] != ':') {
         while (nameEnd < rest.size() && static_cast<unsigned char>(rest[nameEnd]) > 32) ++nameEnd;
     }
+    result.nameOffset = line.size() - rest.size();
+    result.nameLength = nameEnd;
     cel.name = rest.substr(0, nameEnd);
     rest.remove_prefix(nameEnd);
 

@@ -16,6 +16,9 @@ namespace quillon::cel_line {
 struct Result {
     std::optional<CelEntry> cel;
     std::vector<KissMsg> messages;
+    // Where the cel's name stands in the line (a length of 0: no name).
+    std::size_t nameOffset = 0;
+    std::size_t nameLength = 0;
 
     // The line gives no cel: the reader keeps it as it stands.
     bool ignored() const { return !cel.has_value(); }

@@ -46,12 +46,8 @@ SaveResult CnfWriter::save() {
     // An output name that is a folder, or that would take a cel's or a
     // palette's file (as the output or as its backup), is refused.
     if (!output.empty() && !isDirectory(files_, output) && !takesSetFile(output)) {
-        const std::string temporary = writeTemporary(
+        saved = writeKeepingBackup(
             output, cnf_encoding::fileBytes(cnf_layout::fileText(set_, output), set_.encoding));
-        if (!temporary.empty()) {
-            saved = putInPlace(temporary, output);
-            if (saved) files_.syncDirectory(output, PathScope::Any);
-        }
     }
     if (!saved) {
         report_.line(kissMsg(KissMsg::cannotWrite));
@@ -62,7 +58,83 @@ SaveResult CnfWriter::save() {
         files_.discard(served_, PathScope::Any);
     }
     served_.clear();
+    journal_.steps.clear();
     return SaveResult::written;
+}
+
+bool CnfWriter::writeKeepingBackup(const std::string& output, const std::string& text) {
+    const std::string temporary = writeTemporary(output, text);
+    if (temporary.empty() || !putInPlace(temporary, output)) return false;
+    files_.syncDirectory(output, PathScope::Any);
+    return true;
+}
+
+bool CnfWriter::restoreText(const std::string& name, const std::string& text) {
+    const std::string temporary = writeTemporary(name, text);
+    if (temporary.empty()) return false;
+    if (files_.replace(temporary, name, PathScope::Any) != IoResult::ok) {
+        files_.discard(temporary, PathScope::Any);
+        return false;
+    }
+    files_.syncDirectory(name, PathScope::Any);
+    return true;
+}
+
+// The CNF's text and backup as they stand are recorded first, so that an
+// undo gives back exactly the folder as it was.
+bool CnfWriter::rewrite(const std::string& name, const std::string& text) {
+    RenameStep step;
+    step.kind = RenameStep::Kind::cnfRewritten;
+    step.name = name;
+    if (files_.readFile(name, step.oldText, PathScope::Any) != IoResult::ok) return false;
+    std::string backup;
+    if (files_.readFile(set_files::backupName(name), backup, PathScope::Any) == IoResult::ok) {
+        step.oldBackup = std::move(backup);
+    }
+    const std::string key = dos_name::folded(name);
+    step.backupTaken = std::find(backedUp_.begin(), backedUp_.end(), key) != backedUp_.end();
+    if (!writeKeepingBackup(name, text)) return false;
+    journal_.steps.push_back(std::move(step));
+    return true;
+}
+
+void CnfWriter::recordRename(const std::string& from, const std::string& to) {
+    RenameStep step;
+    step.name = from;
+    step.newName = to;
+    journal_.steps.push_back(std::move(step));
+}
+
+// A backup the run made is taken away again (or given its old text back), and
+// the run forgets it made one, so that a later rewrite makes it anew.
+bool CnfWriter::undoRenames(std::size_t mark) {
+    bool ok = true;
+    while (journal_.steps.size() > mark) {
+        const RenameStep step = std::move(journal_.steps.back());
+        journal_.steps.pop_back();
+        if (step.kind == RenameStep::Kind::fileRenamed) {
+            // A file the editor's undo has already named back counts as done.
+            const bool back =
+                files_.rename(step.newName, step.name, PathScope::Local) == IoResult::ok ||
+                (!files_.exists(step.newName) && files_.exists(step.name));
+            ok = back && ok;
+            continue;
+        }
+        ok = restoreText(step.name, step.oldText) && ok;
+        if (step.backupTaken) continue;
+        const std::string backup = set_files::backupName(step.name);
+        ok = (step.oldBackup ? restoreText(backup, *step.oldBackup)
+                             : files_.discard(backup, PathScope::Any) == IoResult::ok) &&
+             ok;
+        std::erase(backedUp_, dos_name::folded(step.name));
+    }
+    return ok;
+}
+
+void CnfWriter::endUnsaved(bool tell) {
+    if (journal_.steps.empty()) return;
+    const bool ok = undoRenames(0);
+    if (tell) report_.line(kissMsg(ok ? KissMsg::renamesUndone : KissMsg::renamesNotUndone));
 }
 
 bool CnfWriter::takesSetFile(const std::string& output) const {

@@ -2,9 +2,12 @@
 // .BAK backup.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "kiss/rename_journal.h"
 
 namespace quillon {
 
@@ -22,14 +25,35 @@ class CnfWriter {
         : set_(set), report_(report), files_(files) {}
 
     // Writes SetModel::cnfOutputName; a refusal or a failure is also told
-    // to the report.
+    // to the report. A save that writes forgets the renames made before it.
     SaveResult save();
     // A file the set was read from that an earlier, stopped save left (a
     // temporary file taken at the start): once the set is written it has
     // served and is deleted. Never the output itself.
     void removeOnSave(std::string name) { served_ = std::move(name); }
 
+    // Another CNF of the folder gets the text, with the steps of a save (its
+    // run's first rewrite keeps the old file as its backup); the step is
+    // recorded so that it can be undone. True when it was written.
+    bool rewrite(const std::string& name, const std::string& text);
+    // Records a cel file renamed on disk since the last save.
+    void recordRename(const std::string& from, const std::string& to);
+    // How many steps are recorded: a mark to undo back to.
+    std::size_t renameMark() const { return journal_.steps.size(); }
+    // Puts back every step recorded after the mark, newest first: CNFs get
+    // their text and backup back, files their names. True when all went well.
+    bool undoRenames(std::size_t mark);
+    // At the end of a run that did not save: undoes the renames since the
+    // last save; when `tell`, says so (or that they could not be undone).
+    void endUnsaved(bool tell);
+
   private:
+    // Writes the text as `output` (a temporary file moved over it, after the
+    // first save of the name in this run kept the old file as its backup).
+    bool writeKeepingBackup(const std::string& output, const std::string& text);
+    // Puts the text back as `name` (a temporary file moved over it) with no
+    // backup step.
+    bool restoreText(const std::string& name, const std::string& text);
     // True when the output, or its backup, would take a cel's or a palette
     // file's place: by name, or as the same entry on disk.
     bool takesSetFile(const std::string& output) const;
@@ -60,6 +84,8 @@ class CnfWriter {
     std::vector<std::string> backedUp_;
     // The file removeOnSave named, until a save has written the set.
     std::string served_;
+    // The renames since the last save.
+    RenameJournal journal_;
 };
 
 }  // namespace quillon

@@ -27,6 +27,8 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(KissMsg::count)>
     "処理を中止します。",
     "名前に制御文字を含むCEL fileを",
     "個除外しました。 [push any key]",
+    "CNF fileをセーブしなかったので、リネームを元に戻しました。",
+    "ファイルエラーのため、リネームを元に戻せませんでした。",
 };
 
 }  // namespace

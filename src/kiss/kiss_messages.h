@@ -9,22 +9,24 @@ namespace quillon {
 
 // Messages of the set's files, in table order.
 enum class KissMsg {
-    noInputCnf,       // the CNF to read does not exist
-    fileError,        // the CNF to read cannot be opened
-    syntaxError,      // after a line number: a line of the CNF is wrong
-    screenSizeOpen,   // a '(' line without ')'
-    badObjectNo,      // a '#' line without a digit after the '#'
-    lineIgnored,      // after a line number: the line gives no cel
-    badFixValue,      // a '.' in a '#' line followed by something other than a digit
-    fixValueZero,     // the fix value of that line becomes 0
-    notChanged,       // save refused: nothing changed
-    cannotWrite,      // the CNF could not be written
-    noCels,           // the directory holds no cel
-    tooManyCels,      // more cels than a set may have
-    writeAndEnd,      // after the output name: the question at the cel limit
-    aborted,          // the scan ends the run
-    controlNames,     // before a count: cel files left out for a control byte in their names
-    controlNamesEnd,  // after that count
+    noInputCnf,        // the CNF to read does not exist
+    fileError,         // the CNF to read cannot be opened
+    syntaxError,       // after a line number: a line of the CNF is wrong
+    screenSizeOpen,    // a '(' line without ')'
+    badObjectNo,       // a '#' line without a digit after the '#'
+    lineIgnored,       // after a line number: the line gives no cel
+    badFixValue,       // a '.' in a '#' line followed by something other than a digit
+    fixValueZero,      // the fix value of that line becomes 0
+    notChanged,        // save refused: nothing changed
+    cannotWrite,       // the CNF could not be written
+    noCels,            // the directory holds no cel
+    tooManyCels,       // more cels than a set may have
+    writeAndEnd,       // after the output name: the question at the cel limit
+    aborted,           // the scan ends the run
+    controlNames,      // before a count: cel files left out for a control byte in their names
+    controlNamesEnd,   // after that count
+    renamesUndone,     // a run ending unsaved gave the renamed files their names back
+    renamesNotUndone,  // ... and could not give back every one
     count
 };
 

@@ -22,6 +22,8 @@ struct NumberCase {
 TEST(ObjectNumber, LoneCelsMoveTheirObjectJoiningCelsLeaveIt) {
     const std::vector<NumberCase> cases = {
         {"lone cel to a free number", 0, 40, true, 0, ";@ press(#40) map(#2)", "*", "1,3"},
+        {"lone cel to a number past the table", 0, 300, true, 0, ";@ press(#300) map(#2)", "*",
+         "1,3"},
         {"lone cel joins object 2", 0, 2, false, 1, ";@ press(#1) map(#2)", "1,3", "2,3"},
         {"cel of a shared object to a free number", 1, 40, false, 0, ";@ press(#1) map(#2)", "2,3",
          "*"},
