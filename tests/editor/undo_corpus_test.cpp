@@ -118,19 +118,20 @@ TEST_P(UndoCorpus, FiftyEditsUndoneAndRedone) {
     if (DosFiles::isLocalName(rig.set.kcfName) && !rig.set.kcfName.empty()) {
         rig.dir.write(rig.set.kcfName, kcfFile());
     }
-    // No screen is kept at the waits. The first key answers a message about
-    // the palette at the start, if one waits.
-    ScriptedInput keys("x" + outputName("ORIG.CNF") + "<F2>" + outputName("EDIT.CNF") + edits +
-                       "<F2>" + outputName("UNDO.CNF") + undos + "<F2>" + outputName("REDO.CNF") +
+    // The four texts are named .TXT: a rename rewrites every other CNF of
+    // the folder that names the cel. No screen is kept at the waits. The first key answers a
+    // message about the palette at the start, if one waits.
+    ScriptedInput keys("x" + outputName("ORIG.TXT") + "<F2>" + outputName("EDIT.TXT") + edits +
+                       "<F2>" + outputName("UNDO.TXT") + undos + "<F2>" + outputName("REDO.TXT") +
                        redos + "<F2>");
     rig.console.setInputSource(&keys);
     runEditor(rig.services);
-    const std::string original = unnamed(rig.dir.read("ORIG.CNF"), "ORIG.CNF");
-    const std::string edited = unnamed(rig.dir.read("EDIT.CNF"), "EDIT.CNF");
+    const std::string original = unnamed(rig.dir.read("ORIG.TXT"), "ORIG.TXT");
+    const std::string edited = unnamed(rig.dir.read("EDIT.TXT"), "EDIT.TXT");
     ASSERT_FALSE(original.empty());
     EXPECT_NE(edited, original);
-    EXPECT_EQ(unnamed(rig.dir.read("UNDO.CNF"), "UNDO.CNF"), original);
-    EXPECT_EQ(unnamed(rig.dir.read("REDO.CNF"), "REDO.CNF"), edited);
+    EXPECT_EQ(unnamed(rig.dir.read("UNDO.TXT"), "UNDO.TXT"), original);
+    EXPECT_EQ(unnamed(rig.dir.read("REDO.TXT"), "REDO.TXT"), edited);
 }
 
 // Test names of letters, digits and "_": the CNF's place in the list and its name.
