@@ -4,7 +4,6 @@
 
 #include "kiss/cnf_reader.h"
 #include "kiss/cnf_writer.h"
-#include "kiss/set_file_names.h"
 #include "kiss/set_references.h"
 #include "kiss_test_support.h"
 
@@ -97,11 +96,9 @@ TEST(CelRename, ASaveKeepsTheRenames) {
 
 TEST(CelRename, ACnfThatCannotBeRewrittenLeavesEverythingAsItWas) {
     RenameRig r;
-    // Every temporary name beside B.CNF is taken: B.CNF cannot be written,
-    // after A.CNF was.
-    for (int i = 0; i < set_files::kTemporaryNames; ++i) {
-        r.dir.write(set_files::temporaryName("B.CNF", i), "");
-    }
+    // B.CNF's backup cannot be made (a folder has its name): B.CNF cannot
+    // be rewritten, after A.CNF was.
+    std::filesystem::create_directory(r.dir / "B.BAK");
     const RenameResult done =
         renameCelFile(r.rig.set, r.rig.files, r.writer, r.first(), "CAP.CEL", "cap.cel");
     EXPECT_FALSE(done.renamed);
