@@ -59,7 +59,9 @@ std::string randomEdit(std::mt19937& rng, int i) {
         case 7:
             return keys + "<F3><F2><C-y>" + (pick(2) == 0 ? "COL.KCF" : "NONE.KCF") + "<RET>x";
         case 8:
-            return keys + "d";
+            // Y answers the question about a cel FKiSS uses; Y does nothing
+            // at the main level when no question came.
+            return keys + "dy";
         case 9:
             return keys + "u";
         case 10:
