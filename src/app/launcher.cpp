@@ -53,7 +53,9 @@ bool readAll(std::istream& in, std::string& out) {
 class FrameFont {
   public:
     explicit FrameFont(const PlatformOptions& options)
-        : path_(options.fontFile.value_or(QUILLON_DEFAULT_FONT)) {}
+        : path_(options.fontFile.value_or(QUILLON_DEFAULT_FONT)) {
+        font_.setTextBacking(!options.plainText);
+    }
     // Loads the font once; false with why() set when it cannot.
     bool load() {
         if (!tried_) {

@@ -9,6 +9,7 @@
 #include "gfx/cel_file.h"
 #include "gfx/cel_renderer.h"
 #include "gfx/palette_bank.h"
+#include "gfx/text_clash.h"
 #include "kiss/set_model.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/graphics_port.h"
@@ -123,9 +124,14 @@ void showPaletteGroup(Editor& ed, int k) {
     ed.screen.status.showColorSet();
 }
 
+// When the new brightness leaves text over graphics of nearly its colour,
+// the message line points to DEL, the text colour.
 void toggleBrightness(Editor& ed, int) {
     ed.state.brightnessDivisor = ed.state.brightnessDivisor == 1 ? 2 : 1;
     ed.palette.apply(ed.state.colorSet, ed.state.brightnessDivisor);
+    if (textClashesWithGraphics(ed.console.screen(), ed.graphics)) {
+        ed.show(edMsg(EdMsg::textClashHint), PromptKind::NoWait);
+    }
 }
 
 // The message line keeps its colour until it is written again.

@@ -33,6 +33,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(EdMsg::count)> k
     "を表示できません。（画像が大きすぎます）",
     "を表示できません。（画像ファイルが壊れています）",
     "を表示できません。（画像を読むライブラリがありません）",
+    "文字が読みにくいときは DEL で文字の色を変えられます。",
     "^K",
     "^Q",
     "Memory",

@@ -30,6 +30,7 @@ enum class EdMsg {
     imageTooLargeSuffix,
     imageDamagedSuffix,
     imageUnavailableSuffix,
+    textClashHint,
     ctrlK,
     ctrlQ,
     memoryPrefix,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/front_ends/font.h"
@@ -99,6 +100,71 @@ TEST_F(FrameTest, GlyphPixelsTakeTheTextColourAndTheRestShowsTheGraphics) {
         compose();
         expectCell(5, 3, c.ink, [](int row) { return kGlyphA[row]; });
         expectCell(6, 3, c.ink, [](int) { return 0u; });  // a blank cell shows only graphics
+    }
+}
+
+// The glyph of 'A' with the pixels beside it (eight directions), bit 7 leftmost.
+unsigned aroundGlyphA(int row) {
+    unsigned around = 0;
+    for (int r = std::max(row - 1, 0); r <= std::min(row + 1, 15); ++r) {
+        around |= kGlyphA[r] | (kGlyphA[r] << 1) | (kGlyphA[r] >> 1);
+    }
+    return around & 0xFFu & ~kGlyphA[row];
+}
+
+// Over graphics of nearly its own colour a light text cell keeps a black
+// outline, so it can be read over a white cel, and a light reverse cell shows
+// its glyph black; --plain-text (no backing), a dark ink and a cell over
+// other colours are drawn plain.
+TEST_F(FrameTest, LightTextOverItsOwnColourKeepsABlackOutline) {
+    struct Case {
+        const char* what;
+        Rgb4 beneath;
+        int color;
+        bool reverse;
+        bool backing;
+        bool outlined;
+    };
+    const Case cases[] = {
+        {"white over white", {15, 15, 15}, 7, false, true, true},
+        {"white over near white", {13, 14, 12}, 15, false, true, true},
+        {"green over green", {1, 14, 2}, 2, false, true, true},
+        {"plain white over white", {15, 15, 15}, 7, false, false, false},
+        {"blue over blue", {0, 0, 15}, 1, false, true, false},
+        {"yellow over white", {15, 15, 15}, 6, false, true, false},
+        {"reverse white over white", {15, 15, 15}, 7, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        graphics.setPaletteEntry(1, c.beneath.r, c.beneath.g, c.beneath.b);
+        font.setTextBacking(c.backing);
+        put(5, 3, "A", c.color, c.reverse);
+        compose();
+        const Px under{static_cast<std::uint8_t>(17 * c.beneath.r),
+                       static_cast<std::uint8_t>(17 * c.beneath.g),
+                       static_cast<std::uint8_t>(17 * c.beneath.b)};
+        int black = 0;
+        for (int row = 0; row < 16; ++row) {
+            for (int px = 0; px < 8; ++px) {
+                const Px got = at(4 * 8 + px, 2 * 16 + row);
+                const bool glyph = (kGlyphA[row] & (0x80u >> px)) != 0;
+                const bool beside = (aroundGlyphA(row) & (0x80u >> px)) != 0;
+                if (got == Px{0, 0, 0}) ++black;
+                if (c.reverse) {
+                    // The fill in the ink; the glyph's pixels dark over their own colour.
+                    EXPECT_EQ(got, (glyph ? Px{0, 0, 0} : Px{255, 255, 255})) << row << "," << px;
+                }
+                if (!c.reverse && !glyph && !(beside && c.outlined)) {
+                    EXPECT_EQ(got, under) << row << "," << px;
+                }
+                if (beside && c.outlined) {
+                    EXPECT_EQ(got, (Px{0, 0, 0})) << row << "," << px;
+                }
+            }
+        }
+        if (!c.reverse) {
+            EXPECT_EQ(black > 0, c.outlined);
+        }
     }
 }
 

@@ -42,6 +42,13 @@ class Font {
     // Unicode form or the font has no glyph for it.
     const Glyph* doubleByte(std::uint8_t lead, std::uint8_t trail) const;
 
+    // How the frame draws text with this font: with backing (the default) a
+    // light text cell over graphics of nearly its own colour keeps a black
+    // outline round its glyph; without (--plain-text) text is drawn as the
+    // PC-98 drew it, glyph pixels only.
+    void setTextBacking(bool on) { textBacking_ = on; }
+    bool textBacking() const { return textBacking_; }
+
   private:
     void buildCellTables();
 
@@ -50,6 +57,7 @@ class Font {
     std::array<std::int32_t, 256> single_{};
     std::vector<std::int32_t> double_;  // cp932::leadIndex x 256 + trail -> glyph index, -1 none
     std::string error_;
+    bool textBacking_ = true;
 };
 
 }  // namespace quillon

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/front_ends/font.h"
@@ -79,6 +80,70 @@ std::uint8_t cellRowBits(const Glyph* glyph, bool rightHalf, bool wide, int row)
     return static_cast<std::uint8_t>(rightHalf ? (bits & 0xFF) : (bits >> 8));
 }
 
+// Two colours this close in every channel are hard to tell apart.
+bool nearlyTheSame(const std::uint8_t* p, const Rgb8& c) {
+    constexpr int near = 64;
+    return std::abs(p[0] - c.r) < near && std::abs(p[1] - c.g) < near &&
+           std::abs(p[2] - c.b) < near;
+}
+
+// A text colour light enough for black to set it off (not black, blue or red).
+bool isLightInk(const Rgb8& c) {
+    return 3 * c.r + 6 * c.g + c.b >= 1000;
+}
+
+// The cell's 16 glyph rows, for the outline: bit 7 leftmost.
+using CellRows = std::array<std::uint8_t, 16>;
+
+// True when a glyph pixel of the cell lies over graphics of nearly the ink's colour.
+bool glyphClashes(const CellRows& rows, const Rgb8& ink, int left, int top, const Frame& out) {
+    for (int row = 0; row < cellHeight; ++row) {
+        const std::uint8_t* p =
+            &out.rgb[static_cast<std::size_t>(((top + row) * Frame::width + left) * 3)];
+        for (int px = 0; px < cellWidth; ++px, p += 3) {
+            if ((rows[static_cast<std::size_t>(row)] & (0x80 >> px)) != 0 &&
+                nearlyTheSame(p, ink)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// With text backing, a light reverse cell whose glyph pixels would show
+// graphics of nearly its colour shows them black instead (the fill that
+// follows leaves them).
+void darkenGlyph(const CellRows& rows, const Rgb8& ink, int left, int top, Frame& out) {
+    if (!glyphClashes(rows, ink, left, top, out)) return;
+    for (int row = 0; row < cellHeight; ++row) {
+        std::uint8_t* p =
+            &out.rgb[static_cast<std::size_t>(((top + row) * Frame::width + left) * 3)];
+        for (int px = 0; px < cellWidth; ++px, p += 3) {
+            if (rows[static_cast<std::size_t>(row)] & (0x80 >> px)) p[0] = p[1] = p[2] = 0;
+        }
+    }
+}
+
+// With text backing, a light glyph any of whose pixels lies over graphics
+// of nearly its colour gets a black outline: every pixel of the cell beside
+// a glyph pixel (in eight directions) that is not one itself.
+void drawOutline(const CellRows& rows, const Rgb8& ink, int left, int top, Frame& out) {
+    if (!glyphClashes(rows, ink, left, top, out)) return;
+    for (int row = 0; row < cellHeight; ++row) {
+        std::uint8_t around = 0;
+        for (int r = std::max(row - 1, 0); r <= std::min(row + 1, cellHeight - 1); ++r) {
+            const std::uint8_t b = rows[static_cast<std::size_t>(r)];
+            around = static_cast<std::uint8_t>(around | b | (b << 1) | (b >> 1));
+        }
+        around = static_cast<std::uint8_t>(around & ~rows[static_cast<std::size_t>(row)]);
+        std::uint8_t* p =
+            &out.rgb[static_cast<std::size_t>(((top + row) * Frame::width + left) * 3)];
+        for (int px = 0; px < cellWidth; ++px, p += 3) {
+            if (around & (0x80 >> px)) p[0] = p[1] = p[2] = 0;
+        }
+    }
+}
+
 // Draws one text cell over the frame: glyph pixels in the text colour; a
 // reverse cell is filled with the text colour and its glyph pixels show
 // what lies beneath, as the PC-98 text layer inverts its bit pattern.
@@ -92,6 +157,17 @@ void drawCell(const TextScreen& text, const Font& font, int x, int y, Frame& out
     const Rgb8 ink = textColor(c.color);
     const int left = (x - 1) * cellWidth;
     const int top = (y - 1) * cellHeight;
+    if (font.textBacking() && isLightInk(ink)) {
+        CellRows rows{};
+        for (int row = 0; row < cellHeight; ++row) {
+            rows[static_cast<std::size_t>(row)] = cellRowBits(glyph, rightHalf, wide, row);
+        }
+        if (c.reverse) {
+            darkenGlyph(rows, ink, left, top, out);
+        } else {
+            drawOutline(rows, ink, left, top, out);
+        }
+    }
     for (int row = 0; row < cellHeight; ++row) {
         std::uint8_t bits = cellRowBits(glyph, rightHalf, wide, row);
         if (c.reverse) bits = static_cast<std::uint8_t>(~bits);

@@ -44,6 +44,8 @@ bool applyWord(std::string_view word, PlatformOptions& o, std::string& error) {
             error = "--lang takes ja or en: " + std::string(word);
             return false;
         }
+    } else if (word == "--plain-text") {
+        o.plainText = true;
     } else if (word == "--help") {
         o.help = true;
     } else if (word == "--version") {
@@ -125,6 +127,8 @@ std::string_view platformOptionsHelp() {
            "  --final-wait=SECONDS      window: how long a message the run ends with stays\n"
            "                            up unless a key is pressed (default 60; 0: none)\n"
            "  --font=FILE               Unifont .hex font of the window and the frame dump\n"
+           "  --plain-text              window and frame dump: text as the PC-98 drew it, no\n"
+           "                            dark outline where text lies over its own colour\n"
            "  --check [CNF|FOLDER...]   no screen: check each CNF (a folder: each of its\n"
            "                            CNFs; none: the one a start would read) and print\n"
            "                            FILE:LINE: error|warning: text; exit code 0 no\n"

@@ -16,16 +16,17 @@ enum class FrontEndRequest { automatic, window, terminal };
 
 struct PlatformOptions {
     FrontEndRequest frontEnd = FrontEndRequest::automatic;
-    std::optional<std::string> keysFile;                // --keys=FILE
-    std::optional<std::string> screenDump;              // --screen-dump=FILE
-    std::optional<std::string> frameDump;               // --frame-dump=FILE.png
-    std::optional<std::string> graphicsDump;            // --graphics-dump=FILE.png
-    std::optional<std::string> setDump;                 // --set-dump=FILE.png
-    int scale = 0;                                      // --scale=N (1-16); 0: fit the display
-    int finalWait = 60;                                 // --final-wait=SECONDS (0-3600)
-    std::optional<std::string> fontFile;                // --font=FILE
-    bool check = false;                                 // --check: check the CNFs, no screen
-    bool quiet = false;                                 // --quiet: the check prints errors only
+    std::optional<std::string> keysFile;      // --keys=FILE
+    std::optional<std::string> screenDump;    // --screen-dump=FILE
+    std::optional<std::string> frameDump;     // --frame-dump=FILE.png
+    std::optional<std::string> graphicsDump;  // --graphics-dump=FILE.png
+    std::optional<std::string> setDump;       // --set-dump=FILE.png
+    int scale = 0;                            // --scale=N (1-16); 0: fit the display
+    int finalWait = 60;                       // --final-wait=SECONDS (0-3600)
+    std::optional<std::string> fontFile;      // --font=FILE
+    bool plainText = false;  // --plain-text: no backing where text and picture clash
+    bool check = false;      // --check: check the CNFs, no screen
+    bool quiet = false;      // --quiet: the check prints errors only
     LanguageRequest language = LanguageRequest::unset;  // --lang=ja or --lang=en
     bool help = false;                                  // --help
     bool version = false;                               // --version
