@@ -12,6 +12,7 @@
 #include "gfx/cel_renderer.h"
 #include "gfx/colour_quantiser.h"
 #include "gfx/palette_bank.h"
+#include "gfx/quantised_pictures.h"
 #include "gfx/screen_writer.h"
 #include "platform/dos/dos_files.h"
 #include "platform/front_ends/font.h"
@@ -244,8 +245,9 @@ void BM_RetLargestCelToFrame(benchmark::State& state) {
 BENCHMARK(BM_RetLargestCelToFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // The worst case of a 32-bit cel: a whole screen of smoothly changing
-// colours with noise (tens of thousands of colours), as a cel file.
-std::string manyColoursCel() {
+// colours with noise (tens of thousands of colours), as a cel file; each
+// seed gives other noise.
+std::string manyColoursCel(unsigned seed = 1) {
     std::string bytes = "KiSS";
     bytes += '\x21';
     bytes += '\x20';
@@ -255,7 +257,7 @@ std::string manyColoursCel() {
         bytes += static_cast<char>(v >> 8);
     }
     bytes.resize(32, '\0');
-    unsigned noise = 1;
+    unsigned noise = seed;
     for (int y = 0; y < 400; ++y) {
         for (int x = 0; x < 640; ++x) {
             noise = noise * 1103515245u + 12345u;
@@ -269,7 +271,8 @@ std::string manyColoursCel() {
     return bytes;
 }
 
-// That cel quantised and shown.
+// That cel quantised and shown, again and again (from the second RET on, its
+// quantised picture is kept).
 void BM_Ret32BitScreenOfManyColours(benchmark::State& state) {
     CelStage stage;
     std::ofstream(stage.cel.dir / "MANY.CEL", std::ios::binary) << manyColoursCel();
@@ -286,6 +289,31 @@ void BM_Ret32BitScreenOfManyColours(benchmark::State& state) {
     countBytes(state, frameBytes);
 }
 BENCHMARK(BM_Ret32BitScreenOfManyColours)->Unit(benchmark::kMicrosecond);
+
+// RET on a new such cel each time: more cels in turn than the renderer keeps
+// quantised pictures of, so that every one is quantised again.
+void BM_Ret32BitScreenOfManyColoursEachNew(benchmark::State& state) {
+    CelStage stage;
+    constexpr int cels = static_cast<int>(QuantisedPictures::capacity) + 1;
+    for (int i = 0; i < cels; ++i) {
+        std::ofstream(stage.cel.dir / ("MANY" + std::to_string(i) + ".CEL"), std::ios::binary)
+            << manyColoursCel(static_cast<unsigned>(i + 1));
+    }
+    TextScreen text;
+    fillText(text);
+    Frame frame;
+    int next = 0;
+    for (auto _ : state) {
+        const std::string name = "MANY" + std::to_string(next) + ".CEL";
+        next = (next + 1) % cels;
+        benchmark::DoNotOptimize(stage.renderer.draw(name, DisplayCorner::lowerRight, {"", 0, 2}));
+        composeFrame(text, stage.graphics, benchFont(), frame);
+        benchmark::ClobberMemory();
+    }
+    state.counters["mean_square_error"] = stage.renderer.quantisationError();
+    countBytes(state, frameBytes);
+}
+BENCHMARK(BM_Ret32BitScreenOfManyColoursEachNew)->Unit(benchmark::kMicrosecond);
 
 // The palette and the numbers of that cel's pixels alone, without the file
 // and the screen.

@@ -239,7 +239,7 @@ void CelRenderer::usePaletteColours(GraphicsMode mode, const CelColours& colours
 bool CelRenderer::showQuantised(const std::uint8_t* bgra, const CelHeader& h,
                                 const PixelRect& place, const CelColours& colours, CelBox box) {
     QuantisedPicture q;
-    if (!quantisePicture(bgra, place.width, place.height, q)) return false;
+    if (!quantised_.quantise(bgra, place.width, place.height, q)) return false;
     enterMode(GraphicsMode::twoHundredFiftySixColours);
     std::array<bool, 256> used{};
     if (pageOf(GraphicsMode::twoHundredFiftySixColours).kind == PageColours::paletteFile) {

@@ -9,6 +9,7 @@
 
 #include "gfx/cel_file.h"
 #include "gfx/image_picture.h"
+#include "gfx/quantised_pictures.h"
 #include "gfx/screen_writer.h"
 #include "platform/machine/display_corner.h"
 #include "platform/machine/graphics_port.h"
@@ -156,6 +157,7 @@ class CelRenderer {
     // cel (two pixels a byte in 4 bits), palette numbers of a 32-bit one.
     std::vector<std::uint8_t> numbers_;
     std::vector<std::uint8_t> rows_;  // the rows of the last cel read
+    QuantisedPictures quantised_;     // the 32-bit pictures shown lately
 };
 
 }  // namespace quillon
