@@ -2,6 +2,8 @@
 // after.
 #pragma once
 
+#include <cstddef>
+
 #include "kiss/set_image.h"
 #include "state/edit_history.h"
 
@@ -12,8 +14,9 @@ class Editor;
 // Made at the start of a command that changes the set, with the parts of the
 // set it may change (SetPart; SetPart::oneCel names the cursor cel). When it
 // goes out of scope, what changed becomes one step of the history, with the
-// place the command started from and the place it left; a command that
-// changed nothing adds no step.
+// place the command started from and the place it left, and the renames on
+// disk the writer recorded meanwhile; a command that changed nothing adds no
+// step.
 class EditRecord {
   public:
     EditRecord(Editor& ed, EditKind kind, unsigned parts);
@@ -26,6 +29,7 @@ class EditRecord {
     EditKind kind_;
     EditPlace place_;
     SetImage image_;
+    std::size_t renameMark_;  // the writer's renames recorded before the command
 };
 
 }  // namespace quillon

@@ -4,6 +4,7 @@
 #include "editor/editor_context.h"
 #include "editor/history_messages.h"
 #include "gfx/palette_bank.h"
+#include "kiss/cnf_writer.h"
 #include "platform/dos/dos_files.h"
 #include "state/editor_state.h"
 #include "ui/screen.h"
@@ -12,13 +13,25 @@ namespace quillon {
 
 namespace {
 
-// A step that renamed a cel file renames it back (undo) or again (redo)
-// first; true when the disk allowed it or there was no file to rename.
+// A step that renamed a cel file renames it back (undo) or again (redo) and
+// gives the other CNFs it rewrote their bytes of that side, through the
+// writer, which records each as a rename of the run (a run ending unsaved
+// puts them back). When the disk refuses any of it (the name taken, a CNF
+// that cannot be written), what was done is put back and the result is false.
 bool renameOnDisk(Editor& ed, const EditStep& step, bool made) {
     if (step.fileBefore.empty() && step.fileAfter.empty()) return true;
     const std::string& from = made ? step.fileBefore : step.fileAfter;
     const std::string& to = made ? step.fileAfter : step.fileBefore;
-    return ed.files.rename(from, to, PathScope::Local) == IoResult::ok;
+    const std::size_t mark = ed.writer.renameMark();
+    if (ed.files.rename(from, to, PathScope::Local) != IoResult::ok) return false;
+    ed.writer.recordRename(from, to);
+    for (const RewrittenCnf& cnf : step.otherCnfs) {
+        if (!ed.writer.rewrite(cnf.name, cnf.text.side(made))) {
+            ed.writer.undoRenames(mark);
+            return false;
+        }
+    }
+    return true;
 }
 
 // The palette file of the set as the step left it, loaded as the KCF command

@@ -40,6 +40,8 @@ class CnfWriter {
     void recordRename(const std::string& from, const std::string& to);
     // How many steps are recorded: a mark to undo back to.
     std::size_t renameMark() const { return journal_.steps.size(); }
+    // The steps recorded since the last save, oldest first.
+    const RenameJournal& renames() const { return journal_; }
     // Puts back every step recorded after the mark, newest first: CNFs get
     // their text and backup back, files their names. True when all went well.
     bool undoRenames(std::size_t mark);

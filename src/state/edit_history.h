@@ -52,8 +52,15 @@ struct EditPlace {
     void putInto(EditorState& state, const SetModel& set) const;
 };
 
+// Another CNF of the folder that a rename rewrote: its bytes before and after.
+struct RewrittenCnf {
+    std::string name;
+    BeforeAfter<std::string> text;
+};
+
 // One command's change. A cel file renamed on disk keeps its name before and
-// after (both empty when no file was renamed).
+// after (both empty when no file was renamed), with the other CNFs the
+// rename rewrote.
 struct EditStep {
     EditKind kind{};
     SetChange change;
@@ -61,6 +68,7 @@ struct EditStep {
     EditPlace after;
     std::string fileBefore;
     std::string fileAfter;
+    std::vector<RewrittenCnf> otherCnfs;
 };
 
 // The steps of the run in their order, and how many of them are made (the

@@ -9,19 +9,23 @@
 namespace quillon::test {
 namespace {
 
+// Another CNF of the folder that names a cel of the set.
+constexpr std::string_view kShop = "#0 c00.cel : 0 ;\r\n";
+
 // What a run left: the saved CNF, both columns, the cel files on disk, where the cursor stands.
 struct Outcome {
     std::string saved;
     std::vector<std::string> left, right;
     std::map<std::string, std::string> celFiles;
+    std::string otherCnf;
     int column = 0;
     std::string cursor;
     bool operator==(const Outcome&) const = default;
 };
 
 // Four cels (C02 deleted, C03 of an object beyond the 128 rows of the
-// position table), each with a file, positions of three objects and two
-// palette files to choose from.
+// position table), each with a file, positions of three objects, two
+// palette files to choose from and another CNF naming C00.CEL.
 struct UndoRig : EditorRig {
     UndoRig()
         : EditorRig({{"C00.CEL", 4},
@@ -29,6 +33,7 @@ struct UndoRig : EditorRig {
                      {"C02.CEL", 7, CelFlag::deleted},
                      {"C03.CEL", 200}}) {
         for (const std::string& name : names(0)) dir.write(name, "file " + name);
+        dir.write("SHOP.CNF", kShop);
         set.positions.at(4, 0) = "10,10";
         set.positions.at(2, 0) = "20,20";
         set.positions.at(7, 0) = "30,30";
@@ -38,7 +43,12 @@ struct UndoRig : EditorRig {
     // Runs the keys and then a save.
     Outcome outcome(std::string_view keys) {
         runKeys(std::string(keys) + "<F2>");
-        Outcome out{dir.read("KISS.CNF"),          names(0), names(1), {}, state.activeColumn,
+        Outcome out{dir.read("KISS.CNF"),
+                    names(0),
+                    names(1),
+                    {},
+                    dir.read("SHOP.CNF"),
+                    state.activeColumn,
                     cursorName(state.activeColumn)};
         for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
             const std::string name = entry.path().filename().string();
@@ -88,6 +98,7 @@ TEST(Undo, EveryCommandIsTakenBackAndMadeAgain) {
         const Outcome changed = UndoRig().outcome(c.keys);
         EXPECT_FALSE(changed.saved == before.saved && changed.left == before.left &&
                      changed.right == before.right && changed.celFiles == before.celFiles);
+        EXPECT_EQ(changed.otherCnf != before.otherCnf, c.kind == EditKind::rename);
         UndoRig undone;
         const Outcome u = undone.outcome(c.keys + "<C-u>");
         EXPECT_TRUE(undone.shownOnMessageLine(told(c.kind, HistoryMsg::undoneSuffix)));
@@ -98,6 +109,7 @@ TEST(Undo, EveryCommandIsTakenBackAndMadeAgain) {
         EXPECT_EQ(u.left, before.left);
         EXPECT_EQ(u.right, before.right);
         EXPECT_EQ(u.celFiles, before.celFiles);
+        EXPECT_EQ(u.otherCnf, before.otherCnf);
         EXPECT_EQ(r, changed);
     }
 }
@@ -237,6 +249,35 @@ TEST(Undo, RenameOnDisk) {
         EXPECT_EQ(rig.cels[0]->name, "NEW.CEL");
         EXPECT_EQ(rig.state.edits.size(), 1U);
         EXPECT_NE(rig.state.edits.toUndo(), nullptr);
+    }
+}
+
+// An undone rename is a rename of the run like any other: a run ending
+// unsaved puts the disk back as the last save left it, whether the rename was
+// undone before or after that save.
+TEST(Undo, RenameUndoneThenTheRunEndsUnsaved) {
+    struct Case {
+        const char* what;
+        std::string keys;
+        std::string celFile;  // the name of C00's file at the end
+        bool shopRenamed;
+    };
+    const std::vector<Case> cases = {
+        {"undone, unsaved", "r<C-y>new.cel<RET><C-u>", "C00.CEL", false},
+        {"undone and redone, unsaved", "r<C-y>new.cel<RET><C-u><C-o>", "C00.CEL", false},
+        {"saved, then undone", "r<C-y>new.cel<RET><F2><C-u>", "NEW.CEL", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UndoRig rig;
+        rig.runKeys(c.keys);
+        rig.writer.endUnsaved(false);
+        EXPECT_EQ(rig.dir.read(c.celFile), "file C00.CEL");
+        if (c.shopRenamed) {
+            EXPECT_NE(rig.dir.read("SHOP.CNF").find("NEW.CEL"), std::string::npos);
+        } else {
+            EXPECT_EQ(rig.dir.read("SHOP.CNF"), kShop);
+        }
     }
 }
 
