@@ -9,7 +9,7 @@
 namespace quillon {
 
 UnpackResult unpackSetByModule(const std::string& executableDir, const std::string& archiveHostPath,
-                               UnpackProgress& progress) {
+                               const UnpackOptions& options, UnpackProgress& progress) {
     UnpackResult result;
     const std::string path = findModule(executableDir, archiveModuleFileName);
     if (path.empty()) {
@@ -31,7 +31,7 @@ UnpackResult unpackSetByModule(const std::string& executableDir, const std::stri
         result.modulePath = path;
         return result;
     }
-    entry(archiveHostPath, progress, result);
+    entry(archiveHostPath, options, progress, result);
     return result;
 }
 

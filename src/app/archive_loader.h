@@ -14,6 +14,6 @@ namespace quillon {
 // that will not load is moduleFailed with its path (and the loader's reason
 // on standard error).
 UnpackResult unpackSetByModule(const std::string& executableDir, const std::string& archiveHostPath,
-                               UnpackProgress& progress);
+                               const UnpackOptions& options, UnpackProgress& progress);
 
 }  // namespace quillon

@@ -58,12 +58,13 @@ bool isSetArchiveName(std::string_view name) {
     return ext == ".LZH" || ext == ".LHA" || ext == ".ZIP";
 }
 
-bool openSetArchive(ConsolePort& console, DosFiles& files, CommandLine& line) {
+bool openSetArchive(ConsolePort& console, DosFiles& files, CommandLine& line,
+                    const UnpackOptions& options, std::string& notice) {
     console.write(line.cnfFile1);
     console.write(archiveMsg(ArchiveMsg::unpackingSuffix));
     ConsoleProgress progress(console);
     const UnpackResult result = unpackSetByModule(
-        executableDirectory(), files.hostPath(line.cnfFile1, PathScope::Any), progress);
+        executableDirectory(), files.hostPath(line.cnfFile1, PathScope::Any), options, progress);
     console.newLine();
     for (const std::string& leftover : result.leftovers) {
         console.write(shown(folderName(leftover)));
@@ -80,10 +81,17 @@ bool openSetArchive(ConsolePort& console, DosFiles& files, CommandLine& line) {
         fatalExit(console, unpackFailureMsg(result.failure) + shownPath(result.modulePath));
         return false;
     }
-    console.write(folderName(result.folder));
-    console.write(
-        archiveMsg(result.reused ? ArchiveMsg::reusedSuffix : ArchiveMsg::unpackedSuffix));
+    const std::string folder = shown(folderName(result.folder));
+    console.write(folder);
+    console.write(archiveMsg(result.savedWork ? ArchiveMsg::savedWorkSuffix
+                             : result.reused  ? ArchiveMsg::reusedSuffix
+                                              : ArchiveMsg::unpackedSuffix));
     console.newLine();
+    // The editor's first screen names the folder of an earlier unpack again.
+    if (result.savedWork || result.reused) {
+        notice =
+            archiveMsg(ArchiveMsg::openedPrefix) + folder + archiveMsg(ArchiveMsg::openedSuffix);
+    }
     files = DosFiles(result.startFolder);
     line.cnfFile1 = line.cnfFile2;
     line.cnfFile2.clear();

@@ -16,6 +16,9 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(ArchiveMsg::coun
     "は展開済みです。そのまま使います。",
     " : ",
     "は前回の展開が途中で残したフォルダです。削除しました。",
+    "は展開済みです。保存した作業をそのまま開きます。",
+    "展開済みの",
+    "を開きました（展開し直すには --unpack-again）",
 };
 
 // In UnpackFailure order.

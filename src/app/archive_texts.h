@@ -17,6 +17,9 @@ enum class ArchiveMsg {
     reusedSuffix,     // after the name of a folder that already held the same files
     memberSeparator,  // between a member's name and its problem
     leftoverSuffix,   // after the name of a partial folder a killed unpack left, now removed
+    savedWorkSuffix,  // after the name of an earlier unpack's folder whose files changed since
+    openedPrefix,     // the editor's first message: before the folder of an earlier unpack
+    openedSuffix,     // and after it
     count
 };
 

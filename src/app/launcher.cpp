@@ -229,6 +229,7 @@ int runProcess(const std::vector<std::string>& args) {
 
     frontEnd->setPictures(&program.pictures());
     program.setInputSource(frontEnd.get());
+    program.setUnpackAgain(options.unpackAgain);
     const int code = program.run(split.systemWords);
     // A run that ends with a message (a fatal exit, a failure) leaves it in
     // view; after the quit procedure or STOP the user is done with the screen.

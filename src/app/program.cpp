@@ -8,6 +8,7 @@
 #include "app/exits.h"
 #include "app/leftover_offer.h"
 #include "app/system_words.h"
+#include "archive/set_unpacker.h"
 #include "editor/editor.h"
 #include "kiss/cel_scanner.h"
 #include "kiss/cnf_reader.h"
@@ -55,7 +56,7 @@ int Program::run(const std::vector<std::string>& systemArgs) {
     // A set's archive named first is unpacked, and the run starts in its folder.
     CommandLine start = line;
     if (start.mode != RunMode::Help && isSetArchiveName(start.cnfFile1) &&
-        !openSetArchive(console_, files_, start)) {
+        !openSetArchive(console_, files_, start, UnpackOptions{unpackAgain_}, startNotice_)) {
         return run_.exitCode();
     }
     if (fillSet(start)) edit();
@@ -158,8 +159,8 @@ bool Program::scanCels() {
 }
 
 void Program::edit() {
-    EditorServices services{console_, graphics_, files_,    set_,    state_,
-                            screen_,  palette_,  renderer_, writer_, pictures_};
+    EditorServices services{console_, graphics_, files_,  set_,      state_,      screen_,
+                            palette_, renderer_, writer_, pictures_, startNotice_};
     if (runEditor(services) == EditorExit::quit && !run_.ended()) {
         QuitServices quit{console_, graphics_, set_, writer_};
         quitProgram(quit);

@@ -42,6 +42,8 @@ class Program {
     bool setLanguage(std::string_view language) {
         return console_.catalog().loadLanguage(language);
     }
+    // Whether a set's archive whose folder exists is unpacked afresh (--unpack-again).
+    void setUnpackAgain(bool again) { unpackAgain_ = again; }
 
     // Runs the system on its command-line words (already without the
     // platform's "--" words, as the platform gives them: UTF-8 or raw bytes)
@@ -77,6 +79,8 @@ class Program {
     DosFiles files_;
     SetModel set_;
     StartOptions options_;
+    bool unpackAgain_ = false;
+    std::string startNotice_;  // the editor's first message, when there is one
     EditorState state_;
     Screen screen_;
     PaletteBank palette_;

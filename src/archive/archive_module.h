@@ -7,6 +7,7 @@
 namespace quillon {
 
 class UnpackProgress;
+struct UnpackOptions;
 struct UnpackResult;
 
 // The file name of the module (found as the window module is).
@@ -15,8 +16,9 @@ inline constexpr const char* archiveModuleFileName = "quillon-archive.so";
 // The name of the function the module offers, and its type: unpackSet of
 // the archive at `archiveHostPath` into `out`. The number in the name
 // changes whenever the type or the types handed over change.
-inline constexpr const char* archiveModuleEntryName = "quillon_unpack_set_1";
-using ArchiveModuleEntry = void (*)(const std::string& archiveHostPath, UnpackProgress& progress,
+inline constexpr const char* archiveModuleEntryName = "quillon_unpack_set_2";
+using ArchiveModuleEntry = void (*)(const std::string& archiveHostPath,
+                                    const UnpackOptions& options, UnpackProgress& progress,
                                     UnpackResult& out);
 
 }  // namespace quillon

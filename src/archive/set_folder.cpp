@@ -172,7 +172,7 @@ bool writeIntoFolder(const std::string& hostFolder, const UnpackedTree& tree) {
 }
 
 PlacedSet placeSet(const std::string& besideFolder, const std::string& stem,
-                   const UnpackedTree& tree) {
+                   const UnpackedTree& tree, const std::vector<std::string>& startFile) {
     // The set is written once, into a partial folder of its own, and takes
     // the first free name in one step: a folder of the set's name is always
     // the whole set.
@@ -190,12 +190,19 @@ PlacedSet placeSet(const std::string& besideFolder, const std::string& stem,
                 written = true;
             }
             const MoveResult moved = partial.moveTo(path);
-            if (moved == MoveResult::moved) return PlacedSet{true, path, false};
+            if (moved == MoveResult::moved) return PlacedSet{true, path, false, false};
             if (moved == MoveResult::failed) return PlacedSet{};
             // Another process made it meanwhile: it is looked at like any other.
             if (::lstat(path.c_str(), &st) != 0) continue;
         }
-        if (S_ISDIR(st.st_mode) && holdsSameFiles(path, tree)) return PlacedSet{true, path, true};
+        if (!S_ISDIR(st.st_mode)) continue;
+        if (holdsSameFiles(path, tree)) return PlacedSet{true, path, true, false};
+        // The folder of an earlier unpack, with the work saved in it since.
+        struct stat start {};
+        if (!startFile.empty() && ::lstat(memberHostPath(path, startFile).c_str(), &start) == 0 &&
+            S_ISREG(start.st_mode)) {
+            return PlacedSet{true, path, false, true};
+        }
     }
     return PlacedSet{};
 }

@@ -22,8 +22,9 @@ struct UnpackedTree {
 // Where the set was put.
 struct PlacedSet {
     bool ok = false;
-    std::string folder;   // host path
-    bool reused = false;  // an existing folder held the same files
+    std::string folder;      // host path
+    bool reused = false;     // an existing folder held the same files
+    bool savedWork = false;  // an existing folder held the start file, its files changed since
 };
 
 // True when the host folder holds exactly the tree: every file with the same
@@ -39,8 +40,10 @@ bool writeIntoFolder(const std::string& hostFolder, const UnpackedTree& tree);
 // Puts the tree beside the archive in the folder named `stem`, or the first
 // of stem-2, stem-3, ... stem-999 that either does not exist (the tree is
 // written into a partial folder, which then takes that name in one step) or
-// already holds the same files (it is used as it is).
+// already holds the same files (it is used as it is). With `startFile` (the
+// parts of the set's start file), a folder that holds that file as a regular
+// file is used as it is too, whatever else changed in it.
 PlacedSet placeSet(const std::string& besideFolder, const std::string& stem,
-                   const UnpackedTree& tree);
+                   const UnpackedTree& tree, const std::vector<std::string>& startFile = {});
 
 }  // namespace quillon

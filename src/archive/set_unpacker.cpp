@@ -21,9 +21,9 @@ MemberProblem problemOf(DataResult r) {
     return r == DataResult::crcError ? MemberProblem::crcError : MemberProblem::unreadable;
 }
 
-// The folder to start in: the one holding a CNF nearest the top (the first
-// in name order among equals), else the one holding a cel.
-std::string startFolderOf(const std::string& folder, const UnpackedTree& tree) {
+// The file the run starts from: the CNF nearest the top (the first in name
+// order among equals), else the cel nearest the top; null when neither.
+const TreeFile* startFileOf(const UnpackedTree& tree) {
     const TreeFile* best = nullptr;
     for (int pass = 0; pass < 2 && best == nullptr; ++pass) {
         for (const TreeFile& f : tree.files) {
@@ -36,8 +36,13 @@ std::string startFolderOf(const std::string& folder, const UnpackedTree& tree) {
             }
         }
     }
-    if (best == nullptr) return folder;
-    return memberHostPath(folder, {best->parts.begin(), best->parts.end() - 1});
+    return best;
+}
+
+// The folder to start in: the one holding the start file, else the set's folder.
+std::string startFolderOf(const std::string& folder, const TreeFile* start) {
+    if (start == nullptr) return folder;
+    return memberHostPath(folder, {start->parts.begin(), start->parts.end() - 1});
 }
 
 }  // namespace
@@ -50,7 +55,8 @@ void besideAndStem(const std::string& path, std::string& beside, std::string& st
     stem = dot == std::string::npos || dot == 0 ? base : base.substr(0, dot);
 }
 
-UnpackResult unpackSet(const std::string& archiveHostPath, UnpackProgress& progress) {
+UnpackResult unpackSet(const std::string& archiveHostPath, UnpackProgress& progress,
+                       const UnpackOptions& options) {
     UnpackResult result;
     struct stat st {};
     if (::stat(archiveHostPath.c_str(), &st) != 0) {
@@ -120,14 +126,20 @@ UnpackResult unpackSet(const std::string& archiveHostPath, UnpackProgress& progr
         return result;
     }
 
-    const PlacedSet placed = placeSet(beside, stem, tree);
+    const TreeFile* start = startFileOf(tree);
+    const std::vector<std::string> noStart;
+    const PlacedSet placed = placeSet(beside, stem, tree,
+                                      options.again ? noStart
+                                      : start       ? start->parts
+                                                    : noStart);
     if (!placed.ok) {
         result.failure = UnpackFailure::cannotWrite;
         return result;
     }
     result.folder = placed.folder;
     result.reused = placed.reused;
-    result.startFolder = startFolderOf(placed.folder, tree);
+    result.savedWork = placed.savedWork;
+    result.startFolder = startFolderOf(placed.folder, start);
     return result;
 }
 

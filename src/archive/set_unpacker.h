@@ -32,6 +32,13 @@ enum class UnpackFailure {
     moduleFailed,    // the archive module would not load (modulePath: the file)
 };
 
+// How an archive whose folder exists is opened.
+struct UnpackOptions {
+    // False: the folder is opened as it stands (the work saved in it); true:
+    // the set is unpacked afresh unless the folder holds the very same files.
+    bool again = false;
+};
+
 // The outcome of the step.
 struct UnpackResult {
     UnpackFailure failure = UnpackFailure::none;
@@ -39,6 +46,7 @@ struct UnpackResult {
     std::string folder;                  // host path of the set's folder
     std::string startFolder;             // host path of the folder holding the CNF (or the cels)
     bool reused = false;                 // the folder existed with the same files
+    bool savedWork = false;              // the folder existed, its files changed since: opened
     // Partial folders a killed unpack left, now removed (host names).
     std::vector<std::string> leftovers;
     std::string modulePath;  // with noModule and moduleFailed
@@ -50,7 +58,11 @@ struct UnpackResult {
 // not set files (CNF, cel, palette) and cannot be unpacked are left out and
 // listed in `refused`; the archive itself is only read. Partial folders that
 // an earlier unpack of the archive left when it was killed are removed first.
-UnpackResult unpackSet(const std::string& archiveHostPath, UnpackProgress& progress);
+// A folder of the set's name (or a numbered one) that holds the set's start
+// file, the CNF (or, without one, the first cel), is the archive's folder:
+// it is used as it stands, see UnpackOptions.
+UnpackResult unpackSet(const std::string& archiveHostPath, UnpackProgress& progress,
+                       const UnpackOptions& options = {});
 
 // The folder beside the archive and the name of the new folder: the
 // archive's file name without its extension.

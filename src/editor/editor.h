@@ -1,6 +1,8 @@
 // The editor: set-up, then the main level's mode, whose keys run commands until quit.
 #pragma once
 
+#include <string_view>
+
 namespace quillon {
 
 class CelRenderer;
@@ -26,6 +28,7 @@ struct EditorServices {
     CelRenderer& renderer;
     CnfWriter& writer;
     PictureScreen& pictures;
+    std::string_view startNotice = {};  // said on the message line once the first screen stands
 };
 
 // How the editor ended: the user confirmed quit (the caller runs the quit

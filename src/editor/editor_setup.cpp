@@ -97,13 +97,18 @@ void drawFirstScreen(Editor& ed) {
     ed.screen.drawEditing();
 }
 
-// Tells once, on the message line, that the set has no palette file (when
-// it started without one) and how many lines of the file the editor keeps
+// Tells once, on the message line, the start-up's notice (such as the folder
+// of an archive opened again), that the set has no palette file (when it
+// started without one) and how many lines of the file the editor keeps
 // without showing them (comments, FKiSS lines): they are saved as they
 // stood. The message waits for no key, and the window and the cursor are
 // left where the first screen put them.
 void tellStartNotes(Editor& ed, bool noPaletteFile) {
-    std::string line = noPaletteFile ? edMsg(EdMsg::kcfNotFound) : std::string();
+    std::string line(ed.startNotice);
+    if (noPaletteFile) {
+        if (!line.empty()) line += ' ';
+        line += edMsg(EdMsg::kcfNotFound);
+    }
     const std::size_t kept = ed.set.keptLineCount();
     if (kept != 0) {
         if (!line.empty()) line += ' ';

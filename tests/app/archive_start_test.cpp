@@ -91,6 +91,37 @@ TEST(ArchiveStart, TheProgressLineAndTheFolderComeBeforeTheCnfIsRead) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.at("DOLL")));
 }
 
+TEST(ArchiveStart, ASecondOpenAfterASaveOpensTheSavedWorkAndSaysSo) {
+    test::TempDir dir;
+    dir.write("DOLL.LZH", lzhArchive({lzh("KISS.CNF", kCnf), lzh("DOLL.CEL", kCel),
+                                      lzh("HAT.CEL", kCel), lzh("DOLL.KCF", kKcf)}));
+    const std::string notice = "展開済みのDOLLを開きました（展開し直すには --unpack-again）";
+    struct Case {
+        bool again;
+        std::string folder;  // where the run starts
+        bool notice;         // the editor's message line names the folder
+    };
+    const Case cases[] = {{false, "DOLL", true}, {true, "DOLL-2", false}};
+    {
+        // The first open, and a save in it: F2 writes the CNF back.
+        ScriptedInput keys("<F2>");
+        Program program(dir.path(), &keys);
+        EXPECT_EQ(program.run({"DOLL.LZH"}), 3);
+        ASSERT_TRUE(std::filesystem::exists(dir.at("DOLL/KISS.BAK")));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        ScriptedInput noKeys;
+        Program program(dir.path(), &noKeys);
+        program.setUnpackAgain(c.again);
+        EXPECT_EQ(program.run({"DOLL.LZH"}), 3);
+        EXPECT_EQ(program.files().baseDirectory(), dir.at(c.folder));
+        const auto rows = screenRows(program.console().screen());
+        EXPECT_EQ(rows[23].find(notice) != std::string::npos, c.notice) << rows[23];
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.at("DOLL-3")));
+}
+
 TEST(ArchiveStart, ARefusedArchiveEndsTheRunWithItsReport) {
     test::TempDir dir;
     dir.write("BAD.LZH", lzhArchive({lzh("../KISS.CNF", kCnf), lzh("A.CEL", kCel)}));
@@ -123,11 +154,11 @@ TEST(ArchiveStart, AMissingOrBrokenModuleIsNamedWithThePathLookedAt) {
     struct Marks : UnpackProgress {
         void memberDone() override {}
     } marks;
-    const UnpackResult missing = unpackSetByModule(bin.path(), dir.at("DOLL.LZH"), marks);
+    const UnpackResult missing = unpackSetByModule(bin.path(), dir.at("DOLL.LZH"), {}, marks);
     EXPECT_EQ(missing.failure, UnpackFailure::noModule);
     EXPECT_EQ(missing.modulePath.find(bin.at("quillon-archive.so")), 0u) << missing.modulePath;
     bin.write("quillon-archive.so", "not a shared object");
-    const UnpackResult broken = unpackSetByModule(bin.path(), dir.at("DOLL.LZH"), marks);
+    const UnpackResult broken = unpackSetByModule(bin.path(), dir.at("DOLL.LZH"), {}, marks);
     EXPECT_EQ(broken.failure, UnpackFailure::moduleFailed);
     EXPECT_EQ(broken.modulePath, bin.at("quillon-archive.so"));
     EXPECT_FALSE(std::filesystem::exists(dir.at("DOLL")));

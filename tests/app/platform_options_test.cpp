@@ -55,6 +55,8 @@ TEST(PlatformOptions, RejectsUnknownAndMalformedWords) {
 TEST(PlatformOptions, HelpAndVersionAreFlags) {
     EXPECT_TRUE(splitCommandLine({"--help"}).options.help);
     EXPECT_TRUE(splitCommandLine({"--version"}).options.version);
+    EXPECT_TRUE(splitCommandLine({"--unpack-again", "SET.LZH"}).options.unpackAgain);
+    EXPECT_FALSE(splitCommandLine({"SET.LZH"}).options.unpackAgain);
 }
 
 TEST(PlatformOptions, CheckQuietAndLanguage) {

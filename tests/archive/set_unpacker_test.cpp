@@ -345,6 +345,8 @@ TEST(SetUnpacker, AZipCrcErrorIsReported) {
     EXPECT_EQ(r.refused[0].problem, MemberProblem::crcError);
 }
 
+// Unpacking again (UnpackOptions::again): an existing folder is used only
+// when it holds the very same files.
 TEST(SetUnpacker, AnExistingFolderIsUsedOnlyWhenItHoldsTheSameFiles) {
     const std::string archive = lzhArchive(
         {lzh("KISS.CNF", kCnf), lzh("A.CEL", "a"), lzh("A.CEL", "b", 2, "-lh0-", "SUB\xFF")});
@@ -392,10 +394,11 @@ TEST(SetUnpacker, AnExistingFolderIsUsedOnlyWhenItHoldsTheSameFiles) {
         c.before(dir);
         const auto before = listTree(dir.path());
         Marks marks;
-        const UnpackResult second = unpackSet(dir.at("SET.LZH"), marks);
+        const UnpackResult second = unpackSet(dir.at("SET.LZH"), marks, UnpackOptions{true});
         ASSERT_EQ(second.failure, UnpackFailure::none);
         EXPECT_EQ(second.folder, dir.at(c.folder));
         EXPECT_EQ(second.reused, c.reused);
+        EXPECT_FALSE(second.savedWork);
         // Nothing that was there has changed.
         auto after = listTree(dir.path());
         for (const auto& [path, bytes] : before) EXPECT_EQ(after[path], bytes) << path;
@@ -404,6 +407,65 @@ TEST(SetUnpacker, AnExistingFolderIsUsedOnlyWhenItHoldsTheSameFiles) {
                 {"KISS.CNF", kCnf}, {"A.CEL", "a"}, {"SUB", "<dir>"}, {"SUB/A.CEL", "b"}};
             EXPECT_EQ(listTree(second.folder), fresh);
         }
+    }
+}
+
+TEST(SetUnpacker, ASecondOpenUsesTheFolderThatHoldsTheSetsCnf) {
+    const std::string archive = lzhArchive(
+        {lzh("README.TXT", "r"), lzh("A.CEL", "a"), lzh("KISS.CNF", kCnf, 2, "-lh0-", "DOLL\xFF")});
+    struct Case {
+        const char* what;
+        std::function<void(const TempDir&)> before;  // done after a first unpack
+        std::string folder;                          // where the second open starts
+        bool reused, savedWork;
+    };
+    const Case cases[] = {
+        {"untouched", [](const TempDir&) {}, "SET", true, false},
+        {"a save: the CNF changed and its backup beside it",
+         [](const TempDir& d) {
+             d.write("SET/DOLL/KISS.CNF", "#0 A.CEL *0 :0 ;edited\r\n");
+             d.write("SET/DOLL/KISS.BAK", kCnf);
+         },
+         "SET", false, true},
+        {"a cel renamed and the read-me gone",
+         [](const TempDir& d) {
+             std::filesystem::rename(d.at("SET/A.CEL"), d.at("SET/B.CEL"));
+             std::filesystem::remove(d.at("SET/README.TXT"));
+         },
+         "SET", false, true},
+        {"no CNF where the set has it: another folder",
+         [](const TempDir& d) { std::filesystem::remove(d.at("SET/DOLL/KISS.CNF")); }, "SET-2",
+         false, false},
+        {"the CNF a link: another folder",
+         [](const TempDir& d) {
+             std::filesystem::remove(d.at("SET/DOLL/KISS.CNF"));
+             d.write("CNF", kCnf);
+             std::filesystem::create_symlink(d.at("CNF"), d.at("SET/DOLL/KISS.CNF"));
+         },
+         "SET-2", false, false},
+        {"a plain file of the folder's name",
+         [](const TempDir& d) {
+             std::filesystem::remove_all(d.at("SET"));
+             d.write("SET", "not a folder");
+         },
+         "SET-2", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_EQ(unpackBytes(dir, "SET.LZH", archive).failure, UnpackFailure::none);
+        c.before(dir);
+        const auto before = listTree(dir.path());
+        Marks marks;
+        const UnpackResult second = unpackSet(dir.at("SET.LZH"), marks);
+        ASSERT_EQ(second.failure, UnpackFailure::none);
+        EXPECT_EQ(second.folder, dir.at(c.folder));
+        EXPECT_EQ(second.startFolder, dir.at(c.folder) + "/DOLL");
+        EXPECT_EQ(second.reused, c.reused);
+        EXPECT_EQ(second.savedWork, c.savedWork);
+        auto after = listTree(dir.path());
+        for (const auto& [path, bytes] : before) EXPECT_EQ(after[path], bytes) << path;
+        EXPECT_EQ(after.size(), before.size() + (c.folder == "SET" ? 0 : 5)) << "a new folder only";
     }
 }
 

@@ -46,6 +46,8 @@ bool applyWord(std::string_view word, PlatformOptions& o, std::string& error) {
         }
     } else if (word == "--plain-text") {
         o.plainText = true;
+    } else if (word == "--unpack-again") {
+        o.unpackAgain = true;
     } else if (word == "--help") {
         o.help = true;
     } else if (word == "--version") {
@@ -137,12 +139,14 @@ std::string_view platformOptionsHelp() {
            "  --lang=ja|en              language of the check's findings (default: the\n"
            "                            environment variable QUILLON_LANG, else ja; the\n"
            "                            locale's LANG does not choose)\n"
+           "  --unpack-again            a set's archive whose folder exists is unpacked\n"
+           "                            into a new folder (default: that folder opens)\n"
            "  --help                    this text\n"
            "  --version                 the program's version\n"
            "  --                        every later word goes to the program unchanged\n"
            "Exit codes: 0 quit, 1 fatal exit or help mode, 2 front end cannot start, bad\n"
            "option or bad key script, 3 key script used up, 4 the quit's save failed,\n"
-           "5 a dump could not be written, 130 STOP key.\n";
+           "5 a dump or standard output could not be written, 6 out of memory, 130 STOP key.\n";
 }
 
 std::string_view keyMappingHelp() {

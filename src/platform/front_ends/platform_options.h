@@ -28,6 +28,7 @@ struct PlatformOptions {
     bool check = false;      // --check: check the CNFs, no screen
     bool quiet = false;      // --quiet: the check prints errors only
     LanguageRequest language = LanguageRequest::unset;  // --lang=ja or --lang=en
+    bool unpackAgain = false;                           // --unpack-again: a set's archive afresh
     bool help = false;                                  // --help
     bool version = false;                               // --version
 };
