@@ -81,9 +81,10 @@ int readCelHeader(ByteFile& file, CelHeader& header) {
     }
     if (h.width == 0 || h.height == 0) return invalidFormatResult;
     h.rowBytes = rowBytesOf(h.kind, h.width);
-    if (file.size() < h.dataOffset + h.dataBytes()) return IoResult::endOfFile;
+    // A file shorter than its rows still gives its header (a short cel is
+    // drawn, its missing bytes as 0).
     header = h;
-    return IoResult::ok;
+    return file.size() < h.dataOffset + h.dataBytes() ? IoResult::endOfFile : IoResult::ok;
 }
 
 bool readCelExtent(const DosFiles& files, std::string_view name, int& width, int& height) {
@@ -113,16 +114,23 @@ int readCelRows(ByteFile& file, const CelHeader& header, int rows, std::uint32_t
     const std::size_t total = static_cast<std::size_t>(rows) * rowPrefix;
     out.resize(total);
     if (total == 0) return IoResult::ok;
+    int result = IoResult::ok;
+    // The bytes not read (the file ended) are 0.
+    auto readInto = [&](std::uint64_t at, std::uint8_t* to, std::size_t n) {
+        const std::size_t got = file.readAt(at, to, n);
+        if (got == n) return;
+        std::fill(to + got, to + n, std::uint8_t{0});
+        result = IoResult::endOfFile;
+    };
     if (rowPrefix == header.rowBytes) {  // whole rows: one read
-        return file.readAt(header.dataOffset, out.data(), total) == total ? IoResult::ok
-                                                                          : IoResult::endOfFile;
+        readInto(header.dataOffset, out.data(), total);
+        return result;
     }
     for (int r = 0; r < rows; ++r) {
         const std::uint64_t at = header.dataOffset + std::uint64_t{header.rowBytes} * r;
-        std::uint8_t* to = out.data() + static_cast<std::size_t>(r) * rowPrefix;
-        if (file.readAt(at, to, rowPrefix) != rowPrefix) return IoResult::endOfFile;
+        readInto(at, out.data() + static_cast<std::size_t>(r) * rowPrefix, rowPrefix);
     }
-    return IoResult::ok;
+    return result;
 }
 
 }  // namespace quillon

@@ -41,8 +41,9 @@ struct CelHeader {
 std::uint32_t rowBytesOf(CelKind kind, std::uint32_t width);
 
 // Reads and checks the header: 0; 100 when the file is shorter than the
-// header and the rows it claims; invalidFormatResult for an unknown mark or
-// depth or a width or height of 0. Reads at most the 32 header bytes.
+// header and the rows it claims (`header` is then filled when the header
+// itself is whole); invalidFormatResult for an unknown mark or depth or a
+// width or height of 0. Reads at most the 32 header bytes.
 int readCelHeader(ByteFile& file, CelHeader& header);
 
 // The extent of a headed cel inside its object's box: its offsets plus its
@@ -58,7 +59,7 @@ bool celNeedsPaletteFile(const DosFiles& files, std::string_view name);
 
 // Reads the first `rowPrefix` bytes of each of the first `rows` pixel rows
 // into out (rows x rowPrefix bytes), and nothing else: 0, or 100 when the
-// file ends early.
+// file ends early (the bytes it lacks are then 0 in out).
 int readCelRows(ByteFile& file, const CelHeader& header, int rows, std::uint32_t rowPrefix,
                 std::vector<std::uint8_t>& out);
 

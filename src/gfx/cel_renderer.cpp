@@ -124,9 +124,14 @@ int CelRenderer::draw(std::string_view fileName, int corner, const CelColours& c
     if (imageFormatOfName(name) != ImageFormat::none) return drawImage(file, corner, colours, box);
     CelHeader header;
     const int checked = readCelHeader(file, header);
-    if (checked != IoResult::ok) return checked;
-    return header.hasKissHeader() ? drawKiss(file, header, corner, colours, box)
-                                  : drawOld(file, header, corner, colours);
+    // A file shorter than its header says is drawn over its whole rectangle,
+    // the bytes it lacks as colour 0, as the old program drew it; the result
+    // still tells of the short file (the editor counts it as not shown).
+    const bool whole = checked == IoResult::ok;
+    if (!whole && (checked != IoResult::endOfFile || header.width == 0)) return checked;
+    const int drawn = header.hasKissHeader() ? drawKiss(file, header, corner, colours, box)
+                                             : drawOld(file, header, corner, colours);
+    return drawn == IoResult::ok && !whole ? IoResult::endOfFile : drawn;
 }
 
 int CelRenderer::drawOld(ByteFile& file, const CelHeader& h, int corner,
@@ -147,8 +152,8 @@ int CelRenderer::drawOld(ByteFile& file, const CelHeader& h, int corner,
     const std::uint32_t usedRowBytes = std::min<std::uint32_t>(h.rowBytes, 4u * columns);
     // The rows go into a buffer kept from draw to draw: no allocation and no
     // clearing of 64 KB for each cel.
-    const int read = readCelRows(file, h, lines, usedRowBytes, rows_);
-    if (read != IoResult::ok) return read;
+    // A short file's missing bytes are 0 (its result is the caller's).
+    readCelRows(file, h, lines, usedRowBytes, rows_);
 
     headed_ = false;
     size_.width = h.width;
@@ -167,8 +172,8 @@ int CelRenderer::drawKiss(ByteFile& file, const CelHeader& h, int corner, const 
     const PixelRect place = placeAt(h, box, corner);
     const std::uint32_t prefix = rowBytesOf(h.kind, static_cast<std::uint32_t>(place.width));
     // The rows go into the buffer kept from draw to draw (as the old form's do).
-    const int read = readCelRows(file, h, place.height, prefix, rows_);
-    if (read != IoResult::ok) return read;
+    // A short file's missing bytes are 0: colour 0, alpha 0 (its result is the caller's).
+    readCelRows(file, h, place.height, prefix, rows_);
     if (h.kind == CelKind::rgba32) {
         return showQuantised(rows_.data(), h, place, colours, box) ? IoResult::ok
                                                                    : invalidFormatResult;

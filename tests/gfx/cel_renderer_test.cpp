@@ -172,6 +172,41 @@ TEST_F(CelRendererTest, DrawingAnotherCelLeavesTheFirstStandingAndClearWipesOnly
 // drawn: nothing is drawn, no size text is written and the renderer still
 // knows the cel drawn before (a half-drawn picture of a broken file was
 // shown before, and its rectangle was then moved as if it were the cel).
+// A file shorter than its rows is drawn over its whole rectangle, the bytes
+// it lacks as colour 0, as the old program drew it; the result is still 100,
+// so the editor counts the cel as not shown.
+TEST_F(CelRendererTest, ShortCelDrawsItsRectangleWithTheMissingBytesAsColourZero) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        std::vector<std::vector<int>> shown;  // colour of each pixel of the rectangle
+    };
+    const Case cases[] = {
+        {"one data byte of four", {0x04, 0x00, 0x02, 0x00, 0x57}, {{5, 7, 0, 0}, {0, 0, 0, 0}}},
+        {"last byte missing",
+         {0x03, 0x00, 0x02, 0x00, 0x12, 0x30, 0x45},
+         {{1, 2, 3, 0}, {4, 5, 0, 0}}},
+        {"header only", {0x03, 0x00, 0x01, 0x00}, {{0, 0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fillPlanes(0xFF);
+        writeBytes("S.CEL", c.bytes);
+        EXPECT_EQ(renderer.draw("S.CEL", DisplayCorner::upperLeft), 100);
+        const int width = c.bytes[0], height = c.bytes[2];
+        EXPECT_EQ(renderer.size(),
+                  (CelSize{static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height)}));
+        for (int y = 0; y < height; ++y) {
+            for (std::size_t x = 0; x < c.shown[static_cast<std::size_t>(y)].size(); ++x) {
+                EXPECT_EQ(colourAt(static_cast<int>(x), y), c.shown[static_cast<std::size_t>(y)][x])
+                    << x << "," << y;
+            }
+        }
+        EXPECT_EQ(colourAt(8, 0), 15);  // beyond its byte column: untouched
+        EXPECT_EQ(colourAt(0, height), 15);
+    }
+}
+
 TEST_F(CelRendererTest, FileShorterThanItsHeaderOrOfSizeZeroDrawsNothing) {
     struct Case {
         const char* what;
@@ -179,9 +214,6 @@ TEST_F(CelRendererTest, FileShorterThanItsHeaderOrOfSizeZeroDrawsNothing) {
         int result;
     };
     const Case cases[] = {
-        {"one data byte of four", {0x04, 0x00, 0x02, 0x00, 0x57}, 100},
-        {"last byte missing", {0x03, 0x00, 0x02, 0x00, 0x12, 0x30, 0x45}, 100},
-        {"header only", {0x03, 0x00, 0x01, 0x00}, 100},
         {"half a header", {0x05, 0x00}, 100},
         {"empty file", {}, 100},
         {"width 0", {0x00, 0x00, 0x02, 0x00, 0x11, 0x11}, 11},

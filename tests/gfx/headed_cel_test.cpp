@@ -207,19 +207,58 @@ TEST_F(HeadedCelTest, LargerThanTheScreenShowsItsUpperLeftPart) {
 
 // A headed file that cannot be drawn draws nothing, keeps the mode, the
 // colours and the cel on screen.
+// A headed cel shorter than its rows draws them the same way: the bytes it
+// lacks are colour 0, transparent; the result says the file was short. A
+// huge claim reads only the rows that reach the screen.
+TEST_F(HeadedCelTest, ShortHeadedCelsDrawWhatTheyHoldAndLeaveTheRestClear) {
+    writeBytes("P.KCF", kissKcf(24, 2, 1, {0, 0, 0, 90, 80, 70}));
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        int drawnPixels;  // of row 0, from the left; every other pixel stays beneath
+    };
+    const Case cases[] = {
+        {"4 bits, 2 of 8 bytes", kissCel(4, 4, 4, 0, 0, {0x11, 0x11}), 4},
+        {"8 bits, 3 of 16 bytes", kissCel(8, 4, 4, 0, 0, {1, 1, 1}), 3},
+        {"65535 x 65535 of 32 bits", kissCel(32, 65535, 65535, 0, 0, {0, 0, 255, 255}), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        graphics.open();
+        graphics.setMode(c.bytes[5] == 4 ? GraphicsMode::sixteenColours
+                                         : GraphicsMode::twoHundredFiftySixColours);
+        if (c.bytes[5] == 4) {
+            fillPlanes(0xFF);
+        } else {
+            std::fill(graphics.pixels(), graphics.pixels() + GraphicsPort::pixelCount, 99);
+        }
+        const int beneath = c.bytes[5] == 4 ? 15 : 99;
+        writeBytes("S.CEL", c.bytes);
+        CelRenderer fresh(graphics, files, palette);  // no page drawn before
+        EXPECT_EQ(fresh.draw("S.CEL", DisplayCorner::upperLeft, {"P.KCF", 0, 1}), 100);
+        for (int x = 0; x < 6; ++x) {
+            const int n = numberAt(x, 0);
+            if (x < c.drawnPixels) {
+                EXPECT_NE(n, beneath) << x;
+            } else {
+                EXPECT_EQ(n, beneath) << x;
+            }
+            EXPECT_EQ(numberAt(x, 1), beneath) << x;
+        }
+    }
+}
+
 TEST_F(HeadedCelTest, BadHeadedFilesDrawNothing) {
     writeBytes("P.KCF", kissKcf(24, 2, 1, {0, 0, 0, 90, 80, 70}));
     writeBytes("GOOD.CEL", kissCel(8, 4, 1, 0, 0, {1, 1, 1, 1}));
     ASSERT_EQ(renderer.draw("GOOD.CEL", DisplayCorner::upperLeft, {"P.KCF", 0, 1}), 0);
     writeBytes("Q.KCF", kissKcf(24, 2, 1, {0, 0, 0, 1, 2, 3}));
     const std::pair<const char*, std::vector<std::uint8_t>> bad[] = {
-        {"short rows", kissCel(4, 4, 4, 0, 0, {0x11, 0x11})},
         {"short header", {'K', 'i', 'S', 'S', 0x20, 4, 0, 0, 4, 0}},
         {"unknown mark", kissCel(4, 1, 1, 0, 0, {0x10}, 0x22)},
         {"unknown depth", kissCel(24, 1, 1, 0, 0, {1, 2, 3})},
         {"width 0", kissCel(8, 0, 1, 0, 0, {})},
         {"height 0", kissCel(32, 1, 0, 0, 0, {})},
-        {"65535 x 65535", kissCel(32, 65535, 65535, 0, 0, std::vector<std::uint8_t>(400))},
     };
     const std::uint64_t generation = graphics.generation();
     for (const auto& [what, bytes] : bad) {
