@@ -138,17 +138,13 @@ void CnfWriter::endUnsaved(bool tell) {
 }
 
 bool CnfWriter::takesSetFile(const std::string& output) const {
-    if (set_files::outputTakesSetFile(set_, output)) return true;
-    // The same names spelled otherwise (a command-line name with a directory
-    // that is the set's own folder): compared on disk, the output and the
-    // backup each once against every name of the set.
-    std::vector<std::string_view> names;
-    for (const CelColumn& column : set_.columns) {
-        for (const CelEntry* e = column.first; e != nullptr; e = e->next) names.push_back(e->name);
-    }
-    names.insert(names.end(), set_.paletteFiles.begin(), set_.paletteFiles.end());
-    if (!set_.kcfName.empty()) names.push_back(set_.kcfName);
-    return files_.sameEntryAsAny(output, PathScope::Any, names) ||
+    // One pass over the set for its names; then by name, and the same names
+    // spelled otherwise (a command-line name with a directory that is the
+    // set's own folder) compared on disk, the output and the backup each once
+    // against every name.
+    const std::vector<std::string_view> names = set_files::fileNamesOf(set_);
+    return set_files::namesTakeOutput(names, output) ||
+           files_.sameEntryAsAny(output, PathScope::Any, names) ||
            files_.sameEntryAsAny(set_files::backupName(output), PathScope::Any, names);
 }
 

@@ -55,21 +55,27 @@ bool takesSetFile(const SetModel& set, std::string_view celName) {
 }
 
 bool outputTakesSetFile(const SetModel& set, std::string_view output) {
-    // The output and its backup folded once, each name of the set once.
-    const std::string names[] = {dos_name::folded(output), dos_name::folded(backupName(output))};
-    auto taken = [&names](std::string_view name) {
-        if (name.size() != names[0].size() && name.size() != names[1].size()) return false;
-        const std::string f = dos_name::folded(name);
-        return f == names[0] || f == names[1];
-    };
+    return namesTakeOutput(fileNamesOf(set), output);
+}
+
+std::vector<std::string_view> fileNamesOf(const SetModel& set) {
+    std::vector<std::string_view> names;
     for (const CelColumn& column : set.columns) {
-        for (const CelEntry* e = column.first; e != nullptr; e = e->next) {
-            if (taken(e->name)) return true;
-        }
+        for (const CelEntry* e = column.first; e != nullptr; e = e->next) names.push_back(e->name);
     }
-    if (!set.kcfName.empty() && taken(set.kcfName)) return true;
-    for (const std::string& palette : set.paletteFiles) {
-        if (taken(palette)) return true;
+    if (!set.kcfName.empty()) names.push_back(set.kcfName);
+    names.insert(names.end(), set.paletteFiles.begin(), set.paletteFiles.end());
+    return names;
+}
+
+bool namesTakeOutput(std::span<const std::string_view> names, std::string_view output) {
+    // The output and its backup folded once; a name is folded only when its
+    // length is one of theirs.
+    const std::string taken[] = {dos_name::folded(output), dos_name::folded(backupName(output))};
+    for (const std::string_view name : names) {
+        if (name.size() != taken[0].size() && name.size() != taken[1].size()) continue;
+        const std::string f = dos_name::folded(name);
+        if (f == taken[0] || f == taken[1]) return true;
     }
     return false;
 }

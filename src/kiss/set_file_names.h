@@ -2,8 +2,10 @@
 // checks that keep other files off them.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillon {
 
@@ -37,6 +39,11 @@ bool takesSetFile(const SetModel& set, std::string_view celName);
 // is the name of a cel (of either column, deleted ones too) or of a palette
 // file.
 bool outputTakesSetFile(const SetModel& set, std::string_view output);
+// The names of the set's files: every cel's (of either column, deleted ones
+// too), every palette file's and the KCF file's; views into the set.
+std::vector<std::string_view> fileNamesOf(const SetModel& set);
+// True when the output CNF, or its backup, is one of the names.
+bool namesTakeOutput(std::span<const std::string_view> names, std::string_view output);
 
 }  // namespace set_files
 }  // namespace quillon

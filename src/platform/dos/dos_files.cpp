@@ -608,6 +608,11 @@ bool DosFiles::sameEntryAsAny(std::string_view name, PathScope scope,
     // those few are checked on disk, each once.
     std::vector<std::string_view> checked;
     for (const std::string_view local : localNames) {
+        // Most names are passed over by their length alone.
+        if (std::none_of(keys.begin(), keys.end(),
+                         [&](const std::string& k) { return k.size() == local.size(); })) {
+            continue;
+        }
         if (!isLocalName(local)) continue;
         if (std::find(keys.begin(), keys.end(), dos_name::folded(local)) == keys.end()) continue;
         if (std::find(checked.begin(), checked.end(), local) != checked.end()) continue;
