@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/start_cnf.h"
 #include "check/check_texts.h"
 #include "check/cnf_check.h"
 #include "platform/charset/cp932.h"
@@ -23,13 +24,6 @@ struct CheckTarget {
     std::string name;   // CP932
     std::string label;  // as the user wrote it, or folder/name
 };
-
-// The CNF a start with no name reads in the folder: KISS.CNF, else the first CNF.
-std::string startCnf(const DosFiles& files) {
-    std::vector<DirEntry> found = files.find("KISS.CNF", SearchMask::files);
-    if (found.empty()) found = files.find("*.CNF", SearchMask::files);
-    return found.empty() ? std::string() : found.front().name;
-}
 
 // The names of a folder's CNF files as the host has them, long ones too, in byte order.
 std::vector<std::string> cnfFilesIn(const std::string& folder) {

@@ -7,31 +7,14 @@
 #include "app/command_line.h"
 #include "app/exits.h"
 #include "app/leftover_offer.h"
+#include "app/start_cnf.h"
 #include "app/system_words.h"
 #include "archive/set_unpacker.h"
 #include "editor/editor.h"
 #include "kiss/cel_scanner.h"
 #include "kiss/cnf_reader.h"
-#include "platform/dos/dos_name.h"
 
 namespace quillon {
-
-namespace {
-
-// The CNF a start without a name reads: KISS.CNF, else the first "*.CNF" in
-// the order of the names, long names as the folder has them included; a name
-// longer than the program holds is passed by. Empty when there is none.
-std::string startCnf(const DosFiles& files) {
-    for (const std::string_view pattern : {"KISS.CNF", "*.CNF"}) {
-        for (const DirEntry& e :
-             files.find(pattern, SearchMask::files, PathScope::Local, ListedNames::all)) {
-            if (e.name.size() <= dos_name::kMaxPathBytes) return e.name;
-        }
-    }
-    return {};
-}
-
-}  // namespace
 
 Program::Program(std::string baseDirectory, InputSource* input)
     : console_(run_, input),
