@@ -404,7 +404,7 @@ void BM_WindowKeyToFrame(benchmark::State& state) {
         SDL_PushEvent(&key);
         // Presents the changed frame, then takes the next key at once.
         window.waitForKey(keyboard, false);
-        while (keyboard.hasByte()) keyboard.takeByte(0);
+        while (keyboard.hasKey()) keyboard.takeKey();
     }
     state.counters["frames"] = static_cast<double>(window.framesPresented());
     window.finish();

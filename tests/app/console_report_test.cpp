@@ -58,7 +58,7 @@ TEST(ConsoleReport, AQuestionTakesOneWholeKey) {
         const std::optional<std::uint8_t> answer = report.ask("Q?");
         ASSERT_TRUE(answer.has_value());
         EXPECT_EQ(*answer, c.answer);
-        EXPECT_FALSE(console.keyboard().hasByte());
+        EXPECT_FALSE(console.keyboard().hasKey());
         EXPECT_FALSE(run.ended());
         EXPECT_EQ(screenRows(console.screen())[0], "..Q?");
         EXPECT_EQ(console.screen().cursorColumn(), 5);

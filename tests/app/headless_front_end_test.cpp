@@ -38,20 +38,17 @@ TEST(HeadlessFrontEnd, HandsOverOneKeystrokePerWaitSoNothingIsTypedAhead) {
     Headless h("ab人<F1>");
     ASSERT_TRUE(h.frontEnd.start()) << h.frontEnd.error();
     EXPECT_FALSE(h.console.keyWaiting());
-    EXPECT_EQ(h.console.nextKey(), 'a');
+    EXPECT_EQ(h.console.readKey(), KeyRead(Key::byte('a')));
     EXPECT_FALSE(h.console.keyWaiting()) << "the rest of the script must not be queued";
-    EXPECT_EQ(h.console.nextKey(), 'b');
+    EXPECT_EQ(h.console.readKey(), KeyRead(Key::byte('b')));
     // A double-byte character is one keystroke: both bytes wait together.
-    EXPECT_EQ(h.console.nextKey(), 0x90);
-    EXPECT_TRUE(h.console.keyWaiting());
-    EXPECT_EQ(h.console.nextKey(), 0x6C);
+    EXPECT_EQ(h.console.readKey(), KeyRead(Key::character(0x90, 0x6C)));
     EXPECT_FALSE(h.console.keyWaiting());
-    EXPECT_EQ(h.console.nextKey(), 0);
-    EXPECT_EQ(h.console.nextKey(), 0x62);
+    EXPECT_EQ(h.console.readKey(), KeyRead(Key::special(0x62)));
     EXPECT_EQ(h.frontEnd.keysLeft(), 0u);
     EXPECT_FALSE(h.run.ended());
-    // Used up while the program waits: exit code 3, and ESC from then on.
-    EXPECT_EQ(h.console.nextKey(), 27);
+    // Used up while the program waits: exit code 3, and no key from then on.
+    EXPECT_EQ(h.console.readKey(), std::nullopt);
     EXPECT_TRUE(h.run.ended());
     EXPECT_EQ(h.run.exitCode(), 3);
 }
@@ -59,10 +56,8 @@ TEST(HeadlessFrontEnd, HandsOverOneKeystrokePerWaitSoNothingIsTypedAhead) {
 TEST(HeadlessFrontEnd, APollThatFindsTheScriptUsedUpEndsTheRun) {
     Headless h("x");
     ASSERT_TRUE(h.frontEnd.start());
-    std::uint8_t b = 0;
-    ASSERT_TRUE(h.console.pollInputByte(b));
-    EXPECT_EQ(b, 'x');
-    EXPECT_FALSE(h.console.pollInputByte(b));
+    EXPECT_EQ(h.console.readKey(true), KeyRead(Key::byte('x')));
+    EXPECT_EQ(h.console.readKey(true), std::nullopt);
     EXPECT_EQ(h.run.exitCode(), 3);
 }
 
@@ -78,9 +73,9 @@ TEST(HeadlessFrontEnd, DumpMarkersWriteNumberedFilesAndTheEndWritesTheNamedOne) 
     Headless h("<dump>A<dump>", DumpRequests{path, {}, {}, {}});
     ASSERT_TRUE(h.frontEnd.start());
     h.console.write("one");
-    EXPECT_EQ(h.console.nextKey(), 'A');
+    EXPECT_EQ(h.console.readKey(), KeyRead(Key::byte('A')));
     h.console.write(" two");
-    h.console.nextKey();  // the second marker, then the script is used up
+    h.console.readKey();  // the second marker, then the script is used up
     h.console.write(" three");
     h.frontEnd.finish();
     EXPECT_EQ(dir.read("screen-1.txt").substr(0, 4), "one\n");

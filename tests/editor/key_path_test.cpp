@@ -78,7 +78,7 @@ TEST(KeyPath, EveryOneKeyReadConsumesTheWholeKey) {
             if (!r.withKcf) rig.set.kcfName = "";
             EXPECT_EQ(rig.runKeys(r.before + answer + r.after), EditorExit::runEnded);
             EXPECT_EQ(rig.feed.keysLeft(), 0u);
-            EXPECT_FALSE(rig.console.keyboard().hasByte()) << "a byte of the answer waits";
+            EXPECT_FALSE(rig.console.keyboard().hasKey()) << "a byte of the answer waits";
             EXPECT_EQ(rig.feed.waits.size(), reference.feed.waits.size());
             EXPECT_EQ(snapshot(rig), expected);
         }
@@ -94,7 +94,7 @@ TEST(KeyPath, DoubleByteCharactersAtTheMainLevelRunNothing) {
         SCOPED_TRACE(typed);
         EditorRig rig(plainCels(3));
         rig.runKeys(typed);
-        EXPECT_FALSE(rig.console.keyboard().hasByte());
+        EXPECT_FALSE(rig.console.keyboard().hasKey());
         EXPECT_EQ(rig.feed.waits.size(), 2u) << "one wait for the character, one after it";
         EXPECT_EQ(snapshot(rig), snapshot(reference));
     }

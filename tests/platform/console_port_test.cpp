@@ -1,4 +1,4 @@
-// The console's key reads: present on wait, the end of the run, the two prefixes of special keys.
+// The console's key reads: present on wait, short waits, typed-ahead keys, the end of the run.
 #include "platform/machine/console_port.h"
 
 #include <gtest/gtest.h>
@@ -25,38 +25,31 @@ int cursorColumnIn(const std::string& dump) {
     return std::stoi(test::dumpLines(dump).back());
 }
 
-TEST(ConsolePort, NextKeyWaitsOnlyWhenNothingIsQueued) {
+TEST(ConsolePort, ReadKeyWaitsOnlyWhenNothingIsQueued) {
     Rig r;
     r.input.add(together("a<F3>") + "<RET>");
-    EXPECT_EQ(r.port.nextKey(), 'a');
-    EXPECT_EQ(r.port.nextKey(), 0);
-    EXPECT_EQ(r.port.nextKey(), KeyCode::f1 + 2);
+    EXPECT_EQ(r.port.readKey(), KeyRead(Key::byte('a')));
+    EXPECT_EQ(r.port.readKey(), KeyRead(Key::special(KeyCode::f1 + 2)));
     EXPECT_EQ(r.input.waits.size(), 1u);
-    EXPECT_EQ(r.port.nextKey(), 13);
+    EXPECT_EQ(r.port.readKey(), KeyRead(Key::byte(13)));
     EXPECT_EQ(r.input.waits.size(), 2u);
     EXPECT_EQ(r.input.polls(), 0);
     EXPECT_FALSE(r.run.ended());
 }
 
-TEST(ConsolePort, PollGivesSpecialKeysWith0xFF) {
+// A polling read asks the front end for short waits; one that passes
+// without a key is asked again, and the run goes on.
+TEST(ConsolePort, APollingReadWaitsShortUntilAKeyComes) {
     Rig r;
     r.input.add(together("<LEFT>z"));
-    std::uint8_t b = 0;
-    ASSERT_TRUE(r.port.pollInputByte(b));
-    EXPECT_EQ(b, 0xFF);
-    ASSERT_TRUE(r.port.pollInputByte(b));
-    EXPECT_EQ(b, KeyCode::left);
-    ASSERT_TRUE(r.port.pollInputByte(b));
-    EXPECT_EQ(b, 'z');
+    EXPECT_EQ(r.port.readKey(true), KeyRead(Key::special(KeyCode::left)));
+    EXPECT_EQ(r.port.readKey(true), KeyRead(Key::byte('z')));
     EXPECT_EQ(r.input.polls(), 1);
-}
 
-TEST(ConsolePort, PollThatFindsNothingIsFalseAndTheRunGoesOn) {
-    Rig r;
     r.input.addEmptyWait();  // the short wait passed without a key
-    std::uint8_t b = 7;
-    EXPECT_FALSE(r.port.pollInputByte(b));
-    EXPECT_EQ(b, 7);
+    r.input.add("x");
+    EXPECT_EQ(r.port.readKey(true), KeyRead(Key::byte('x')));
+    EXPECT_EQ(r.input.polls(), 3);
     EXPECT_FALSE(r.run.ended());
 }
 
@@ -67,36 +60,32 @@ TEST(ConsolePort, NoMoreKeysEndsTheRunWithScriptUsedUp) {
         bool poll;
     };
     const Case cases[] = {
-        {"script used up, nextKey", true, false},
+        {"script used up, wait", true, false},
         {"script used up, poll", true, true},
-        {"no front end, nextKey", false, false},
+        {"no front end, wait", false, false},
         {"no front end, poll", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rig r;
         if (!c.withInput) r.port.setInputSource(nullptr);
-        std::uint8_t b = 0;
-        if (c.poll) {
-            EXPECT_FALSE(r.port.pollInputByte(b));
-        } else {
-            EXPECT_EQ(r.port.nextKey(), 27);
-        }
+        EXPECT_EQ(r.port.readKey(c.poll), std::nullopt);
         EXPECT_TRUE(r.run.ended());
         EXPECT_EQ(r.run.exitCode(), exit_code::scriptUsedUp);
     }
 }
 
-TEST(ConsolePort, AfterTheEndEveryReadIsEscWithoutWaiting) {
+TEST(ConsolePort, AfterTheEndNoReadGivesAKeyOrWaits) {
     Rig r;
     // The front end ends the run itself (STOP) while keys are still queued.
     r.input.addRunEnd(r.run, exit_code::stopKey, "YY");
-    EXPECT_EQ(r.port.nextKey(), 27);
+    EXPECT_EQ(r.port.readKey(), std::nullopt);
     EXPECT_EQ(r.run.exitCode(), exit_code::stopKey);  // not replaced by "used up"
     const std::size_t waits = r.input.waits.size();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.port.nextKey(), 27);
-    std::uint8_t b = 0;
-    EXPECT_FALSE(r.port.pollInputByte(b));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(r.port.readKey(), std::nullopt);
+    EXPECT_EQ(r.port.readKey(true), std::nullopt);
+    EXPECT_EQ(r.port.waitingKey(), std::nullopt);
+    EXPECT_EQ(r.port.answerByte(), 27);
     // Keys are still queued, but a loop that drops waiting keys must end.
     EXPECT_FALSE(r.port.keyWaiting());
     EXPECT_EQ(r.input.waits.size(), waits);
@@ -108,9 +97,9 @@ TEST(ConsolePort, KeyWaitingCollectsTypedAheadKeysWithoutPresenting) {
     r.input.typeAhead("<DOWN>");
     EXPECT_TRUE(r.port.keyWaiting());
     EXPECT_EQ(r.input.waits.size(), 0u);
-    EXPECT_EQ(r.port.nextKey(), 0);
-    EXPECT_TRUE(r.port.keyWaiting());  // the code of the key is still to come
-    EXPECT_EQ(r.port.nextKey(), KeyCode::down);
+    EXPECT_EQ(r.port.waitingKey(), KeyRead(Key::special(KeyCode::down)));
+    EXPECT_FALSE(r.port.keyWaiting());
+    EXPECT_EQ(r.port.waitingKey(), std::nullopt);
     EXPECT_EQ(r.input.waits.size(), 0u);
 }
 
@@ -118,7 +107,7 @@ TEST(ConsolePort, ALoneLeadByteIsShownBeforeTheScreenIsPresented) {
     Rig r;
     r.input.add("k");
     r.port.write(std::string("ab\x82"));
-    r.port.nextKey();
+    r.port.readKey();
     ASSERT_EQ(r.input.waits.size(), 1u);
     EXPECT_EQ(cursorColumnIn(r.input.waits[0]), 4);
 }

@@ -166,10 +166,16 @@ class WindowFrontEndTest : public ::testing::Test {
         e.window.event = static_cast<Uint8>(id);
         SDL_PushEvent(&e);
     }
-    // Every byte the keyboard holds, a special key as 0 and its code.
+    // Every key the keyboard holds as bytes: a special key as 0 and its code,
+    // a character as its two bytes.
     std::vector<int> drain() {
         std::vector<int> bytes;
-        while (keyboard.hasByte()) bytes.push_back(keyboard.takeByte(0));
+        while (keyboard.hasKey()) {
+            const Key key = keyboard.takeKey();
+            bytes.push_back(key.firstByte());
+            if (key.kind == Key::Kind::special) bytes.push_back(key.code);
+            if (key.kind == Key::Kind::character) bytes.push_back(key.trail);
+        }
         return bytes;
     }
 
@@ -248,9 +254,9 @@ TEST_F(WindowFrontEndTest, ClosingTheWindowIsACloseRequestAndCtrlBackslashTheSto
             EXPECT_EQ(r.exitCode(), exit_code::stopKey);
             EXPECT_FALSE(w.waitForKey(kb, true));  // no key ever comes after
         } else {
-            ASSERT_TRUE(kb.hasByte());
+            ASSERT_TRUE(kb.hasKey());
             EXPECT_EQ(kb.takeKey(), Key::close());
-            EXPECT_FALSE(kb.hasByte()) << "one close request";
+            EXPECT_FALSE(kb.hasKey()) << "one close request";
         }
         w.finish();
     }
@@ -259,7 +265,7 @@ TEST_F(WindowFrontEndTest, ClosingTheWindowIsACloseRequestAndCtrlBackslashTheSto
 TEST_F(WindowFrontEndTest, PresentsOnlyWhenTheScreenChanged) {
     startOrSkip();
     ASSERT_TRUE(window.waitForKey(keyboard, true));  // a poll with nothing typed
-    EXPECT_FALSE(keyboard.hasByte());
+    EXPECT_FALSE(keyboard.hasKey());
     EXPECT_EQ(window.framesPresented(), 1u);
     ASSERT_TRUE(window.waitForKey(keyboard, true));
     EXPECT_EQ(window.framesPresented(), 1u);

@@ -225,7 +225,7 @@ TEST_F(Layout, CornerAndModeLetters) {
     }
 }
 
-// The prompt line clears row 24, shows the message and reads exactly one byte.
+// The prompt line clears row 24, shows the message and reads exactly one key.
 TEST_F(Layout, PromptLineKinds) {
     struct Case {
         const char* name;
@@ -233,20 +233,18 @@ TEST_F(Layout, PromptLineKinds) {
         std::string_view message, keys;
         std::uint8_t result;
         std::string_view shown;
-        int nextByte;  // what the following nextKey reads, -1 when nothing is left
     };
     const Case cases[] = {
-        {"no wait", PromptKind::NoWait, "CNFをセーブします。", "", ' ', "CNFをセーブします。", -1},
-        {"empty clears", PromptKind::NoWait, "", "", ' ', "", -1},
+        {"no wait", PromptKind::NoWait, "CNFをセーブします。", "", ' ', "CNFをセーブします。"},
+        {"empty clears", PromptKind::NoWait, "", "", ' ', ""},
         {"any key", PromptKind::AnyKey, "KCFfileが見つかりません。", "q", 'q',
-         "KCFfileが見つかりません。 [push any key]", -1},
-        {"yes", PromptKind::YesNo, "本当に終了しますか？", "y", 'y', "本当に終了しますか？ [Y/N]",
-         -1},
+         "KCFfileが見つかりません。 [push any key]"},
+        {"yes", PromptKind::YesNo, "本当に終了しますか？", "y", 'y', "本当に終了しますか？ [Y/N]"},
         // A special key or a double-byte character answers with its first
         // byte and is consumed whole: nothing of it is left for the next read.
         {"special key", PromptKind::YesNo, "本当に終了しますか？", "<F1>", 0,
-         "本当に終了しますか？ [Y/N]", -1},
-        {"double-byte key", PromptKind::AnyKey, "x", "あ", 0x82, "x [push any key]", -1},
+         "本当に終了しますか？ [Y/N]"},
+        {"double-byte key", PromptKind::AnyKey, "x", "あ", 0x82, "x [push any key]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,8 +261,8 @@ TEST_F(Layout, PromptLineKinds) {
         EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), c.shown);
         EXPECT_EQ(fresh.text(23), std::string(80, 'X'));
         EXPECT_EQ(fresh.text(25), std::string(80, 'X'));
-        const std::uint8_t next = fresh.port.nextKey();
-        EXPECT_EQ(next, c.nextByte < 0 ? 27 : c.nextByte);
+        // Nothing of the answer is left: the next read is the ESC queued behind it.
+        EXPECT_EQ(fresh.port.readKey(), KeyRead(Key::byte(27)));
     }
 }
 

@@ -1,4 +1,4 @@
-// The console's key reads: present on wait, and ESC once the run has ended.
+// The console's key reads: present on wait, and no key once the run has ended.
 #include "platform/machine/console_port.h"
 
 #include "platform/machine/input_source.h"
@@ -8,8 +8,6 @@ namespace quillon {
 
 namespace {
 constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kWaitPrefix = 0;
-constexpr std::uint8_t kPollPrefix = 0xFF;
 }  // namespace
 
 KeyRead ConsolePort::take() {
@@ -23,12 +21,13 @@ KeyRead ConsolePort::take() {
     return Key::byte(kEsc);
 }
 
-// Present on wait, as nextKey: the front end shows the screen while it waits.
+// Present on wait: the front end shows the screen while it waits. No key will
+// ever come: the run ends (script used up) and no key is read.
 KeyRead ConsolePort::readKey(bool polling) {
     for (;;) {
         if (run_.ended()) return std::nullopt;
         if (closePending_) return Key::byte(kEsc);
-        if (keyboard_.hasByte()) return take();
+        if (keyboard_.hasKey()) return take();
         screen_.flushPending();
         if (input_ == nullptr || !input_->waitForKey(keyboard_, polling)) {
             run_.end(exit_code::scriptUsedUp);
@@ -62,37 +61,8 @@ bool ConsolePort::takeCloseRequest() {
 // drops waiting keys must find none to end.
 bool ConsolePort::keyWaiting() {
     if (run_.ended()) return false;
-    if (!keyboard_.hasByte() && input_ != nullptr) input_->collectTypedAhead(keyboard_);
-    return keyboard_.hasByte();
-}
-
-// Waits until a byte can be read; the front end presents the screen while it
-// waits. No key will ever come: the run ends (script used up) and ESC is read.
-std::uint8_t ConsolePort::nextKey() {
-    while (!run_.ended()) {
-        if (keyboard_.hasByte()) return keyboard_.takeByte(kWaitPrefix);
-        screen_.flushPending();
-        if (input_ == nullptr || !input_->waitForKey(keyboard_, false)) {
-            run_.end(exit_code::scriptUsedUp);
-        }
-    }
-    return kEsc;
-}
-
-// Reads a byte without waiting for long: false when none came (the front end
-// presented the screen) or the run has ended.
-bool ConsolePort::pollInputByte(std::uint8_t& b) {
-    if (run_.ended()) return false;
-    if (!keyboard_.hasByte()) {
-        screen_.flushPending();
-        if (input_ == nullptr || !input_->waitForKey(keyboard_, true)) {
-            run_.end(exit_code::scriptUsedUp);
-            return false;
-        }
-        if (run_.ended() || !keyboard_.hasByte()) return false;
-    }
-    b = keyboard_.takeByte(kPollPrefix);
-    return true;
+    if (!keyboard_.hasKey() && input_ != nullptr) input_->collectTypedAhead(keyboard_);
+    return keyboard_.hasKey();
 }
 
 }  // namespace quillon

@@ -32,7 +32,7 @@ using KeyRead = std::optional<Key>;
 
 // Text output goes to the TextScreen; keys come from the Keyboard, which the
 // front end (InputSource) fills when the program waits. Once the run has
-// ended, key reads return ESC (27) at once without waiting, so every loop
+// ended, key reads give no key at once without waiting, so every loop
 // reaches its check of RunControl::ended() and unwinds.
 class ConsolePort {
   public:
@@ -90,11 +90,6 @@ class ConsolePort {
     // True when a key waits (typed-ahead keys are collected without
     // presenting); false once the run has ended.
     bool keyWaiting();
-    // Waits for a key; one byte. A special key gives 0, then its code.
-    std::uint8_t nextKey();
-    // No wait: false when no key waits (the screen is presented first). A
-    // special key gives 0xFF, then its code.
-    bool pollInputByte(std::uint8_t& b);
 
   private:
     // A key taken from the keyboard, a close request handled by the rule.

@@ -12,11 +12,11 @@ class InputSource {
     virtual ~InputSource() = default;
 
     // Shows the current screen, then puts at least one key into the keyboard.
-    // `poll` is true for pollInputByte (the caller asks again and again, so a
-    // short wait is fine). A close request of the window is a key event of
-    // its own (KeyEvent::close). Returns false when no key will ever come (key
-    // script used up, STOP); the front end then has ended the run through
-    // RunControl, or the console ends it with exit code 3.
+    // `poll` is true for a polling read (ConsolePort::readKey(true): the
+    // caller asks again and again, so a short wait is fine). A close request of the window is a key
+    // event of its own (KeyEvent::close). Returns false when no key will ever come (key script used
+    // up, STOP); the front end then has ended the run through RunControl, or the console ends it
+    // with exit code 3.
     virtual bool waitForKey(Keyboard& keyboard, bool poll) = 0;
 
     // Moves keys already typed ahead into the keyboard without waiting and

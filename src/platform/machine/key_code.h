@@ -6,8 +6,7 @@
 
 namespace quillon {
 
-// Codes of the special keys: delivered as 0 then the code by nextKey, and as
-// 0xFF then the code by pollInputByte.
+// Codes of the special keys (Key::special), read as 0 by a one-byte read.
 namespace KeyCode {
 inline constexpr std::uint8_t rollUp = 0x36;
 inline constexpr std::uint8_t rollDown = 0x37;

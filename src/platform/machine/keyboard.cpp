@@ -1,4 +1,4 @@
-// The PC-98 keyboard buffer: key events read out as whole keys, or byte by byte.
+// The PC-98 keyboard buffer: key events queued by the front end, read out as whole keys.
 #include "platform/machine/keyboard.h"
 
 #include "platform/charset/cp932.h"
@@ -14,10 +14,6 @@ void Keyboard::push(KeyEvent e) {
 // The bytes of a character arrive together, so the trail byte is already
 // queued when its lead byte is taken.
 Key Keyboard::takeKey() {
-    if (pendingCode_) {
-        pendingCode_ = false;
-        return Key::special(pending_);
-    }
     const KeyEvent e = queue_.front();
     queue_.pop_front();
     if (e.closeRequest) return Key::close();
@@ -29,7 +25,7 @@ Key Keyboard::takeKey() {
 }
 
 bool Keyboard::takeTrailByte(std::uint8_t& b) {
-    if (pendingCode_ || queue_.empty()) return false;
+    if (queue_.empty()) return false;
     const KeyEvent& next = queue_.front();
     if (next.special || next.closeRequest || next.isPointer() || !cp932::isTrailByte(next.code)) {
         return false;
@@ -39,33 +35,10 @@ bool Keyboard::takeTrailByte(std::uint8_t& b) {
     return true;
 }
 
-// A special key is read as the prefix now and its code on the next call.
-std::uint8_t Keyboard::takeByte(std::uint8_t prefix) {
-    if (pendingCode_) {
-        pendingCode_ = false;
-        return pending_;
-    }
-    const KeyEvent e = queue_.front();
-    queue_.pop_front();
-    if (e.closeRequest) return ControlKey::escape;
-    if (e.isPointer()) return 0;
-    if (!e.special) return e.code;
-    pendingCode_ = true;
-    pending_ = e.code;
-    return prefix;
-}
-
 void Keyboard::setPointerWanted(bool wanted) {
     pointerWanted_ = wanted;
     if (wanted) return;
     std::erase_if(queue_, [](const KeyEvent& e) { return e.isPointer(); });
-}
-
-// Forgets every key, also the code of a special key half read.
-void Keyboard::clear() {
-    queue_.clear();
-    pendingCode_ = false;
-    pending_ = 0;
 }
 
 }  // namespace quillon

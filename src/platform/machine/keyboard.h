@@ -1,4 +1,4 @@
-// The PC-98 keyboard buffer: key events read out as whole keys, or byte by byte.
+// The PC-98 keyboard buffer: key events queued by the front end, read out as whole keys.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +10,7 @@ namespace quillon {
 
 // A queue of key events. A typed double-byte character is queued as two
 // byte events together. Reading takes whole keys (takeKey: a special key, a
-// byte, or a lead byte with the trail byte queued behind it), or, for the
-// PC-98 byte contract, bytes (takeByte: a special key gives a prefix byte,
-// 0 for nextKey and 0xFF for pollInputByte, and then its code).
+// byte, or a lead byte with the trail byte queued behind it).
 class Keyboard {
   public:
     // Queues an event; a close request right behind another one not yet
@@ -31,30 +29,22 @@ class Keyboard {
     // True when the last event queued is a close request not yet read.
     bool closeQueued() const { return !queue_.empty() && queue_.back().closeRequest; }
 
-    // True when a byte can be read without waiting.
-    bool hasByte() const { return pendingCode_ || !queue_.empty(); }
+    // True when a key can be read without waiting.
+    bool hasKey() const { return !queue_.empty(); }
 
-    // Takes the next whole key: the code of a special key half read by
-    // takeByte is its special key; a CP932 lead byte with a trail byte queued
-    // behind it is a character. Precondition: hasByte().
+    // Takes the next whole key: a CP932 lead byte with a trail byte queued
+    // behind it is a character. Precondition: hasKey().
     Key takeKey();
 
     // Takes the next byte event when it is a CP932 trail byte (the second
     // half of a character whose first byte was taken alone); false otherwise.
     bool takeTrailByte(std::uint8_t& b);
 
-    // Takes the next byte: a special key gives `prefix`, and its code on the
-    // following call; a close request gives ESC, a mouse action 0 (the byte
-    // reads of the PC-98 contract run outside the set view, which has none).
-    // Precondition: hasByte().
-    std::uint8_t takeByte(std::uint8_t prefix);
-
-    void clear();
+    // Forgets every key.
+    void clear() { queue_.clear(); }
 
   private:
     std::deque<KeyEvent> queue_;
-    bool pendingCode_ = false;
-    std::uint8_t pending_ = 0;
     bool pointerWanted_ = false;
 };
 
