@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/charset/cp932.h"
+#include "platform/catalog/catalog.h"
 
 namespace quillon {
 
@@ -53,18 +53,16 @@ constexpr std::array<std::string_view, 21> kUsage = {
 
 }  // namespace
 
-const std::string& appMsg(AppMsg m) {
-    static const std::vector<std::string> table = cp932::convertTable(kMessages);
-    return table[static_cast<std::size_t>(m)];
+const std::string& appMsg(const Catalog& texts, AppMsg m) {
+    return texts.table("app message", kMessages)[static_cast<std::size_t>(m)];
 }
 
 std::span<const std::string_view> appMsgUtf8() {
     return kMessages;
 }
 
-const std::vector<std::string>& usageLines() {
-    static const std::vector<std::string> table = cp932::convertTable(kUsage);
-    return table;
+const std::vector<std::string>& usageLines(const Catalog& texts) {
+    return texts.table("usage", kUsage);
 }
 
 std::span<const std::string_view> usageLinesUtf8() {

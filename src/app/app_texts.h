@@ -8,6 +8,8 @@
 
 namespace quillon {
 
+class Catalog;
+
 // Messages written by the program entry and the quit procedure.
 enum class AppMsg {
     driverError,      // the graphics driver could not be started
@@ -26,13 +28,13 @@ enum class AppMsg {
     count
 };
 
-// The message in CP932, converted once from the readable table.
-const std::string& appMsg(AppMsg m);
+// The message in the run's language, in CP932 (the table converted once a run).
+const std::string& appMsg(const Catalog& texts, AppMsg m);
 // The readable UTF-8 table of the messages, in AppMsg order.
 std::span<const std::string_view> appMsgUtf8();
 
-// The usage text, one entry per line (without line breaks), in CP932.
-const std::vector<std::string>& usageLines();
+// The usage text in the run's language, one entry per line (without line breaks), in CP932.
+const std::vector<std::string>& usageLines(const Catalog& texts);
 std::span<const std::string_view> usageLinesUtf8();
 
 // The banner's two lines (without line breaks); pure ASCII.

@@ -61,36 +61,37 @@ bool isSetArchiveName(std::string_view name) {
 bool openSetArchive(ConsolePort& console, DosFiles& files, CommandLine& line,
                     const UnpackOptions& options, std::string& notice) {
     console.write(line.cnfFile1);
-    console.write(archiveMsg(ArchiveMsg::unpackingSuffix));
+    console.write(archiveMsg(console.texts(), ArchiveMsg::unpackingSuffix));
     ConsoleProgress progress(console);
     const UnpackResult result = unpackSetByModule(
         executableDirectory(), files.hostPath(line.cnfFile1, PathScope::Any), options, progress);
     console.newLine();
     for (const std::string& leftover : result.leftovers) {
         console.write(shown(folderName(leftover)));
-        console.write(archiveMsg(ArchiveMsg::leftoverSuffix));
+        console.write(archiveMsg(console.texts(), ArchiveMsg::leftoverSuffix));
         console.newLine();
     }
     for (const RefusedMember& m : result.refused) {
         console.write(shown(m.name));
-        console.write(archiveMsg(ArchiveMsg::memberSeparator));
-        console.write(memberProblemMsg(m.problem));
+        console.write(archiveMsg(console.texts(), ArchiveMsg::memberSeparator));
+        console.write(memberProblemMsg(console.texts(), m.problem));
         console.newLine();
     }
     if (result.failure != UnpackFailure::none) {
-        fatalExit(console, unpackFailureMsg(result.failure) + shownPath(result.modulePath));
+        fatalExit(console,
+                  unpackFailureMsg(console.texts(), result.failure) + shownPath(result.modulePath));
         return false;
     }
     const std::string folder = shown(folderName(result.folder));
     console.write(folder);
-    console.write(archiveMsg(result.savedWork ? ArchiveMsg::savedWorkSuffix
-                             : result.reused  ? ArchiveMsg::reusedSuffix
-                                              : ArchiveMsg::unpackedSuffix));
+    console.write(archiveMsg(console.texts(), result.savedWork ? ArchiveMsg::savedWorkSuffix
+                                              : result.reused  ? ArchiveMsg::reusedSuffix
+                                                               : ArchiveMsg::unpackedSuffix));
     console.newLine();
     // The editor's first screen names the folder of an earlier unpack again.
     if (result.savedWork || result.reused) {
-        notice =
-            archiveMsg(ArchiveMsg::openedPrefix) + folder + archiveMsg(ArchiveMsg::openedSuffix);
+        notice = archiveMsg(console.texts(), ArchiveMsg::openedPrefix) + folder +
+                 archiveMsg(console.texts(), ArchiveMsg::openedSuffix);
     }
     files = DosFiles(result.startFolder);
     line.cnfFile1 = line.cnfFile2;

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/charset/cp932.h"
+#include "platform/catalog/catalog.h"
 
 namespace quillon {
 
@@ -51,19 +51,16 @@ constexpr std::array<std::string_view, 7> kProblems = {
 
 }  // namespace
 
-const std::string& archiveMsg(ArchiveMsg m) {
-    static const std::vector<std::string> table = cp932::convertTable(kMessages);
-    return table[static_cast<std::size_t>(m)];
+const std::string& archiveMsg(const Catalog& texts, ArchiveMsg m) {
+    return texts.table("archive message", kMessages)[static_cast<std::size_t>(m)];
 }
 
-const std::string& unpackFailureMsg(UnpackFailure f) {
-    static const std::vector<std::string> table = cp932::convertTable(kFailures);
-    return table[static_cast<std::size_t>(f)];
+const std::string& unpackFailureMsg(const Catalog& texts, UnpackFailure f) {
+    return texts.table("archive failure", kFailures)[static_cast<std::size_t>(f)];
 }
 
-const std::string& memberProblemMsg(MemberProblem p) {
-    static const std::vector<std::string> table = cp932::convertTable(kProblems);
-    return table[static_cast<std::size_t>(p)];
+const std::string& memberProblemMsg(const Catalog& texts, MemberProblem p) {
+    return texts.table("archive problem", kProblems)[static_cast<std::size_t>(p)];
 }
 
 std::span<const std::string_view> archiveMsgUtf8() {

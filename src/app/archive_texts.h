@@ -10,6 +10,8 @@
 
 namespace quillon {
 
+class Catalog;
+
 // Messages written while an archive is opened.
 enum class ArchiveMsg {
     unpackingSuffix,  // after the archive's name, before the progress marks
@@ -23,12 +25,12 @@ enum class ArchiveMsg {
     count
 };
 
-// The message in CP932, converted once from the readable table.
-const std::string& archiveMsg(ArchiveMsg m);
+// The message in the run's language, in CP932 (each table converted once a run).
+const std::string& archiveMsg(const Catalog& texts, ArchiveMsg m);
 // Why an archive is not opened, in CP932 (empty for UnpackFailure::none).
-const std::string& unpackFailureMsg(UnpackFailure f);
+const std::string& unpackFailureMsg(const Catalog& texts, UnpackFailure f);
 // Why a member is left out, in CP932.
-const std::string& memberProblemMsg(MemberProblem p);
+const std::string& memberProblemMsg(const Catalog& texts, MemberProblem p);
 
 // The readable UTF-8 tables, for the test that each converts without loss.
 std::span<const std::string_view> archiveMsgUtf8();

@@ -15,7 +15,7 @@ void showBanner(ConsolePort& console) {
 }
 
 void showUsage(ConsolePort& console) {
-    for (const std::string& line : usageLines()) {
+    for (const std::string& line : usageLines(console.texts())) {
         console.write(line);
         console.newLine();
     }

@@ -30,7 +30,7 @@ void quitProgram(QuitServices& s) {
     s.console.clearWindow();
     showBanner(s.console);
     s.console.newLine();
-    s.console.write(appMsg(AppMsg::savePrompt));
+    s.console.write(appMsg(s.console.texts(), AppMsg::savePrompt));
     const std::uint8_t key = s.console.answerByte();
     // A key read after the end of the run is ESC, which would mean "save":
     // a run that ended at the question writes nothing.

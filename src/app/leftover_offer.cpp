@@ -65,18 +65,18 @@ bool offerLeftover(ConsolePort& console, DosFiles& files, std::string_view cnf,
     }
     if (offered.empty()) return false;
     if (!cnfExists) {
-        console.write(appMsg(AppMsg::noCnfHere));
+        console.write(appMsg(console.texts(), AppMsg::noCnfHere));
         console.newLine();
     }
     for (const std::string& name : offered) {
         if (cnfExists) {
             console.write(name);
-            console.write(appMsg(AppMsg::leftBehind));
+            console.write(appMsg(console.texts(), AppMsg::leftBehind));
             console.newLine();
         }
         console.write(name);
-        console.write(appMsg(AppMsg::readQuestion));
-        console.write(appMsg(AppMsg::deleteChoice));
+        console.write(appMsg(console.texts(), AppMsg::readQuestion));
+        console.write(appMsg(console.texts(), AppMsg::deleteChoice));
         const std::uint8_t key = console.answerByte();
         if (console.run().ended()) return false;
         console.newLine();
@@ -89,7 +89,7 @@ bool offerLeftover(ConsolePort& console, DosFiles& files, std::string_view cnf,
         }
         if ((key == 'D' || key == 'd') && files.discard(name, PathScope::Any) == IoResult::ok) {
             console.write(name);
-            console.write(appMsg(AppMsg::deletedSuffix));
+            console.write(appMsg(console.texts(), AppMsg::deletedSuffix));
             console.newLine();
         }
     }

@@ -32,7 +32,7 @@ int Program::run(const std::vector<std::string>& systemArgs) {
     // The whole line is parsed before anything takes effect, so a third name
     // is reported even when the help switch is present.
     if (line.tooManyNames) {
-        fatalExit(console_, appMsg(AppMsg::badParameter));
+        fatalExit(console_, appMsg(console_.texts(), AppMsg::badParameter));
         return run_.exitCode();
     }
     options_ = line.options;
@@ -52,7 +52,7 @@ bool Program::prepare() {
     console_.setTextColor(state_.textColor);
     set_.reset();
     if (!graphics_.open()) {
-        fatalExit(console_, appMsg(AppMsg::driverError));
+        fatalExit(console_, appMsg(console_.texts(), AppMsg::driverError));
         return false;
     }
     showBanner(console_);
@@ -65,8 +65,9 @@ bool Program::fillSet(const CommandLine& line) {
             fatalExit(console_, "");
             return false;
         case RunMode::New:
-            set_.cnfOutputName =
-                line.cnfFile1.empty() ? appMsg(AppMsg::defaultCnfName) : line.cnfFile1;
+            set_.cnfOutputName = line.cnfFile1.empty()
+                                     ? appMsg(console_.texts(), AppMsg::defaultCnfName)
+                                     : line.cnfFile1;
             return scanCels();
         case RunMode::Default:
         case RunMode::Edit:
@@ -89,7 +90,7 @@ bool Program::fillSet(const CommandLine& line) {
     // A folder that holds a CNF is never taken for a new set: one whose name
     // the program cannot hold (too long, or of no CP932 form) stops the start.
     if (cnf.empty() && files_.holdsFileEndingIn(".CNF")) {
-        fatalExit(console_, appMsg(AppMsg::cnfNameUnusable));
+        fatalExit(console_, appMsg(console_.texts(), AppMsg::cnfNameUnusable));
         return false;
     }
     // A file an earlier save left (the backup without its CNF, a temporary
@@ -107,16 +108,16 @@ bool Program::fillSet(const CommandLine& line) {
         return readCnf();
     }
     if (line.mode == RunMode::Edit) {
-        fatalExit(console_, appMsg(AppMsg::noCnfFound));
+        fatalExit(console_, appMsg(console_.texts(), AppMsg::noCnfFound));
         return false;
     }
-    set_.cnfOutputName = appMsg(AppMsg::defaultCnfName);
+    set_.cnfOutputName = appMsg(console_.texts(), AppMsg::defaultCnfName);
     return scanCels();
 }
 
 bool Program::readCnf() {
     console_.write(set_.cnfInputName.str());
-    console_.write(appMsg(AppMsg::readingSuffix));
+    console_.write(appMsg(console_.texts(), AppMsg::readingSuffix));
     // A large CNF's marks stay on the row of its name.
     report_.keepMarksToOneRow(true);
     CnfReader reader(set_, report_, files_);
@@ -130,7 +131,7 @@ bool Program::readCnf() {
 }
 
 bool Program::scanCels() {
-    console_.write(appMsg(AppMsg::searchingCels));
+    console_.write(appMsg(console_.texts(), AppMsg::searchingCels));
     CelScanner scanner(set_, report_, files_, options_, writer_);
     const StepResult result = scanner.scan();
     if (run_.ended()) return false;

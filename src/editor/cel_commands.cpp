@@ -37,7 +37,8 @@ constexpr std::string_view kUnsplitOffer = "128";
 
 // Asks for a 16-bit number, offering `offer`; true with the typed value on RET.
 bool askNumber(Editor& ed, EdMsg prompt, const Field& f, std::string offer, std::uint16_t& value) {
-    if (!ed.editText(edMsg(prompt), nullptr, f.x, f.y, f.width, offer)) return false;
+    if (!ed.editText(edMsg(ed.console.texts(), prompt), nullptr, f.x, f.y, f.width, offer))
+        return false;
     value = typedNumber(offer);
     return true;
 }
@@ -78,8 +79,9 @@ void editComment(Editor& ed, int) {
     if (cel == nullptr) return;
     std::string text = cel->comment.str();
     const std::size_t others = cnf_layout::celLine(*cel).size() - cel->comment.size();
-    if (ed.editText(edMsg(EdMsg::commentPrompt), &ed.state.commentHistory, kCommentField.x,
-                    kCommentField.y, kCommentField.width, text, roomInLine(others))) {
+    if (ed.editText(edMsg(ed.console.texts(), EdMsg::commentPrompt), &ed.state.commentHistory,
+                    kCommentField.x, kCommentField.y, kCommentField.width, text,
+                    roomInLine(others))) {
         cel->comment = text;
     }
     if (ed.ended()) return;
@@ -97,20 +99,23 @@ void renameCel(Editor& ed, int) {
     std::string text = cel->name.str();
     RenameResult done;
     // RET on the name as it stands renames nothing and says nothing.
-    if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, kNameField.x,
-                    kNameField.y, kNameField.width, text) &&
+    if (ed.editText(edMsg(ed.console.texts(), EdMsg::newFileNamePrompt), &ed.state.nameHistory,
+                    kNameField.x, kNameField.y, kNameField.width, text) &&
         text != cel->name.str()) {
         done = renameCelFile(ed.set, ed.files, ed.writer, *cel, upperCased(text), text);
-        if (!done.renamed) ed.show(edMsg(EdMsg::renameFailed), PromptKind::AnyKey);
+        if (!done.renamed)
+            ed.show(edMsg(ed.console.texts(), EdMsg::renameFailed), PromptKind::AnyKey);
     }
     if (ed.ended()) return;
     ed.screen.status.showCelName();
     ed.clearMessage();
     ed.redrawColumn();
     if (done.references + done.otherCnfs.size() > 0) {
-        ed.show(edMsg(EdMsg::renamedAlsoPrefix) + std::to_string(done.references) +
-                    edMsg(EdMsg::renamedAlsoMiddle) + std::to_string(done.otherCnfs.size()) +
-                    edMsg(EdMsg::renamedAlsoSuffix),
+        ed.show(edMsg(ed.console.texts(), EdMsg::renamedAlsoPrefix) +
+                    std::to_string(done.references) +
+                    edMsg(ed.console.texts(), EdMsg::renamedAlsoMiddle) +
+                    std::to_string(done.otherCnfs.size()) +
+                    edMsg(ed.console.texts(), EdMsg::renamedAlsoSuffix),
                 PromptKind::NoWait);
     }
 }
@@ -124,9 +129,10 @@ void deleteCel(Editor& ed, int) {
     if (cel == nullptr) return;
     const std::size_t uses = cel->isDeleted() ? 0 : set_refs::linesUsing(ed.set, *cel);
     if (uses > 0) {
-        const std::uint8_t answer = ed.show(
-            edMsg(EdMsg::deleteUsedPrefix) + std::to_string(uses) + edMsg(EdMsg::deleteUsedSuffix),
-            PromptKind::YesNo);
+        const std::uint8_t answer =
+            ed.show(edMsg(ed.console.texts(), EdMsg::deleteUsedPrefix) + std::to_string(uses) +
+                        edMsg(ed.console.texts(), EdMsg::deleteUsedSuffix),
+                    PromptKind::YesNo);
         if (ed.ended()) return;
         ed.clearMessage();
         if (answer != 'Y' && answer != 'y') return;
@@ -176,8 +182,8 @@ void editFixValue(Editor& ed, int) {
     // into the 32 bits the cel line holds.
     const std::string offered = decimalText(cel->fixValue);
     std::string text = offered;
-    if (ed.editText(edMsg(EdMsg::fixValuePrompt), nullptr, kFixValueField.x, kFixValueField.y,
-                    kFixValueField.width, text)) {
+    if (ed.editText(edMsg(ed.console.texts(), EdMsg::fixValuePrompt), nullptr, kFixValueField.x,
+                    kFixValueField.y, kFixValueField.width, text)) {
         if (text != offered) cel->fixValue = typedWideNumber(text);
         ed.redrawColumn();
     }

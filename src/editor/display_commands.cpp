@@ -51,19 +51,19 @@ void writeCelSize(Editor& ed) {
 }
 
 // The message for an image cel that gave no picture; empty for none.
-std::string imageFailureText(const CelEntry& cel, ImageError e) {
+std::string imageFailureText(const Catalog& texts, const CelEntry& cel, ImageError e) {
     switch (e) {
         case ImageError::none:
             return {};
         case ImageError::tooLarge:
-            return cel.name.str() + edMsg(EdMsg::imageTooLargeSuffix);
+            return cel.name.str() + edMsg(texts, EdMsg::imageTooLargeSuffix);
         case ImageError::unknownForm:
         case ImageError::damaged:
-            return cel.name.str() + edMsg(EdMsg::imageDamagedSuffix);
+            return cel.name.str() + edMsg(texts, EdMsg::imageDamagedSuffix);
         case ImageError::unavailable:
             break;
     }
-    return cel.name.str() + edMsg(EdMsg::imageUnavailableSuffix);
+    return cel.name.str() + edMsg(texts, EdMsg::imageUnavailableSuffix);
 }
 
 // Draws the cursor cel at the corner in its colours and its object's box,
@@ -71,7 +71,7 @@ std::string imageFailureText(const CelEntry& cel, ImageError e) {
 // no picture says why on the message line, which then stays.
 bool drawCel(Editor& ed, const CelEntry& cel, int corner, bool& keepMessage) {
     if (ed.renderer.draw(cel.name, corner, coloursOf(ed, cel), objectBoxOf(ed, cel)) != 0) {
-        const std::string why = imageFailureText(cel, ed.renderer.imageError());
+        const std::string why = imageFailureText(ed.console.texts(), cel, ed.renderer.imageError());
         if (!why.empty()) {
             ed.show(why, PromptKind::NoWait);
             keepMessage = true;
@@ -95,7 +95,7 @@ void showCursorCel(Editor& ed, int) {
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     EditorState& st = ed.state;
-    ed.show(cel->name.str() + edMsg(EdMsg::showingSuffix), PromptKind::NoWait);
+    ed.show(cel->name.str() + edMsg(ed.console.texts(), EdMsg::showingSuffix), PromptKind::NoWait);
     bool keepMessage = false;
     if (st.celChanged) {
         st.shownCorner = st.displayCorner;
@@ -130,7 +130,7 @@ void toggleBrightness(Editor& ed, int) {
     ed.state.brightnessDivisor = ed.state.brightnessDivisor == 1 ? 2 : 1;
     ed.palette.apply(ed.state.colorSet, ed.state.brightnessDivisor);
     if (textClashesWithGraphics(ed.console.screen(), ed.graphics)) {
-        ed.show(edMsg(EdMsg::textClashHint), PromptKind::NoWait);
+        ed.show(edMsg(ed.console.texts(), EdMsg::textClashHint), PromptKind::NoWait);
     }
 }
 

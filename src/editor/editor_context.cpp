@@ -67,7 +67,8 @@ void Editor::clearMessage() {
 
 void Editor::tellCount(EdMsg prefix, std::size_t count, EdMsg suffix) {
     if (count == 0) return;
-    show(edMsg(prefix) + std::to_string(count) + edMsg(suffix), PromptKind::NoWait);
+    show(edMsg(console.texts(), prefix) + std::to_string(count) + edMsg(console.texts(), suffix),
+         PromptKind::NoWait);
 }
 
 // A value held whole may be wider than its field (a screen size "1024,768",

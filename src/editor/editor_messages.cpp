@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/charset/cp932.h"
+#include "platform/catalog/catalog.h"
 
 namespace quillon {
 
@@ -63,10 +63,9 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(EdMsg::count)> k
 
 }  // namespace
 
-// Converts the table on first use and keeps it for the run.
-const std::string& edMsg(EdMsg m) {
-    static const std::vector<std::string> table = cp932::convertTable(kUtf8);
-    return table[static_cast<std::size_t>(m)];
+// The catalog converts the table on first use and keeps it for the run.
+const std::string& edMsg(const Catalog& texts, EdMsg m) {
+    return texts.table("editor message", kUtf8)[static_cast<std::size_t>(m)];
 }
 
 std::span<const std::string_view> edMsgUtf8() {

@@ -7,6 +7,8 @@
 
 namespace quillon {
 
+class Catalog;
+
 // Every text the editor shows on the message line.
 enum class EdMsg {
     kcfNotFound,
@@ -59,8 +61,8 @@ enum class EdMsg {
     count
 };
 
-// The text in CP932, converted once.
-const std::string& edMsg(EdMsg m);
+// The text in the run's language, in CP932 (the table converted once a run).
+const std::string& edMsg(const Catalog& texts, EdMsg m);
 // Every text as written in the source (UTF-8), in the order of EdMsg.
 std::span<const std::string_view> edMsgUtf8();
 

@@ -75,14 +75,15 @@ bool loadStartPalette(Editor& ed) {
         });
         if (found.empty() && !setNeedsPaletteFile(ed)) return true;
         if (found.empty()) {
-            ed.show(edMsg(EdMsg::kcfNotFound), PromptKind::AnyKey);
+            ed.show(edMsg(ed.console.texts(), EdMsg::kcfNotFound), PromptKind::AnyKey);
             if (ed.ended()) return false;
         } else {
             ed.set.kcfName = found.front().name;
         }
     }
     if (ed.palette.load(ed.set.kcfName) != 0) {
-        ed.show(ed.set.kcfName.str() + edMsg(EdMsg::kcfInvalidSuffix), PromptKind::AnyKey);
+        ed.show(ed.set.kcfName.str() + edMsg(ed.console.texts(), EdMsg::kcfInvalidSuffix),
+                PromptKind::AnyKey);
         return false;
     }
     ed.palette.apply(0, ed.state.brightnessDivisor);
@@ -107,13 +108,13 @@ void tellStartNotes(Editor& ed, bool noPaletteFile) {
     std::string line(ed.startNotice);
     if (noPaletteFile) {
         if (!line.empty()) line += ' ';
-        line += edMsg(EdMsg::kcfNotFound);
+        line += edMsg(ed.console.texts(), EdMsg::kcfNotFound);
     }
     const std::size_t kept = ed.set.keptLineCount();
     if (kept != 0) {
         if (!line.empty()) line += ' ';
-        line +=
-            edMsg(EdMsg::keptLinesPrefix) + std::to_string(kept) + edMsg(EdMsg::keptLinesSuffix);
+        line += edMsg(ed.console.texts(), EdMsg::keptLinesPrefix) + std::to_string(kept) +
+                edMsg(ed.console.texts(), EdMsg::keptLinesSuffix);
     }
     if (line.empty()) return;
     const TextScreen& screen = ed.console.screen();

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/charset/cp932.h"
+#include "platform/catalog/catalog.h"
 
 namespace quillon {
 
@@ -41,20 +41,19 @@ constexpr std::array<std::string_view, kMessages + kKinds> kUtf8 = {
     "セルの移動",
 };
 
-// The whole table in CP932, converted on first use and kept for the run.
-const std::vector<std::string>& table() {
-    static const std::vector<std::string> converted = cp932::convertTable(kUtf8);
-    return converted;
+// The whole table in the run's language and CP932, converted on first use and kept for the run.
+const std::vector<std::string>& table(const Catalog& texts) {
+    return texts.table("history message", kUtf8);
 }
 
 }  // namespace
 
-const std::string& historyMsg(HistoryMsg m) {
-    return table()[static_cast<std::size_t>(m)];
+const std::string& historyMsg(const Catalog& texts, HistoryMsg m) {
+    return table(texts)[static_cast<std::size_t>(m)];
 }
 
-const std::string& editKindName(EditKind kind) {
-    return table()[kMessages + static_cast<std::size_t>(kind)];
+const std::string& editKindName(const Catalog& texts, EditKind kind) {
+    return table(texts)[kMessages + static_cast<std::size_t>(kind)];
 }
 
 std::span<const std::string_view> historyTextsUtf8() {

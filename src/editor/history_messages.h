@@ -10,6 +10,8 @@
 
 namespace quillon {
 
+class Catalog;
+
 // What undo and redo tell.
 enum class HistoryMsg {
     undoneSuffix,
@@ -23,10 +25,10 @@ enum class HistoryMsg {
     count
 };
 
-// The text in CP932, converted once.
-const std::string& historyMsg(HistoryMsg m);
+// The text in the run's language, in CP932 (the table converted once a run).
+const std::string& historyMsg(const Catalog& texts, HistoryMsg m);
 // What a step of the kind changed, for "... undone" (CP932).
-const std::string& editKindName(EditKind kind);
+const std::string& editKindName(const Catalog& texts, EditKind kind);
 // Every text as written in the source (UTF-8): the messages in the order of
 // HistoryMsg, then the names in the order of EditKind.
 std::span<const std::string_view> historyTextsUtf8();

@@ -15,11 +15,12 @@ namespace quillon {
 // right column the message is only acknowledged.
 void quitEditor(Editor& ed, int) {
     if (!ed.set.columns[1].empty()) {
-        ed.show(edMsg(EdMsg::moveAllLeftBeforeQuit), PromptKind::YesNo);
+        ed.show(edMsg(ed.console.texts(), EdMsg::moveAllLeftBeforeQuit), PromptKind::YesNo);
         if (!ed.ended()) ed.clearMessage();
         return;
     }
-    const std::uint8_t answer = ed.show(edMsg(EdMsg::reallyQuit), PromptKind::YesNo);
+    const std::uint8_t answer =
+        ed.show(edMsg(ed.console.texts(), EdMsg::reallyQuit), PromptKind::YesNo);
     if (ed.ended()) return;
     if (answer == 'Y' || answer == 'y') {
         ed.quitConfirmed = true;
@@ -33,11 +34,11 @@ void quitEditor(Editor& ed, int) {
 // it is read before the message line is cleared; a writer that had nothing to
 // write (the set unchanged) is not a failure.
 void saveCnf(Editor& ed, int) {
-    ed.show(edMsg(EdMsg::saving), PromptKind::NoWait);
+    ed.show(edMsg(ed.console.texts(), EdMsg::saving), PromptKind::NoWait);
     const SaveResult result = ed.writer.save();
     if (result == SaveResult::written) ed.markSaved();
     if (result == SaveResult::failed) {
-        ed.show(edMsg(EdMsg::saveFailed), PromptKind::AnyKey);
+        ed.show(edMsg(ed.console.texts(), EdMsg::saveFailed), PromptKind::AnyKey);
         if (ed.ended()) return;
     }
     ed.clearMessage();

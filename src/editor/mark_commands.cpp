@@ -34,11 +34,13 @@ void clearPrompt(Editor& ed) {
 
 constexpr KeyMode<Editor> kRememberMode{
     .keys = kRememberKeys,
-    .enter = [](Editor& ed) { ed.show(edMsg(EdMsg::ctrlK), PromptKind::NoWait); },
+    .enter =
+        [](Editor& ed) { ed.show(edMsg(ed.console.texts(), EdMsg::ctrlK), PromptKind::NoWait); },
     .leave = clearPrompt};
 constexpr KeyMode<Editor> kJumpMode{
     .keys = kJumpKeys,
-    .enter = [](Editor& ed) { ed.show(edMsg(EdMsg::ctrlQ), PromptKind::NoWait); },
+    .enter =
+        [](Editor& ed) { ed.show(edMsg(ed.console.texts(), EdMsg::ctrlQ), PromptKind::NoWait); },
     .leave = clearPrompt};
 
 }  // namespace
@@ -58,7 +60,8 @@ void rememberMark(Editor& ed, int k) {
     if (k < 1 || k > 5) return;
     EditorState& st = ed.state;
     st.markSlot[st.activeColumn][k] = st.cursorEntry[st.activeColumn];
-    ed.show(edMsg(EdMsg::memoryPrefix) + std::to_string(k) + " ", PromptKind::NoWait);
+    ed.show(edMsg(ed.console.texts(), EdMsg::memoryPrefix) + std::to_string(k) + " ",
+            PromptKind::NoWait);
 }
 
 // The list view refuses a mark that is none or not in the active column.

@@ -82,13 +82,15 @@ constexpr KeyMode<Editor> kCelMode{kCelMenu, ModeLength::oneKey,
 constexpr KeyMode<Editor> kMarkMode{kMarkMenu, ModeLength::oneKey,
                                     [](Editor& ed) {
                                         ed.screen.bar.draw(Menu::mark);
-                                        ed.show(edMsg(EdMsg::markPrompt), PromptKind::NoWait);
+                                        ed.show(edMsg(ed.console.texts(), EdMsg::markPrompt),
+                                                PromptKind::NoWait);
                                     },
                                     mainBarAndNoMessage};
 constexpr KeyMode<Editor> kJumpModeKeys{kJumpMode, ModeLength::untilExit,
                                         [](Editor& ed) {
                                             ed.screen.bar.draw(Menu::jump);
-                                            ed.show(edMsg(EdMsg::jumpPrompt), PromptKind::NoWait);
+                                            ed.show(edMsg(ed.console.texts(), EdMsg::jumpPrompt),
+                                                    PromptKind::NoWait);
                                         },
                                         mainBarAndNoMessage};
 

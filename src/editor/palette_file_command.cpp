@@ -24,8 +24,8 @@ void nextPaletteFile(Editor& ed, int) {
     palette_choice::choose(*cel, *n);
     ed.state.celChanged = true;
     ed.screen.status.showCelName();
-    ed.show(edMsg(EdMsg::paletteFileIsPrefix) + "*" + std::to_string(*n) + " " +
-                ed.set.paletteFiles[*n] + edMsg(EdMsg::paletteFileIsSuffix),
+    ed.show(edMsg(ed.console.texts(), EdMsg::paletteFileIsPrefix) + "*" + std::to_string(*n) + " " +
+                ed.set.paletteFiles[*n] + edMsg(ed.console.texts(), EdMsg::paletteFileIsSuffix),
             PromptKind::NoWait);
 }
 

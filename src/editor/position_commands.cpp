@@ -22,7 +22,7 @@ constexpr int kX = 36, kY = 24, kWidth = 11;
 
 // The prompt that asks for the set to edit.
 void showChoosePrompt(Editor& ed) {
-    ed.show(edMsg(EdMsg::chooseSetPrompt), PromptKind::NoWait);
+    ed.show(edMsg(ed.console.texts(), EdMsg::chooseSetPrompt), PromptKind::NoWait);
 }
 
 }  // namespace
@@ -62,8 +62,9 @@ void editPositionInSet(Editor& ed, int s) {
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr || !PositionTable::valid(cel->objectNo, s)) return;
     std::string text = std::as_const(ed.set.positions).at(cel->objectNo, s).str();
-    const std::string prompt =
-        edMsg(EdMsg::setPositionPrefix) + std::to_string(s) + edMsg(EdMsg::setPositionSuffix);
+    const std::string prompt = edMsg(ed.console.texts(), EdMsg::setPositionPrefix) +
+                               std::to_string(s) +
+                               edMsg(ed.console.texts(), EdMsg::setPositionSuffix);
     if (ed.editText(prompt, &ed.state.nameHistory, kX, kY, kWidth, text)) {
         const std::size_t from = text.find_first_not_of(' ');
         const std::size_t to = text.find_last_not_of(' ');

@@ -40,7 +40,7 @@ void search(Editor& ed, int direction) {
     if (st.keyword.str().find('.') == std::string::npos) {
         const std::optional<std::int32_t> n = parseDecimal(st.keyword);
         if (!n) {
-            ed.show(edMsg(EdMsg::badKeyword), PromptKind::AnyKey);
+            ed.show(edMsg(ed.console.texts(), EdMsg::badKeyword), PromptKind::AnyKey);
             return;
         }
         match.number = *n;
@@ -73,11 +73,12 @@ void search(Editor& ed, int direction) {
 // cleared like after every input.
 void enterKeyword(Editor& ed, int) {
     std::string text = ed.state.keyword.str();
-    if (ed.editText(edMsg(EdMsg::keywordPrompt), &ed.state.nameHistory, 35, 24, 12, text)) {
+    if (ed.editText(edMsg(ed.console.texts(), EdMsg::keywordPrompt), &ed.state.nameHistory, 35, 24,
+                    12, text)) {
         ed.state.keyword = text;
-        ed.show(
-            edMsg(EdMsg::keywordIsPrefix) + ed.state.keyword.str() + edMsg(EdMsg::keywordIsSuffix),
-            PromptKind::NoWait);
+        ed.show(edMsg(ed.console.texts(), EdMsg::keywordIsPrefix) + ed.state.keyword.str() +
+                    edMsg(ed.console.texts(), EdMsg::keywordIsSuffix),
+                PromptKind::NoWait);
     }
     if (!ed.ended()) ed.clearMessage();
 }

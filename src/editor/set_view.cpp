@@ -60,16 +60,18 @@ bool objectIsFixed(const SetModel& set, int object) {
 }
 
 // "#N is fixed." as the message line shows it (CP932).
-std::string fixedMessage(int object) {
-    return "#" + std::to_string(object) + edMsg(EdMsg::objectIsFixed);
+std::string fixedMessage(const Catalog& texts, int object) {
+    return "#" + std::to_string(object) + edMsg(texts, EdMsg::objectIsFixed);
 }
 
 // Shows the picture as it stands, the caption naming the set and the cursor's object.
 void present(SetView& v) {
-    std::string caption = edMsg(EdMsg::setViewSet) + std::to_string(v.picture.setNumber());
+    const Catalog& texts = v.ed.console.texts();
+    std::string caption = edMsg(texts, EdMsg::setViewSet) + std::to_string(v.picture.setNumber());
     if (const CelEntry* cel = v.ed.cursorCel()) {
         caption += "  #" + std::to_string(cel->objectNo) + " " + cel->name.str();
-        if (objectIsFixed(v.ed.set, cel->objectNo)) caption += "  " + fixedMessage(cel->objectNo);
+        if (objectIsFixed(v.ed.set, cel->objectNo))
+            caption += "  " + fixedMessage(texts, cel->objectNo);
     }
     v.ed.pictures.show(setViewPicture(v.picture, v.ed.cursorCel()), cp932::toUtf8(caption));
 }
@@ -113,7 +115,7 @@ void moveObjectBy(SetView& v, int object, int dx, int dy) {
         storePosition(ed, object, s, std::to_string(x + dx) + "," + std::to_string(y + dy));
     }
     if (objectIsFixed(ed.set, object)) {
-        ed.show(fixedMessage(object), PromptKind::NoWait);
+        ed.show(fixedMessage(ed.console.texts(), object), PromptKind::NoWait);
     } else {
         ed.clearMessage();
     }

@@ -31,7 +31,7 @@ bool acceptableOutputName(const SetModel& set, std::string_view name) {
 void editScreenSize(Editor& ed, int) {
     const EditRecord record(ed, EditKind::screenSize, SetPart::header);
     std::string text = ed.set.screenSize.str();
-    if (ed.editText(edMsg(EdMsg::screenSizePrompt), nullptr, 31, 24, 7, text,
+    if (ed.editText(edMsg(ed.console.texts(), EdMsg::screenSizePrompt), nullptr, 31, 24, 7, text,
                     roomInLine(2 + ed.set.screenSizeTail.size()))) {
         if (text != ed.set.screenSize) ed.set.headerLines.screenSize = true;
         ed.set.screenSize = text;
@@ -52,13 +52,13 @@ void editKcfFile(Editor& ed, int) {
     const std::string offered = ed.set.kcfName.str();
     std::string text = offered;
     const std::size_t tail = ed.set.paletteTails.empty() ? 0 : ed.set.paletteTails[0].size();
-    if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, 40, 18, 12, text,
-                    roomInLine(1 + tail)) &&
+    if (ed.editText(edMsg(ed.console.texts(), EdMsg::newFileNamePrompt), &ed.state.nameHistory, 40,
+                    18, 12, text, roomInLine(1 + tail)) &&
         text != offered) {
         if (upperCased(text) != ed.set.kcfName) ed.set.headerLines.palette = true;
         ed.set.kcfName = upperCased(text);
         if (ed.palette.load(ed.set.kcfName) != 0) {
-            ed.show(edMsg(EdMsg::kcfNotFound), PromptKind::AnyKey);
+            ed.show(edMsg(ed.console.texts(), EdMsg::kcfNotFound), PromptKind::AnyKey);
             if (ed.ended()) return;
         } else {
             ed.state.colorSet = 0;
@@ -76,7 +76,7 @@ void editKcfFile(Editor& ed, int) {
 void editOuterColor(Editor& ed, int) {
     const EditRecord record(ed, EditKind::outerColor, SetPart::header);
     std::string text = ed.set.outerColor.str();
-    if (ed.editText(edMsg(EdMsg::outerColorPrompt), nullptr, 33, 24, 2, text,
+    if (ed.editText(edMsg(ed.console.texts(), EdMsg::outerColorPrompt), nullptr, 33, 24, 2, text,
                     roomInLine(1 + ed.set.outerColorTail.size()))) {
         if (text != ed.set.outerColor) ed.set.headerLines.outerColor = true;
         ed.set.outerColor = text;
@@ -95,13 +95,14 @@ void editOuterColor(Editor& ed, int) {
 void editOutputCnfName(Editor& ed, int) {
     const std::string offered = ed.set.cnfOutputName.str();
     std::string text = offered;
-    if (ed.editText(edMsg(EdMsg::newFileNamePrompt), &ed.state.nameHistory, 15, 16, 12, text) &&
+    if (ed.editText(edMsg(ed.console.texts(), EdMsg::newFileNamePrompt), &ed.state.nameHistory, 15,
+                    16, 12, text) &&
         text != offered) {
         const std::string name = upperCased(text);
         if (name == ed.set.cnfOutputName || acceptableOutputName(ed.set, name)) {
             ed.set.cnfOutputName = name;
         } else {
-            ed.show(edMsg(EdMsg::outputNameRefused), PromptKind::AnyKey);
+            ed.show(edMsg(ed.console.texts(), EdMsg::outputNameRefused), PromptKind::AnyKey);
         }
     }
     if (ed.ended()) return;
@@ -118,7 +119,7 @@ void renumberCommand(Editor& ed, int) {
     const EditRecord record(ed, EditKind::renumber,
                             SetPart::allCels | SetPart::positions | SetPart::keptLines);
     if (!ed.set.columns[1].empty()) {
-        ed.show(edMsg(EdMsg::moveAllLeftBeforeRenumber), PromptKind::AnyKey);
+        ed.show(edMsg(ed.console.texts(), EdMsg::moveAllLeftBeforeRenumber), PromptKind::AnyKey);
         return;
     }
     const Renumbering done = renumberObjects(ed.set);

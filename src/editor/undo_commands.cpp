@@ -44,7 +44,7 @@ void reloadPalette(Editor& ed) {
 
 // Tells why a step is not taken, waiting for a key.
 void refuse(Editor& ed, HistoryMsg why) {
-    ed.show(historyMsg(why), PromptKind::AnyKey);
+    ed.show(historyMsg(ed.console.texts(), why), PromptKind::AnyKey);
     if (!ed.ended()) ed.clearMessage();
 }
 
@@ -55,7 +55,8 @@ void takeStep(Editor& ed, bool made) {
     EditHistory& edits = ed.state.edits;
     const EditStep* step = made ? edits.toRedo() : edits.toUndo();
     if (step == nullptr) {
-        ed.show(historyMsg(made ? HistoryMsg::nothingToRedo : HistoryMsg::nothingToUndo),
+        ed.show(historyMsg(ed.console.texts(),
+                           made ? HistoryMsg::nothingToRedo : HistoryMsg::nothingToUndo),
                 PromptKind::NoWait);
         return;
     }
@@ -79,8 +80,9 @@ void takeStep(Editor& ed, bool made) {
     if (step->change.changesKcfName()) reloadPalette(ed);
     ed.console.setWholeScreenWindow();
     ed.screen.drawEditing();
-    ed.show(editKindName(step->kind) +
-                historyMsg(made ? HistoryMsg::redoneSuffix : HistoryMsg::undoneSuffix),
+    ed.show(editKindName(ed.console.texts(), step->kind) +
+                historyMsg(ed.console.texts(),
+                           made ? HistoryMsg::redoneSuffix : HistoryMsg::undoneSuffix),
             PromptKind::NoWait);
 }
 

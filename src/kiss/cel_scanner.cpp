@@ -54,10 +54,11 @@ std::vector<DirEntry> celFiles(const DosFiles& files, std::uint8_t mask, std::si
 
 // Any key goes on: the answer itself is not looked at.
 bool CelScanner::reportLeftOut(std::size_t leftOut) {
-    const bool answered = report_
-                              .ask(kissMsg(KissMsg::controlNames) + std::to_string(leftOut) +
-                                   kissMsg(KissMsg::controlNamesEnd))
-                              .has_value();
+    const bool answered =
+        report_
+            .ask(kissMsg(report_.texts(), KissMsg::controlNames) + std::to_string(leftOut) +
+                 kissMsg(report_.texts(), KissMsg::controlNamesEnd))
+            .has_value();
     report_.line("");
     return answered;
 }
@@ -69,11 +70,12 @@ StepResult CelScanner::scan() {
                  leftOut);
     if (leftOut > 0) {
         report_.line("");
-        if (!reportLeftOut(leftOut)) return StepResult::fatal(kissMsg(KissMsg::aborted));
+        if (!reportLeftOut(leftOut))
+            return StepResult::fatal(kissMsg(report_.texts(), KissMsg::aborted));
     }
     if (found.empty()) {
         report_.line("");
-        return StepResult::fatal(kissMsg(KissMsg::noCels));
+        return StepResult::fatal(kissMsg(report_.texts(), KissMsg::noCels));
     }
 
     std::vector<CelEntry*> independent;
@@ -95,10 +97,10 @@ StepResult CelScanner::scan() {
 
     if (independent.size() + split.size() > kCelLimit) {
         report_.line("");
-        report_.line(kissMsg(KissMsg::tooManyCels));
+        report_.line(kissMsg(report_.texts(), KissMsg::tooManyCels));
         const std::optional<std::uint8_t> key =
-            report_.ask(set_.cnfOutputName.str() + kissMsg(KissMsg::writeAndEnd));
-        if (!key) return StepResult::fatal(kissMsg(KissMsg::aborted));
+            report_.ask(set_.cnfOutputName.str() + kissMsg(report_.texts(), KissMsg::writeAndEnd));
+        if (!key) return StepResult::fatal(kissMsg(report_.texts(), KissMsg::aborted));
         report_.line("");
         if (*key == 'Y' || *key == 'y') {
             // The set is written as found: split cels matched and joined
@@ -110,7 +112,7 @@ StepResult CelScanner::scan() {
             writer_.save();
             set_.dataChanged = false;
         }
-        return StepResult::fatal(kissMsg(KissMsg::aborted));
+        return StepResult::fatal(kissMsg(report_.texts(), KissMsg::aborted));
     }
 
     matchSplitCels(independent, split, true);

@@ -67,7 +67,7 @@ StepResult CnfReader::read(std::string_view name) {
     std::uint8_t attributes = 0;
     if (files_.getAttributes(name, attributes, PathScope::Any) != IoResult::ok) {
         report_.line("");
-        return StepResult::fatal(kissMsg(KissMsg::noInputCnf));
+        return StepResult::fatal(kissMsg(report_.texts(), KissMsg::noInputCnf));
     }
     // A read-only file has the bit cleared while it is read and set back
     // afterwards. It is set back on a failure to open as well, so that no
@@ -82,7 +82,7 @@ StepResult CnfReader::read(std::string_view name) {
     if (readOnly) files_.setAttributes(name, attributes, PathScope::Any);
     if (opened != IoResult::ok) {
         report_.line("");
-        return StepResult::fatal(kissMsg(KissMsg::fileError));
+        return StepResult::fatal(kissMsg(report_.texts(), KissMsg::fileError));
     }
     readBytes(bytes);
     return StepResult::success();
@@ -261,9 +261,9 @@ void CnfReader::parseOuterColor(std::string_view line) {
 void CnfReader::reportFindings(std::uint32_t lineNumber, std::span<const KissMsg> messages) {
     for (const KissMsg m : messages) {
         if (followsLineNumber(m)) {
-            report_.line(std::to_string(lineNumber) + kissMsg(m));
+            report_.line(std::to_string(lineNumber) + kissMsg(report_.texts(), m));
         } else {
-            report_.line(kissMsg(m));
+            report_.line(kissMsg(report_.texts(), m));
         }
     }
 }

@@ -37,7 +37,7 @@ bool isDirectory(const DosFiles& files, std::string_view name) {
 // the output as it was and removes the temporary file.
 SaveResult CnfWriter::save() {
     if (!set_.dataChanged) {
-        report_.line(kissMsg(KissMsg::notChanged));
+        report_.line(kissMsg(report_.texts(), KissMsg::notChanged));
         return SaveResult::nothingToWrite;
     }
     const std::string output = set_.cnfOutputName.str();
@@ -50,7 +50,7 @@ SaveResult CnfWriter::save() {
             output, cnf_encoding::fileBytes(cnf_layout::fileText(set_, output), set_.encoding));
     }
     if (!saved) {
-        report_.line(kissMsg(KissMsg::cannotWrite));
+        report_.line(kissMsg(report_.texts(), KissMsg::cannotWrite));
         return SaveResult::failed;
     }
     if (!served_.empty() && !dos_name::sameIgnoringCase(served_, output) &&
@@ -134,7 +134,9 @@ bool CnfWriter::undoRenames(std::size_t mark) {
 void CnfWriter::endUnsaved(bool tell) {
     if (journal_.steps.empty()) return;
     const bool ok = undoRenames(0);
-    if (tell) report_.line(kissMsg(ok ? KissMsg::renamesUndone : KissMsg::renamesNotUndone));
+    if (tell)
+        report_.line(
+            kissMsg(report_.texts(), ok ? KissMsg::renamesUndone : KissMsg::renamesNotUndone));
 }
 
 bool CnfWriter::takesSetFile(const std::string& output) const {

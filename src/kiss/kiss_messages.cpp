@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/charset/cp932.h"
+#include "platform/catalog/catalog.h"
 
 namespace quillon {
 
@@ -37,9 +37,8 @@ bool followsLineNumber(KissMsg m) {
     return m == KissMsg::syntaxError || m == KissMsg::lineIgnored;
 }
 
-const std::string& kissMsg(KissMsg m) {
-    static const std::vector<std::string> table = cp932::convertTable(kMessages);
-    return table[static_cast<std::size_t>(m)];
+const std::string& kissMsg(const Catalog& texts, KissMsg m) {
+    return texts.table("kiss message", kMessages)[static_cast<std::size_t>(m)];
 }
 
 std::span<const std::string_view> kissMsgUtf8() {

@@ -7,6 +7,8 @@
 
 namespace quillon {
 
+class Catalog;
+
 // Messages of the set's files, in table order.
 enum class KissMsg {
     noInputCnf,        // the CNF to read does not exist
@@ -33,8 +35,8 @@ enum class KissMsg {
 // The message is shown after the number of the CNF line it is about, on
 // the same line (syntaxError, lineIgnored); the others stand alone.
 bool followsLineNumber(KissMsg m);
-// The message in CP932, converted once from the readable table.
-const std::string& kissMsg(KissMsg m);
+// The message in the run's language, in CP932 (the table converted once a run).
+const std::string& kissMsg(const Catalog& texts, KissMsg m);
 // The readable UTF-8 table, in KissMsg order.
 std::span<const std::string_view> kissMsgUtf8();
 

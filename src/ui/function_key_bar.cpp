@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/charset/cp932.h"
+#include "platform/catalog/catalog.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/display_corner.h"
 #include "state/editor_state.h"
@@ -105,7 +105,7 @@ void writeLabels(ConsolePort& console, int menu, int firstKey, int x) {
     console.moveCursor(x, 1);
     for (int key = firstKey; key < firstKey + 5; ++key) {
         console.setReverse(true);
-        console.write(FunctionKeyBar::label(menu, key));
+        console.write(FunctionKeyBar::label(console.texts(), menu, key));
         console.setReverse(false);
         console.write(' ');
     }
@@ -113,18 +113,22 @@ void writeLabels(ConsolePort& console, int menu, int firstKey, int x) {
 
 }  // namespace
 
-// The CP932 form of a label, converted once.
-const std::string& FunctionKeyBar::label(int menu, int key) {
-    static const std::vector<std::string> table = cp932::convertTable(kLabels);
+// The CP932 form of a label in the run's language; the table converted once a run.
+const std::string& FunctionKeyBar::label(const Catalog& texts, int menu, int key) {
     static const std::string blank(6, ' ');
     if (!validKey(menu, key)) return blank;
-    return table[static_cast<std::size_t>(menu * keys + key)];
+    return texts.table("function key label", kLabels)[static_cast<std::size_t>(menu * keys + key)];
 }
 
 // The label as written in the source.
 std::string_view FunctionKeyBar::utf8Label(int menu, int key) {
     if (!validKey(menu, key)) return {};
     return kLabels[static_cast<std::size_t>(menu * keys + key)];
+}
+
+// Every label as written in the source.
+std::span<const std::string_view> FunctionKeyBar::utf8Labels() {
+    return kLabels;
 }
 
 // Redraws row 25: the corner indicator, the labels at 5-38 and 43-76, the mode letter at 41.

@@ -1,11 +1,13 @@
 // The bottom row: display corner, the ten labels of a menu, the number-key mode letter.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace quillon {
 
+class Catalog;
 class ConsolePort;
 struct EditorState;
 
@@ -28,10 +30,12 @@ class FunctionKeyBar {
 
     // Redraws row 25 for menu 0-6.
     void draw(int menu);
-    // The label (6 bytes of CP932) of key 0-9 of a menu.
-    static const std::string& label(int menu, int key);
+    // The label (6 cells, in CP932) of key 0-9 of a menu in the run's language.
+    static const std::string& label(const Catalog& texts, int menu, int key);
     // The same label as written in the source (UTF-8); empty out of range.
     static std::string_view utf8Label(int menu, int key);
+    // Every label as written in the source, menu by menu.
+    static std::span<const std::string_view> utf8Labels();
     static constexpr int keys = 10;
 
   private:

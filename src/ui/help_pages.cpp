@@ -1,7 +1,9 @@
 // The ten built-in help pages and the help mode that shows them.
 #include "ui/help_pages.h"
 
-#include "platform/charset/cp932.h"
+#include <string>
+
+#include "platform/catalog/catalog.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/key_code.h"
 #include "platform/machine/run_control.h"
@@ -13,30 +15,8 @@ namespace quillon {
 
 namespace {
 
-// Every page converted to CP932 once; index 0 is the empty "page" for numbers out of range.
-const std::vector<std::vector<std::string>>& pagesCp932() {
-    static const std::vector<std::vector<std::string>> pages = [] {
-        std::vector<std::vector<std::string>> p(help_text::pageCount + 1);
-        for (int page = 1; page <= help_text::pageCount; ++page) {
-            p[static_cast<std::size_t>(page)] = cp932::convertTable(help_text::lines(page));
-        }
-        return p;
-    }();
-    return pages;
-}
-
-// The closing prompts in CP932 (index 0 empty), and the selection prompt.
-const std::vector<std::string>& promptsCp932() {
-    static const std::vector<std::string> prompts = [] {
-        std::vector<std::string> p{std::string()};
-        for (std::string& s : cp932::convertTable(help_text::closingPrompts())) {
-            p.push_back(std::move(s));
-        }
-        p.push_back(cp932::fromUtf8(help_text::selectPrompt));
-        return p;
-    }();
-    return prompts;
-}
+// The help mode's selection prompt, as a table of one for the catalog.
+constexpr std::string_view kSelectPrompt[] = {help_text::selectPrompt};
 
 // True for a page 1-10.
 bool validPage(int page) {
@@ -45,19 +25,25 @@ bool validPage(int page) {
 
 }  // namespace
 
-// Lines of page 1-10 in CP932; none for any other number.
-const std::vector<std::string>& HelpPages::lines(int page) {
-    return pagesCp932()[static_cast<std::size_t>(validPage(page) ? page : 0)];
+// Lines of page 1-10 in the run's language and CP932 (each page converted once a run);
+// none for any other number.
+const std::vector<std::string>& HelpPages::lines(const Catalog& texts, int page) {
+    static const std::vector<std::string> none;
+    if (!validPage(page)) return none;
+    return texts.table("help page " + std::to_string(page), help_text::lines(page));
 }
 
-// Closing prompt of page 1-10 in CP932; empty for any other number.
-const std::string& HelpPages::closingPrompt(int page) {
-    return promptsCp932()[static_cast<std::size_t>(validPage(page) ? page : 0)];
+// Closing prompt of page 1-10 in the run's language and CP932; empty for any other number.
+const std::string& HelpPages::closingPrompt(const Catalog& texts, int page) {
+    static const std::string none;
+    if (!validPage(page)) return none;
+    return texts.table("help prompt",
+                       help_text::closingPrompts())[static_cast<std::size_t>(page - 1)];
 }
 
-// The help mode's selection prompt in CP932.
-const std::string& HelpPages::selectPrompt() {
-    return promptsCp932()[static_cast<std::size_t>(help_text::pageCount + 1)];
+// The help mode's selection prompt in the run's language and CP932.
+const std::string& HelpPages::selectPrompt(const Catalog& texts) {
+    return texts.table("help prompt", kSelectPrompt)[0];
 }
 
 // Clears rows 1-23 and writes the page from the top, a line end after each line.
@@ -66,7 +52,7 @@ void HelpPages::show(int page) {
     console_.setLineWrap(false);
     console_.setReverse(false);
     console_.clearWindow();
-    for (const std::string& line : lines(page)) {
+    for (const std::string& line : lines(console_.texts(), page)) {
         console_.write(line);
         console_.newLine();
     }
@@ -87,14 +73,14 @@ struct HelpSession {
 
 // The prompt the mode shows while it waits for a page choice.
 void showSelectPrompt(HelpSession& h) {
-    h.screen.prompt.show(HelpPages::selectPrompt(), PromptKind::NoWait);
+    h.screen.prompt.show(HelpPages::selectPrompt(h.console.texts()), PromptKind::NoWait);
 }
 
 // F1-F10: the page and its closing prompt, whose key is not taken as a
 // choice; then the selection prompt again.
 void showPage(HelpSession& h, int page) {
     h.pages.show(page);
-    h.screen.prompt.show(HelpPages::closingPrompt(page), PromptKind::AnyKey);
+    h.screen.prompt.show(HelpPages::closingPrompt(h.console.texts(), page), PromptKind::AnyKey);
     if (h.ended()) return;
     showSelectPrompt(h);
 }

@@ -6,6 +6,7 @@
 
 namespace quillon {
 
+class Catalog;
 class ConsolePort;
 class Screen;
 
@@ -19,11 +20,11 @@ class HelpPages {
     // screen is drawn again.
     void run();
 
-    // The lines (CP932) of page 1-10, and its closing prompt.
-    static const std::vector<std::string>& lines(int page);
-    static const std::string& closingPrompt(int page);
+    // The lines of page 1-10 in the run's language (CP932), and its closing prompt.
+    static const std::vector<std::string>& lines(const Catalog& texts, int page);
+    static const std::string& closingPrompt(const Catalog& texts, int page);
     // The prompt shown while the mode waits for a page choice (CP932).
-    static const std::string& selectPrompt();
+    static const std::string& selectPrompt(const Catalog& texts);
 
   private:
     ConsolePort& console_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/catalog/catalog.h"
 #include "platform/charset/cp932.h"
 #include "platform/charset/text_limit.h"
 #include "platform/machine/console_port.h"
@@ -251,7 +252,7 @@ void EditSession::scrollToCursor() {
 void EditSession::showFullNotice() {
     console_.setWindow(1, kNoticeRow, 80, kNoticeRow);
     console_.clearWindow();
-    console_.write(fullFieldNotice());
+    console_.write(fullFieldNotice(console_.texts()));
     console_.setWindow(x_, y_, x_ + static_cast<int>(width_), y_);
     console_.moveCursor(static_cast<int>(pos_ - first_), 1);
     noticeShown_ = true;
@@ -301,10 +302,21 @@ bool LineEditor::edit(InputHistory* history, int x, int y, int width, std::strin
     return session.run();
 }
 
-// Converted once, on first use.
-const std::string& fullFieldNotice() {
-    static const std::string notice = cp932::fromUtf8(fullFieldNoticeUtf8());
-    return notice;
+namespace {
+
+constexpr std::string_view kFullFieldNotice[] = {
+    "これ以上は入力できません（1行は255バイトまで）。",
+};
+
+}  // namespace
+
+std::span<const std::string_view> fullFieldNoticeUtf8() {
+    return kFullFieldNotice;
+}
+
+// The catalog converts it once, on first use.
+const std::string& fullFieldNotice(const Catalog& texts) {
+    return texts.table("editor notice", kFullFieldNotice)[0];
 }
 
 }  // namespace quillon

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 
 namespace quillon {
 
+class Catalog;
 class ConsolePort;
 class InputHistory;
 
@@ -29,10 +31,9 @@ class LineEditor {
 };
 
 // The notice on row 23 while typing meets the limit of the text (UTF-8 as
-// written in the source; CP932 in use).
-inline constexpr std::string_view fullFieldNoticeUtf8() {
-    return "これ以上は入力できません（1行は255バイトまで）。";
-}
-const std::string& fullFieldNotice();
+// written in the source, a table of one).
+std::span<const std::string_view> fullFieldNoticeUtf8();
+// The notice in the run's language (CP932), converted once a run.
+const std::string& fullFieldNotice(const Catalog& texts);
 
 }  // namespace quillon

@@ -8,6 +8,7 @@
 #include "app_test_support.h"
 #include "kiss/cnf_writer.h"
 #include "kiss/set_model.h"
+#include "platform/catalog/catalog.h"
 #include "platform/charset/cp932.h"
 #include "platform/dos/dos_files.h"
 #include "platform/machine/console_port.h"
@@ -63,7 +64,8 @@ TEST(AppTexts, EveryTextConvertsWithoutLossAndKeepsItsWidth) {
     }
     // The usage text's columns line up: every character of the half-width
     // katakana is one byte, so line 4 and line 7 put their Japanese at column 31.
-    const auto& usage = usageLines();
+    const Catalog japanese;
+    const auto& usage = usageLines(japanese);
     for (std::size_t i = 0; i < usageLinesUtf8().size(); ++i) {
         std::string out;
         EXPECT_TRUE(cp932::fromUtf8Exact(usageLinesUtf8()[i], out)) << i;

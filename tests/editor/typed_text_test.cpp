@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_messages.h"
+#include "platform/catalog/catalog.h"
 #include "platform/charset/cp932.h"
 
 namespace quillon {
@@ -58,7 +59,7 @@ TEST(EditorMessages, EveryTextConvertsWithoutLoss) {
         SCOPED_TRACE(utf8[i]);
         std::string out;
         EXPECT_TRUE(cp932::fromUtf8Exact(utf8[i], out));
-        EXPECT_EQ(out, edMsg(static_cast<EdMsg>(i)));
+        EXPECT_EQ(out, edMsg(Catalog(), static_cast<EdMsg>(i)));
         EXPECT_FALSE(out.empty());
     }
 }

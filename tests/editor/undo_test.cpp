@@ -5,6 +5,7 @@
 #include "editor/editor_messages.h"
 #include "editor/history_messages.h"
 #include "editor_rig.h"
+#include "platform/catalog/catalog.h"
 
 namespace quillon::test {
 namespace {
@@ -60,7 +61,7 @@ struct UndoRig : EditorRig {
 
 // The message an undo (or a redo) of the kind shows.
 std::string told(EditKind kind, HistoryMsg suffix) {
-    return cp932::toUtf8(editKindName(kind) + historyMsg(suffix));
+    return cp932::toUtf8(editKindName(Catalog(), kind) + historyMsg(Catalog(), suffix));
 }
 
 // Every command that changes the set: the change, undone, gives the saved
@@ -163,8 +164,10 @@ TEST(Undo, OneHistoryForTheRun) {
         std::string expectedKeys;  // keys that give the same outcome without undo
         std::string message;
     };
-    const std::string nothingToUndo = cp932::toUtf8(historyMsg(HistoryMsg::nothingToUndo));
-    const std::string nothingToRedo = cp932::toUtf8(historyMsg(HistoryMsg::nothingToRedo));
+    const std::string nothingToUndo =
+        cp932::toUtf8(historyMsg(Catalog(), HistoryMsg::nothingToUndo));
+    const std::string nothingToRedo =
+        cp932::toUtf8(historyMsg(Catalog(), HistoryMsg::nothingToRedo));
     const std::vector<Case> cases = {
         {"nothing to undo", "<C-u>", "", nothingToUndo},
         {"nothing to redo", "c<C-y>a<RET><C-o>", "c<C-y>a<RET>", nothingToRedo},
@@ -200,7 +203,7 @@ TEST(Undo, OneHistoryForTheRun) {
 // saved: after an undo past a save it counts as changed again, and a redo
 // back to the saved state makes it unchanged.
 TEST(Undo, AfterAnUndoTheSetCountsAsChangedAgain) {
-    const std::string question = cp932::toUtf8(edMsg(EdMsg::reallyQuit)) + " [Y/N]";
+    const std::string question = cp932::toUtf8(edMsg(Catalog(), EdMsg::reallyQuit)) + " [Y/N]";
     struct Case {
         const char* what;
         std::string keys;
@@ -224,8 +227,8 @@ TEST(Undo, AfterAnUndoTheSetCountsAsChangedAgain) {
 // old name is taken by then (here by the CNF saved under it), the undo says
 // so and changes nothing, on disk or in the set; the same holds for a redo.
 TEST(Undo, RenameOnDisk) {
-    const std::string notUndone = cp932::toUtf8(historyMsg(HistoryMsg::renameNotUndone));
-    const std::string notRedone = cp932::toUtf8(historyMsg(HistoryMsg::renameNotRedone));
+    const std::string notUndone = cp932::toUtf8(historyMsg(Catalog(), HistoryMsg::renameNotUndone));
+    const std::string notRedone = cp932::toUtf8(historyMsg(Catalog(), HistoryMsg::renameNotRedone));
     {
         UndoRig rig;
         rig.runKeys("r<C-y>new.cel<RET><F3><F4><C-y>c00.cel<RET><F2><C-u>x");
@@ -291,8 +294,8 @@ TEST(HistoryMessages, EveryTextConvertsWithoutLoss) {
         EXPECT_TRUE(cp932::fromUtf8Exact(text, out));
         EXPECT_FALSE(out.empty());
     }
-    EXPECT_EQ(cp932::toUtf8(editKindName(EditKind::drag)), "セルの移動");
-    EXPECT_EQ(cp932::toUtf8(historyMsg(HistoryMsg::renameNotRedone)), utf8[5]);
+    EXPECT_EQ(cp932::toUtf8(editKindName(Catalog(), EditKind::drag)), "セルの移動");
+    EXPECT_EQ(cp932::toUtf8(historyMsg(Catalog(), HistoryMsg::renameNotRedone)), utf8[5]);
 }
 
 }  // namespace

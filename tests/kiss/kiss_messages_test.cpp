@@ -2,6 +2,7 @@
 #include "kiss/kiss_messages.h"
 
 #include "kiss_test_support.h"
+#include "platform/catalog/catalog.h"
 
 namespace quillon::test {
 namespace {
@@ -12,7 +13,7 @@ TEST(KissMessages, EveryTextConvertsExactly) {
     for (std::size_t i = 0; i < table.size(); ++i) {
         std::string out;
         EXPECT_TRUE(cp932::fromUtf8Exact(table[i], out)) << table[i];
-        EXPECT_EQ(kissMsg(static_cast<KissMsg>(i)), out);
+        EXPECT_EQ(kissMsg(Catalog(), static_cast<KissMsg>(i)), out);
         EXPECT_EQ(cp932::toUtf8(out), table[i]);
     }
 }

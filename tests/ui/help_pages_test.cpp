@@ -1,4 +1,5 @@
 // The help mode driven by keys, and the pages as drawn.
+#include "platform/catalog/catalog.h"
 #include "ui_test_support.h"
 
 namespace quillon::test {
@@ -26,7 +27,7 @@ struct Help : ::testing::Test {
     }
     // Row y (1-25) of the screen at wait number i.
     std::string rowAtWait(std::size_t i, int y) const { return con.input.rowAtWait(i, y); }
-    std::string selectPrompt() const { return cp932::toUtf8(HelpPages::selectPrompt()); }
+    std::string selectPrompt() const { return cp932::toUtf8(HelpPages::selectPrompt(Catalog())); }
     // The label row of the help menu as shown.
     static std::string helpBar() {
         Console fresh;
@@ -75,10 +76,12 @@ TEST_F(Help, PagesChosenAndClosed) {
     run("<F1><F2><F3>x<F3>y<ESC>");
     // Waits: select, closing(1), select, closing(3), select, closing(3), select.
     ASSERT_EQ(con.input.waits.size(), 7u);
-    const std::string closing1 = cp932::toUtf8(HelpPages::closingPrompt(1)) + " [push any key]";
-    const std::string closing3 = cp932::toUtf8(HelpPages::closingPrompt(3)) + " [push any key]";
-    const std::string page1 = cp932::toUtf8(HelpPages::lines(1)[0]);
-    const std::string page3 = cp932::toUtf8(HelpPages::lines(3)[0]);
+    const std::string closing1 =
+        cp932::toUtf8(HelpPages::closingPrompt(Catalog(), 1)) + " [push any key]";
+    const std::string closing3 =
+        cp932::toUtf8(HelpPages::closingPrompt(Catalog(), 3)) + " [push any key]";
+    const std::string page1 = cp932::toUtf8(HelpPages::lines(Catalog(), 1)[0]);
+    const std::string page3 = cp932::toUtf8(HelpPages::lines(Catalog(), 3)[0]);
     EXPECT_EQ(rowAtWait(1, 24), closing1);
     EXPECT_EQ(rowAtWait(1, 1), page1);
     EXPECT_EQ(rowAtWait(2, 24), selectPrompt()) << "F2 only answered the closing prompt";

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/catalog/catalog.h"
 #include "ui_test_support.h"
 
 namespace quillon::test {
@@ -127,7 +128,7 @@ TEST(LineEditor, LimitStopsTypingAndSaysSo) {
         {"the default limit is a CNF line's 255 bytes", std::string(254, 'a'), kMaxTextBytes,
          "<C-t>bc<RET>", std::string(254, 'a') + "b", false},
     };
-    const std::string notice = cp932::fromUtf8(fullFieldNoticeUtf8());
+    const std::string notice = cp932::fromUtf8(fullFieldNoticeUtf8()[0]);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         Console con;
@@ -148,8 +149,8 @@ TEST(LineEditor, LimitStopsTypingAndSaysSo) {
         }
     }
     std::string converted;
-    EXPECT_TRUE(cp932::fromUtf8Exact(fullFieldNoticeUtf8(), converted));
-    EXPECT_EQ(fullFieldNotice(), converted);
+    EXPECT_TRUE(cp932::fromUtf8Exact(fullFieldNoticeUtf8()[0], converted));
+    EXPECT_EQ(fullFieldNotice(Catalog()), converted);
 }
 
 TEST(LineEditor, TypingAndMovingOverDoubleByteCharacters) {

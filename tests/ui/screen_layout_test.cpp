@@ -1,4 +1,5 @@
 // The fixed parts of the editing screen: status fields, column bars, function-key bar, prompt line.
+#include "platform/catalog/catalog.h"
 #include "ui_test_support.h"
 
 namespace quillon::test {
@@ -220,8 +221,8 @@ TEST_F(Layout, CornerAndModeLetters) {
         screen.bar.draw(Menu::main);
         EXPECT_EQ(con.text(25, 1, 4), std::string(c.cornerText) + "  ");
         EXPECT_EQ(con.text(25, 40, 42), " " + std::string(c.modeText) + " ");
-        EXPECT_EQ(con.text(25, 5, 10), FunctionKeyBar::label(Menu::main, 0));
-        EXPECT_EQ(con.text(25, 71, 76), FunctionKeyBar::label(Menu::main, 9));
+        EXPECT_EQ(con.text(25, 5, 10), FunctionKeyBar::label(Catalog(), Menu::main, 0));
+        EXPECT_EQ(con.text(25, 71, 76), FunctionKeyBar::label(Catalog(), Menu::main, 9));
     }
 }
 

@@ -1,4 +1,5 @@
 // The system's texts: every label and help line converts to CP932 without loss and fits its place.
+#include "platform/catalog/catalog.h"
 #include "ui/help_text.h"
 #include "ui_test_support.h"
 
@@ -12,10 +13,10 @@ TEST(Texts, FunctionKeyLabelsAreSixBytesOfCp932) {
             std::string bytes;
             EXPECT_TRUE(cp932::fromUtf8Exact(FunctionKeyBar::utf8Label(menu, key), bytes));
             EXPECT_EQ(bytes.size(), 6u);
-            EXPECT_EQ(FunctionKeyBar::label(menu, key), bytes);
+            EXPECT_EQ(FunctionKeyBar::label(Catalog(), menu, key), bytes);
         }
     }
-    EXPECT_EQ(FunctionKeyBar::label(Menu::count, 0), "      ");
+    EXPECT_EQ(FunctionKeyBar::label(Catalog(), Menu::count, 0), "      ");
 }
 
 TEST(Texts, HelpPagesConvertAndFitTheWindow) {
@@ -24,23 +25,23 @@ TEST(Texts, HelpPagesConvertAndFitTheWindow) {
         const auto utf8 = help_text::lines(page);
         EXPECT_FALSE(utf8.empty());
         EXPECT_LE(utf8.size(), static_cast<std::size_t>(help_text::maxPageLines));
-        ASSERT_EQ(HelpPages::lines(page).size(), utf8.size());
+        ASSERT_EQ(HelpPages::lines(Catalog(), page).size(), utf8.size());
         for (std::size_t i = 0; i < utf8.size(); ++i) {
             std::string bytes;
             EXPECT_TRUE(cp932::fromUtf8Exact(utf8[i], bytes)) << utf8[i];
             EXPECT_LE(bytes.size(), static_cast<std::size_t>(help_text::maxLineWidth)) << utf8[i];
-            EXPECT_EQ(HelpPages::lines(page)[i], bytes);
+            EXPECT_EQ(HelpPages::lines(Catalog(), page)[i], bytes);
         }
         std::string prompt;
         EXPECT_TRUE(cp932::fromUtf8Exact(help_text::closingPrompt(page), prompt));
-        EXPECT_EQ(HelpPages::closingPrompt(page), prompt);
+        EXPECT_EQ(HelpPages::closingPrompt(Catalog(), page), prompt);
         EXPECT_FALSE(prompt.empty());
     }
     std::string select;
     EXPECT_TRUE(cp932::fromUtf8Exact(help_text::selectPrompt, select));
-    EXPECT_EQ(HelpPages::selectPrompt(), select);
-    EXPECT_TRUE(HelpPages::lines(0).empty());
-    EXPECT_TRUE(HelpPages::lines(11).empty());
+    EXPECT_EQ(HelpPages::selectPrompt(Catalog()), select);
+    EXPECT_TRUE(HelpPages::lines(Catalog(), 0).empty());
+    EXPECT_TRUE(HelpPages::lines(Catalog(), 11).empty());
 }
 
 }  // namespace
