@@ -7,7 +7,7 @@
 #                                                     ImageMagick missing)
 set -u
 binary=$(realpath "$1")
-set_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../scenarios/display/today" && pwd)
+set_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../scenarios/base/display_today/files" && pwd)
 . "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb_window.sh"
 fail=0
 
