@@ -8,7 +8,7 @@ quillon_packages=(build-essential cmake ninja-build pkg-config libgtest-dev libg
   clang-format
   "libclang-rt-dev|libclang-rt-14-dev" tmux xvfb xauth xdotool libx11-dev imagemagick hyperfine time
   dpkg-dev groff-base liblhasa-dev libarchive-dev libgif-dev libturbojpeg0-dev
-  p7zip-full gettext)
+  p7zip-full gettext libchafa-dev)
 
 # True when the package is installed.
 quillon_installed() {

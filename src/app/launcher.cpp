@@ -13,6 +13,7 @@
 #include "app/check_run.h"
 #include "app/front_end_choice.h"
 #include "app/module_loader.h"
+#include "app/pictures_loader.h"
 #include "app/program.h"
 #include "app/window_loader.h"
 #include "platform/catalog/catalog.h"
@@ -196,8 +197,10 @@ int runProcess(const std::vector<std::string>& args) {
         }
     }
     if (kind == FrontEndKind::terminal) {
-        frontEnd = std::make_unique<TerminalFrontEnd>(program.runControl(),
-                                                      program.console().screen(), std::cout);
+        auto terminal = std::make_unique<TerminalFrontEnd>(program.runControl(),
+                                                           program.console().screen(), std::cout);
+        terminal->setGraphicsPictures(&program.graphics(), picturesLoader(options.pictures));
+        frontEnd = std::move(terminal);
         if (!frontEnd->start()) {
             if (!windowRefused) {
                 std::cerr << kName << frontEnd->error() << "\n";

@@ -13,10 +13,10 @@ namespace {
 using Words = std::vector<std::string>;
 
 TEST(PlatformOptions, TakesOutEveryPlatformWordAndKeepsTheRestInOrder) {
-    const SplitCommandLine s =
-        splitCommandLine({"-e", "--keys=k.txt", "A.CNF", "--screen-dump=s.txt",
-                          "--frame-dump=f.png", "--graphics-dump=g.png", "--scale=3",
-                          "--font=x.hex", "/@", "--terminal", "--final-wait=0", "B.CNF"});
+    const SplitCommandLine s = splitCommandLine(
+        {"-e", "--keys=k.txt", "A.CNF", "--screen-dump=s.txt", "--frame-dump=f.png",
+         "--graphics-dump=g.png", "--scale=3", "--font=x.hex", "/@", "--terminal", "--final-wait=0",
+         "B.CNF", "--set-dump=set.png", "--pictures=sixel"});
     ASSERT_TRUE(s.error.empty()) << s.error;
     EXPECT_EQ(s.systemWords, (Words{"-e", "A.CNF", "/@", "B.CNF"}));
     EXPECT_EQ(s.options.keysFile, "k.txt");
@@ -27,6 +27,8 @@ TEST(PlatformOptions, TakesOutEveryPlatformWordAndKeepsTheRestInOrder) {
     EXPECT_EQ(s.options.fontFile, "x.hex");
     EXPECT_EQ(s.options.frontEnd, FrontEndRequest::terminal);
     EXPECT_EQ(s.options.finalWait, 0);
+    EXPECT_EQ(s.options.setDump, "set.png");
+    EXPECT_EQ(s.options.pictures, PictureRequest::sixel);
 }
 
 TEST(PlatformOptions, WithoutScaleTheWindowFitsTheDisplayAndAMessageStaysAMinute) {
@@ -44,10 +46,11 @@ TEST(PlatformOptions, DoubleDashEndsThePlatformWords) {
 }
 
 TEST(PlatformOptions, RejectsUnknownAndMalformedWords) {
-    for (const Words& w : {Words{"--bogus"}, Words{"--keys"}, Words{"--keys="}, Words{"--scale=0"},
-                           Words{"--scale=17"}, Words{"--scale=2x"}, Words{"--windows"},
-                           Words{"--final-wait=-1"}, Words{"--final-wait=3601"},
-                           Words{"--final-wait="}, Words{"--lang=fr"}, Words{"--lang="}}) {
+    for (const Words& w :
+         {Words{"--bogus"}, Words{"--keys"}, Words{"--keys="}, Words{"--scale=0"},
+          Words{"--scale=17"}, Words{"--scale=2x"}, Words{"--windows"}, Words{"--final-wait=-1"},
+          Words{"--final-wait=3601"}, Words{"--final-wait="}, Words{"--lang=fr"}, Words{"--lang="},
+          Words{"--pictures=png"}, Words{"--pictures="}}) {
         EXPECT_FALSE(splitCommandLine(w).error.empty()) << w[0];
     }
 }

@@ -62,6 +62,12 @@ bool applyWord(std::string_view word, PlatformOptions& o, std::string& error) {
         o.graphicsDump = value;
     } else if (valueOf(word, "--set-dump", value)) {
         o.setDump = value;
+    } else if (valueOf(word, "--pictures", value)) {
+        if (!parsePictureRequest(value, o.pictures)) {
+            error =
+                "--pictures needs auto, kitty, sixel, iterm2, blocks or off: " + std::string(word);
+            return false;
+        }
     } else if (valueOf(word, "--font", value)) {
         o.fontFile = value;
     } else if (valueOf(word, "--scale", value)) {
@@ -124,6 +130,9 @@ std::string_view platformOptionsHelp() {
            "  --graphics-dump=FILE.png  headless: write the graphics screen alone as PNG\n"
            "  --set-dump=FILE.png       write the set view's picture of the current set as\n"
            "                            PNG (shown or not)\n"
+           "  --pictures=HOW            terminal: how cels and the set view are drawn: auto\n"
+           "                            (the terminal's best), kitty, sixel, iterm2, blocks\n"
+           "                            or off\n"
            "  --scale=N                 window: integer zoom factor 1-16 it opens at\n"
            "                            (default: the largest that fits the display)\n"
            "  --final-wait=SECONDS      window: how long a message the run ends with stays\n"

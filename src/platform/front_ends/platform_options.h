@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/front_ends/terminal_pictures.h"
+
 namespace quillon {
 
 // The language asked for (--lang); unset: QUILLON_LANG decides, else Japanese.
@@ -16,14 +18,15 @@ enum class FrontEndRequest { automatic, window, terminal };
 
 struct PlatformOptions {
     FrontEndRequest frontEnd = FrontEndRequest::automatic;
-    std::optional<std::string> keysFile;      // --keys=FILE
-    std::optional<std::string> screenDump;    // --screen-dump=FILE
-    std::optional<std::string> frameDump;     // --frame-dump=FILE.png
-    std::optional<std::string> graphicsDump;  // --graphics-dump=FILE.png
-    std::optional<std::string> setDump;       // --set-dump=FILE.png
-    int scale = 0;                            // --scale=N (1-16); 0: fit the display
-    int finalWait = 60;                       // --final-wait=SECONDS (0-3600)
-    std::optional<std::string> fontFile;      // --font=FILE
+    std::optional<std::string> keysFile;                  // --keys=FILE
+    std::optional<std::string> screenDump;                // --screen-dump=FILE
+    std::optional<std::string> frameDump;                 // --frame-dump=FILE.png
+    std::optional<std::string> graphicsDump;              // --graphics-dump=FILE.png
+    std::optional<std::string> setDump;                   // --set-dump=FILE.png
+    PictureRequest pictures = PictureRequest::automatic;  // --pictures=auto|kitty|...|off
+    int scale = 0;                                        // --scale=N (1-16); 0: fit the display
+    int finalWait = 60;                                   // --final-wait=SECONDS (0-3600)
+    std::optional<std::string> fontFile;                  // --font=FILE
     bool plainText = false;  // --plain-text: no backing where text and picture clash
     bool check = false;      // --check: check the CNFs, no screen
     bool quiet = false;      // --quiet: the check prints errors only

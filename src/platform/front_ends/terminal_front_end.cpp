@@ -22,8 +22,12 @@
 #include "platform/charset/cp932.h"
 #include "platform/charset/utf8.h"
 #include "platform/front_ends/dumps.h"
+#include "platform/front_ends/frame.h"
+#include "platform/front_ends/picture_fit.h"
 #include "platform/front_ends/terminal_keys.h"
+#include "platform/machine/graphics_port.h"
 #include "platform/machine/keyboard.h"
+#include "platform/machine/picture_screen.h"
 #include "platform/machine/run_control.h"
 
 namespace quillon {
@@ -298,6 +302,7 @@ TerminalFrontEnd::ReadResult TerminalFrontEnd::readKeys(Keyboard& keyboard, int 
     }
     // Keys typed while the size message hides the screen would act blindly.
     if (tooSmall()) return ReadResult::none;
+    graphicsUp_ = false;  // a key leaves the picture of the graphics screen
     for (const KeyEvent& e : key.events) keyboard.push(e);
     return ReadResult::key;
 }
@@ -336,6 +341,7 @@ void TerminalFrontEnd::present() {
         showingSizeMessage_ = false;
         fullRedraw_ = true;
     }
+    if (presentPicture()) return;
     const int cx = text_.cursorColumn(), cy = text_.cursorRow();
     const bool shown = text_.cursorShown();
     if (!fullRedraw_ && text_.generation() == presentedGeneration_ && cx == presentedCursorX_ &&
@@ -357,6 +363,101 @@ void TerminalFrontEnd::present() {
     presentedCursorX_ = cx;
     presentedCursorY_ = cy;
     presentedCursorShown_ = shown;
+}
+
+namespace {
+
+// True when the graphics screen shows anything but black.
+bool graphicsHoldPicture(const Frame& frame) {
+    for (std::uint8_t b : frame.rgb) {
+        if (b != 0) return true;
+    }
+    return false;
+}
+
+// The set view's picture identified apart from the graphics screen's.
+constexpr std::uint64_t kGraphicsPicture = std::uint64_t{1} << 63;
+
+}  // namespace
+
+TerminalPictures* TerminalFrontEnd::drawer() {
+    if (!drawerTried_ && loader_) {
+        drawerTried_ = true;
+        drawer_ = loader_();
+    }
+    return drawer_.get();
+}
+
+void TerminalFrontEnd::sendRaw(const std::string& bytes) {
+    std::fflush(tty_);
+    std::fwrite(bytes.data(), 1, bytes.size(), tty_);
+    std::fflush(tty_);
+}
+
+void TerminalFrontEnd::leavePicture() {
+    if (drawer_ && drawer_->protocol() == PictureProtocol::kitty) sendRaw("\x1b_Ga=d\x1b\\");
+    pictureOnScreen_ = false;
+    clearok(stdscr, TRUE);
+    fullRedraw_ = true;
+}
+
+// The picture is drawn whole again when the terminal's size changed.
+bool TerminalFrontEnd::presentPicture() {
+    if (!loader_) return false;
+    const bool setView =
+        pictures_ != nullptr && pictures_->shown() && !pictures_->picture().empty();
+    Frame graphics;
+    if (graphics_ != nullptr && graphics_->generation() != graphicsSeen_) {
+        graphicsSeen_ = graphics_->generation();
+        composeGraphics(*graphics_, graphics);
+        graphicsUp_ = graphicsHoldPicture(graphics);
+    }
+    if (!setView && !graphicsUp_) {
+        if (pictureOnScreen_) leavePicture();
+        return false;
+    }
+    TerminalPictures* pictures = drawer();
+    if (pictures == nullptr) {
+        graphicsUp_ = false;
+        return false;  // the terminal shows no picture: the text screen as always
+    }
+    const std::uint64_t which =
+        setView ? pictures_->generation() : kGraphicsPicture | graphicsSeen_;
+    if (pictureOnScreen_ && which == pictureShown_ && !fullRedraw_ && LINES == pictureLines_ &&
+        COLS == pictureColumns_) {
+        return true;
+    }
+    std::vector<std::uint8_t> rgba;
+    int width = Frame::width, height = Frame::height;
+    if (setView) {
+        rgba = pictures_->picture().rgba;
+        width = pictures_->picture().width;
+        height = pictures_->picture().height;
+    } else {
+        if (which != (kGraphicsPicture | graphicsSeen_) || graphics.rgb.empty()) {
+            composeGraphics(*graphics_, graphics);
+        }
+        rgba.reserve(static_cast<std::size_t>(width) * height * 4);
+        for (std::size_t i = 0; i + 2 < graphics.rgb.size(); i += 3) {
+            rgba.insert(rgba.end(),
+                        {graphics.rgb[i], graphics.rgb[i + 1], graphics.rgb[i + 2], 255});
+        }
+    }
+    // The terminal's cells taken as 8 x 16 pixels, as the PC-98's.
+    const PictureRect at = fitPictureOf(width, height, COLS * 8, LINES * 16);
+    const int columns = std::max(1, at.width / 8), rows = std::max(1, at.height / 16);
+    std::string bytes;
+    if (drawer_->protocol() == PictureProtocol::kitty) bytes += "\x1b_Ga=d\x1b\\";
+    bytes += "\x1b[0m\x1b[2J";
+    bytes += pictures->draw(rgba.data(), width, height, at.x / 8 + 1, at.y / 16 + 1, columns, rows);
+    curs_set(0);
+    sendRaw(bytes);
+    pictureOnScreen_ = true;
+    pictureShown_ = which;
+    pictureLines_ = LINES;
+    pictureColumns_ = COLS;
+    fullRedraw_ = false;
+    return true;
 }
 
 void TerminalFrontEnd::drawRow(int row) {

@@ -6,14 +6,19 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/charset/cp932.h"
 #include "platform/front_ends/front_end.h"
+#include "platform/front_ends/terminal_pictures.h"
 #include "platform/machine/text_screen.h"
 
 namespace quillon {
 
+class GraphicsPort;
 class RunControl;
 
 // Shows the 80 x 25 text screen (the graphics screen is not shown) in the
@@ -26,6 +31,13 @@ class RunControl;
 // catchable signal that ends the process (a crash, SIGQUIT, SIGPIPE, SIGUSR1,
 // SIGALRM, ...), which the process still dies of. When the run ends the rows up to the cursor are
 // left on the normal screen, as DOS left its text standing.
+//
+// Given the graphics screen and a loader of picture code, it shows pictures
+// where the terminal can: the set view's picture while it stands, and the
+// graphics screen after it changed to show a cel (RET), until the next key.
+// A picture fills the terminal in place of the text screen, fitted with its
+// shape kept; when it is left the text screen is drawn again whole, exactly
+// as it stands. A terminal that can show no picture gets the text screen.
 class TerminalFrontEnd : public FrontEnd {
   public:
     // `textOut` receives the last screen's rows after the terminal is restored.
@@ -43,6 +55,13 @@ class TerminalFrontEnd : public FrontEnd {
 
     bool waitForKey(Keyboard& keyboard, bool poll) override;
     void collectTypedAhead(Keyboard& keyboard) override;
+    void setPictures(const PictureScreen* pictures) override { pictures_ = pictures; }
+    // The graphics screen RET draws on, and the loader of the picture code
+    // (called the first time a picture is to be shown).
+    void setGraphicsPictures(const GraphicsPort* graphics, TerminalPicturesLoader loader) {
+        graphics_ = graphics;
+        loader_ = std::move(loader);
+    }
 
   private:
     enum class ReadResult { key, none, ended };
@@ -50,6 +69,15 @@ class TerminalFrontEnd : public FrontEnd {
     ReadResult readKeys(Keyboard& keyboard, int timeoutMs, bool present);
     // Sends what changed since the last presentation; the size message when too small.
     void present();
+    // Shows the picture wanted now, if any and the terminal can; false when
+    // the text screen is to be shown (a picture shown before is then left).
+    bool presentPicture();
+    // The picture code, made on first use; null when the terminal shows none.
+    TerminalPictures* drawer();
+    // Leaves the picture: its images go, and the text screen is drawn whole next.
+    void leavePicture();
+    // Writes bytes straight to the terminal, after what ncurses has sent.
+    void sendRaw(const std::string& bytes);
     void drawRow(int row);
     bool tooSmall() const;
     // Checks the signal flag; ends the run when a signal arrived.
@@ -74,6 +102,16 @@ class TerminalFrontEnd : public FrontEnd {
     int presentedCursorX_ = -1, presentedCursorY_ = -1;
     bool presentedCursorShown_ = false;
     std::array<TextCell, TextScreen::columns * TextScreen::rows> shown_{};
+    const PictureScreen* pictures_ = nullptr;
+    const GraphicsPort* graphics_ = nullptr;
+    TerminalPicturesLoader loader_;
+    std::unique_ptr<TerminalPictures> drawer_;
+    bool drawerTried_ = false;
+    std::uint64_t graphicsSeen_ = 0;  // the graphics screen's generation last looked at
+    bool graphicsUp_ = false;         // the graphics screen is to be shown until a key
+    bool pictureOnScreen_ = false;
+    std::uint64_t pictureShown_ = 0;  // which picture is on the screen
+    int pictureLines_ = 0, pictureColumns_ = 0;
     // The actions our handlers replaced, by signal number.
     std::array<struct sigaction, NSIG> previousActions_{};
     std::array<bool, NSIG> replaced_{};
