@@ -68,4 +68,8 @@ std::string checkText(const Catalog& texts, CheckMsg message,
     return out;
 }
 
+std::span<const std::string_view> checkTextsUtf8() {
+    return kTexts;
+}
+
 }  // namespace quillon

@@ -55,5 +55,7 @@ inline constexpr std::string_view kWarningWord = "warning";
 // The text of a finding in the run's language (UTF-8), its {n} filled with the words in order.
 std::string checkText(const Catalog& texts, CheckMsg message,
                       std::span<const std::string_view> words = {});
+// Every finding's text as written in the source (Japanese, UTF-8), in CheckMsg order.
+std::span<const std::string_view> checkTextsUtf8();
 
 }  // namespace quillon

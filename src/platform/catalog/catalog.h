@@ -39,6 +39,8 @@ class Catalog {
                                           std::span<const std::string_view> source) const;
     // The number of translations held.
     std::size_t size() const { return entries_.size(); }
+    // Every translation held, by its key: the context, the byte 0x04, the source text.
+    const std::map<std::string, std::string, std::less<>>& entries() const { return entries_; }
 
   private:
     std::map<std::string, std::string, std::less<>> entries_;  // "context\x04source" -> text
