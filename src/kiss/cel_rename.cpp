@@ -31,12 +31,14 @@ bool isOwnCnf(const SetModel& set, const DosFiles& files, const std::string& nam
            files.sameEntry(name, PathScope::Local, output, PathScope::Any);
 }
 
-// Rewrites every other CNF of the folder that names the file; false when one
+// Rewrites every other CNF of the folder that names the file (today's long
+// names too); false when one
 // could not be written (those written stay recorded with the writer).
 bool renameInOtherCnfs(const SetModel& set, DosFiles& files, CnfWriter& writer,
                        std::string_view oldName, std::string_view newName, std::string_view newText,
                        std::vector<std::string>& rewritten) {
-    for (const DirEntry& found : files.find("*.CNF", SearchMask::files)) {
+    for (const DirEntry& found :
+         files.find("*.CNF", SearchMask::files, PathScope::Local, ListedNames::all)) {
         if (isOwnCnf(set, files, found.name)) continue;
         std::string text;
         if (files.readFile(found.name, text) != IoResult::ok) continue;

@@ -49,6 +49,7 @@ struct RenameRig {
         dir.write("KISS.CNF", own);
         dir.write("A.CNF", a);
         dir.write("B.CNF", b);
+        dir.write("ShopWindow.cnf", a);
         CnfReader reader(rig.set, rig.report, rig.files);
         reader.read("KISS.CNF");
         rig.set.cnfOutputName = "KISS.CNF";
@@ -64,13 +65,14 @@ TEST(CelRename, RenamesEveryNameAndAnUnsavedEndPutsItAllBack) {
         renameCelFile(r.rig.set, r.rig.files, r.writer, r.first(), "CAP.CEL", "cap.cel");
     ASSERT_TRUE(done.renamed);
     EXPECT_EQ(done.references, 1u);
-    EXPECT_EQ(done.otherCnfs, (std::vector<std::string>{"A.CNF", "B.CNF"}));
+    EXPECT_EQ(done.otherCnfs, (std::vector<std::string>{"A.CNF", "B.CNF", "ShopWindow.cnf"}));
     for (const CelEntry* e : leftCels(r.rig.set)) EXPECT_EQ(e->name, "CAP.CEL");
     EXPECT_TRUE(r.dir.exists("CAP.CEL"));
     EXPECT_FALSE(r.dir.exists("HAT.CEL"));
     EXPECT_EQ(r.dir.read("A.CNF"), "#0 CAP.CEL ;a\r\n");
     EXPECT_EQ(r.dir.read("B.CNF"), ";@ map(\"cap.cel\")\r\n");
     EXPECT_EQ(r.dir.read("A.BAK"), r.a);
+    EXPECT_EQ(r.dir.read("ShopWindow.cnf"), "#0 CAP.CEL ;a\r\n") << "a long name is a CNF too";
     EXPECT_EQ(r.dir.read("KISS.CNF"), r.own) << "the set's own CNF waits for its save";
 
     r.writer.endUnsaved(true);
@@ -78,8 +80,10 @@ TEST(CelRename, RenamesEveryNameAndAnUnsavedEndPutsItAllBack) {
     EXPECT_FALSE(r.dir.exists("CAP.CEL"));
     EXPECT_EQ(r.dir.read("A.CNF"), r.a);
     EXPECT_EQ(r.dir.read("B.CNF"), r.b);
+    EXPECT_EQ(r.dir.read("ShopWindow.cnf"), r.a);
     EXPECT_FALSE(r.dir.exists("A.BAK"));
     EXPECT_FALSE(r.dir.exists("B.BAK"));
+    EXPECT_FALSE(r.dir.exists("ShopWindow.BAK"));
     EXPECT_EQ(r.rig.report.text(), "CNF fileをセーブしなかったので、リネームを元に戻しました。\n");
 }
 
