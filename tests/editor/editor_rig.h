@@ -27,6 +27,7 @@
 #include "platform/machine/run_control.h"
 #include "state/editor_state.h"
 #include "support/cel_files.h"
+#include "support/plain_cels.h"
 #include "support/screen_rows.h"
 #include "support/scripted_input.h"
 #include "support/temp_dir.h"
@@ -41,16 +42,6 @@ struct Cel {
     std::uint8_t flags = 0;
     std::string sets = std::string(allSets);
 };
-
-// The plain cels C00.CEL ... with object numbers 0 ... n-1.
-inline std::vector<Cel> plainCels(int n) {
-    std::vector<Cel> cels;
-    for (int i = 0; i < n; ++i) {
-        const std::string name = "C" + std::to_string(i / 10) + std::to_string(i % 10) + ".CEL";
-        cels.push_back({name, static_cast<std::uint16_t>(i)});
-    }
-    return cels;
-}
 
 // A CEL file of w x h pixels, every pixel (and an odd row's last nibble) of colour `color`.
 inline std::string celFile(int w, int h, int color = 1) {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "kiss/set_model.h"
-#include "platform/charset/cp932.h"
 #include "platform/dos/dos_files.h"
 #include "recording_report.h"
+#include "support/cp932_text.h"
 #include "support/host_files.h"
 #include "support/temp_dir.h"
 
@@ -50,11 +50,6 @@ inline std::vector<const CelEntry*> leftCels(const SetModel& set) {
     std::vector<const CelEntry*> cels;
     for (const CelEntry* e = set.columns[0].first; e != nullptr; e = e->next) cels.push_back(e);
     return cels;
-}
-
-// CP932 from readable UTF-8 (test data).
-inline std::string sj(std::string_view utf8) {
-    return cp932::fromUtf8(utf8);
 }
 
 }  // namespace quillon::test

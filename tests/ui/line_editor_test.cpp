@@ -4,14 +4,11 @@
 #include <vector>
 
 #include "platform/catalog/catalog.h"
+#include "support/cp932_text.h"
 #include "ui_test_support.h"
 
 namespace quillon::test {
 namespace {
-
-std::string sj(std::string_view utf8) {
-    return cp932::fromUtf8(utf8);
-}
 
 constexpr int fieldX = 10;
 constexpr int fieldY = 24;

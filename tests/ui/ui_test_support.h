@@ -17,6 +17,7 @@
 #include "platform/machine/run_control.h"
 #include "state/editor_state.h"
 #include "support/golden.h"
+#include "support/plain_cels.h"
 #include "support/screen_rows.h"
 #include "support/scripted_console.h"
 #include "support/scripted_input.h"
@@ -89,16 +90,6 @@ struct SmallSet {
         state.cursorRow[c] = row;
     }
 };
-
-// A numbered list of n plain cels "C00.CEL" ... with object numbers 0 ... n-1.
-inline std::vector<CelDef> plainCels(int n) {
-    std::vector<CelDef> defs;
-    for (int i = 0; i < n; ++i) {
-        std::string name = "C" + std::to_string(i / 10) + std::to_string(i % 10) + ".CEL";
-        defs.push_back({name, static_cast<std::uint16_t>(i)});
-    }
-    return defs;
-}
 
 // Draws the editing screen in the order the editor starts it.
 inline void drawEditingScreen(ConsolePort& console, Screen& screen) {
