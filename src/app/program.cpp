@@ -143,8 +143,8 @@ bool Program::scanCels() {
 }
 
 void Program::edit() {
-    EditorServices services{console_, graphics_, files_,  set_,      state_,      screen_,
-                            palette_, renderer_, writer_, pictures_, startNotice_};
+    EditorServices services{console_, graphics_, files_,  set_,      state_,       screen_,
+                            palette_, renderer_, writer_, pictures_, startNotice_, &images_};
     if (runEditor(services) == EditorExit::quit && !run_.ended()) {
         QuitServices quit{console_, graphics_, set_, writer_};
         quitProgram(quit);

@@ -88,7 +88,7 @@ class Program {
     CelRenderer renderer_;
     CnfWriter writer_;
     PictureScreen pictures_;
-    SetViewSource setView_{set_, files_, state_};  // the set dump's picture
+    SetViewSource setView_{set_, files_, state_, &images_};  // the set dump's picture
 };
 
 }  // namespace quillon

@@ -10,6 +10,7 @@ class CnfWriter;
 class ConsolePort;
 class DosFiles;
 class GraphicsPort;
+class ImageDecoder;
 class PaletteBank;
 class PictureScreen;
 class Screen;
@@ -29,6 +30,7 @@ struct EditorServices {
     CnfWriter& writer;
     PictureScreen& pictures;
     std::string_view startNotice = {};  // said on the message line once the first screen stands
+    ImageDecoder* images = nullptr;     // the decoders of image cels, for the set view
 };
 
 // How the editor ended: the user confirmed quit (the caller runs the quit

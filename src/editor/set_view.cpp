@@ -78,7 +78,7 @@ void present(SetView& v) {
 
 // Reads the set shown afresh and shows it.
 void rebuild(SetView& v) {
-    v.picture.build(v.ed.set, v.ed.files, v.ed.state.viewSet);
+    v.picture.build(v.ed.set, v.ed.files, v.ed.state.viewSet, v.ed.images);
     present(v);
 }
 
@@ -201,7 +201,7 @@ Picture setViewPicture(const SetPicture& picture, const CelEntry* cursor) {
 
 Picture SetViewSource::currentPicture() const {
     SetPicture picture;
-    picture.build(set_, files_, state_.viewSet);
+    picture.build(set_, files_, state_.viewSet, images_);
     return setViewPicture(picture, state_.cursorCel());
 }
 

@@ -8,6 +8,7 @@ namespace quillon {
 
 class DosFiles;
 class Editor;
+class ImageDecoder;
 class SetModel;
 class SetPicture;
 struct CelEntry;
@@ -29,14 +30,16 @@ Picture setViewPicture(const SetPicture& picture, const CelEntry* cursor);
 // while the view is not shown.
 class SetViewSource : public PictureSource {
   public:
-    SetViewSource(const SetModel& set, const DosFiles& files, const EditorState& state)
-        : set_(set), files_(files), state_(state) {}
+    SetViewSource(const SetModel& set, const DosFiles& files, const EditorState& state,
+                  ImageDecoder* images)
+        : set_(set), files_(files), state_(state), images_(images) {}
     Picture currentPicture() const override;
 
   private:
     const SetModel& set_;
     const DosFiles& files_;
     const EditorState& state_;
+    ImageDecoder* images_;
 };
 
 }  // namespace quillon

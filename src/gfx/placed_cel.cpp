@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gfx/cel_file.h"
+#include "gfx/image_picture.h"
 #include "platform/dos/byte_file.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
@@ -87,17 +88,52 @@ Rgba pixelOf(CelKind kind, const std::uint8_t* bytes, int from, int column,
     return colours[static_cast<std::size_t>(number)];
 }
 
+// The image cel in the file, decoded, standing at the object's place.
+int readPlacedImage(ByteFile& file, int objectX, int objectY, const FieldRect& window,
+                    ImageDecoder* images, PlacedCel& out) {
+    if (images == nullptr || file.size() > ImageLimits::maxFileBytes) return invalidFormatResult;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
+    if (file.readAt(0, bytes.data(), bytes.size()) != bytes.size()) return IoResult::endOfFile;
+    RgbaPicture picture;
+    if (images->decode(bytes, picture) != ImageError::none) return invalidFormatResult;
+    PlacedCel placed;
+    placed.whole = {objectX, objectY, picture.width, picture.height};
+    placed.part = placed.whole.intersect(window);
+    if (placed.part.empty()) {
+        placed.part.width = placed.part.height = 0;
+        out = std::move(placed);
+        return IoResult::ok;
+    }
+    placed.pixels = Picture::filled(placed.part.width, placed.part.height, {0, 0, 0, 0});
+    const std::size_t rowBytes = static_cast<std::size_t>(placed.part.width) * 4;
+    for (int r = 0; r < placed.part.height; ++r) {
+        const std::size_t from = (static_cast<std::size_t>(placed.part.y - objectY + r) *
+                                      static_cast<std::size_t>(picture.width) +
+                                  static_cast<std::size_t>(placed.part.x - objectX)) *
+                                 4;
+        std::copy_n(picture.rgba.begin() + static_cast<std::ptrdiff_t>(from), rowBytes,
+                    placed.pixels.rgba.begin() +
+                        static_cast<std::ptrdiff_t>(static_cast<std::size_t>(r) * rowBytes));
+    }
+    out = std::move(placed);
+    return IoResult::ok;
+}
+
 }  // namespace
 
 // The cel file is only read, and a read-only file can be read as it stands,
 // so its attributes are left alone.
 int readPlacedCel(const DosFiles& files, std::string_view fileName, int objectX, int objectY,
-                  const CelPalette& palette, const FieldRect& window, PlacedCel& out) {
+                  const CelPalette& palette, const FieldRect& window, PlacedCel& out,
+                  ImageDecoder* images) {
     const std::string_view name = fileName.substr(0, dos_name::kMaxPathBytes);
     if (name.empty()) return IoResult::fileNotFound;
     ByteFile file;
     const int opened = files.openForReading(name, file, PathScope::Local);
     if (opened != IoResult::ok) return opened;
+    if (imageFormatOfName(name) != ImageFormat::none) {
+        return readPlacedImage(file, objectX, objectY, window, images, out);
+    }
     CelHeader h;
     const int checked = readCelHeader(file, h);
     if (checked != IoResult::ok) return checked;

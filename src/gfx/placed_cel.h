@@ -10,6 +10,7 @@
 namespace quillon {
 
 class DosFiles;
+class ImageDecoder;
 
 // A rectangle of the play field in pixels; it may reach beyond the field.
 struct FieldRect {
@@ -49,10 +50,14 @@ Rgba paletteColour(const CelPalette& palette, int index);
 // Reads the cel `name` standing with its object at (objectX, objectY): a
 // headed cel adds its offsets, an old one stands at the object's place.
 // Colour 0 (alpha 0 of a 32-bit cel) is transparent. Only the header and
-// the bytes of the rows and columns inside `window` are read. 0; the
-// open's error code; 100 when the file is shorter than its header says;
-// invalidFormatResult for a header of no known kind. out changes only on success.
+// the bytes of the rows and columns inside `window` are read. An image cel
+// (a GIF, PNG, JPEG or BMP name) is read whole, up to the images' limit, and
+// decoded by `images` (none: it cannot be read); it stands at the object's
+// place, alpha 0 transparent. 0; the open's error code; 100 when the file is
+// shorter than its header says; invalidFormatResult for a header of no known
+// kind or an image that gives no picture. out changes only on success.
 int readPlacedCel(const DosFiles& files, std::string_view name, int objectX, int objectY,
-                  const CelPalette& palette, const FieldRect& window, PlacedCel& out);
+                  const CelPalette& palette, const FieldRect& window, PlacedCel& out,
+                  ImageDecoder* images = nullptr);
 
 }  // namespace quillon

@@ -108,7 +108,7 @@ void objectPositionOf(const SetModel& set, int object, int s, int& x, int& y) {
     y = static_cast<int>(py);
 }
 
-void SetPicture::build(const SetModel& set, const DosFiles& files, int s) {
+void SetPicture::build(const SetModel& set, const DosFiles& files, int s, ImageDecoder* images) {
     set_ = std::clamp(s, 0, PositionTable::sets - 1);
     cels_.clear();
     unreadable_ = 0;
@@ -127,7 +127,8 @@ void SetPicture::build(const SetModel& set, const DosFiles& files, int s) {
         objectPositionOf(set, e->objectNo, set_, x, y);
         const CelPalette colours{palettes.get(set.paletteFileOf(*e)), group};
         SetPictureCel cel{e, {}};
-        if (readPlacedCel(files, e->name.str(), x, y, colours, field, cel.placed) != IoResult::ok) {
+        if (readPlacedCel(files, e->name.str(), x, y, colours, field, cel.placed, images) !=
+            IoResult::ok) {
             ++unreadable_;
             continue;
         }

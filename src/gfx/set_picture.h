@@ -10,6 +10,7 @@
 namespace quillon {
 
 class DosFiles;
+class ImageDecoder;
 class SetModel;
 struct CelEntry;
 
@@ -42,9 +43,10 @@ struct SetPictureCel {
 // through the DOS file services, only the parts that reach the field.
 class SetPicture {
   public:
-    // Reads set s (0-9) of the model and composes its picture. A cel that
-    // cannot be read (missing, short, of no known kind) is left out and counted.
-    void build(const SetModel& set, const DosFiles& files, int s);
+    // Reads set s (0-9) of the model and composes its picture, image cels
+    // through `images`. A cel that cannot be read (missing, short, of no
+    // known kind, an image without decoders) is left out and counted.
+    void build(const SetModel& set, const DosFiles& files, int s, ImageDecoder* images = nullptr);
 
     int setNumber() const { return set_; }
     const Picture& picture() const { return picture_; }

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "gfx/decode_image.h"
 #include "gfx/gfx_fixture.h"
 #include "kiss/cnf_reader.h"
 #include "kiss/recording_report.h"
 #include "kiss/set_model.h"
+#include "platform/front_ends/png_writer.h"
 
 namespace quillon::test {
 namespace {
@@ -143,6 +145,30 @@ TEST_F(SetPictureTest, OffsetsAlphaAndWhatIsLeftOut) {
     EXPECT_EQ(picture.picture().at(4, 1), (Rgba{128, 128, 128, 255}));  // white over black
     EXPECT_EQ(picture.picture().at(5, 3), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(picture.objectRect(1), (FieldRect{5, 3, 2, 1}));
+}
+
+// An image cel stands at its object's place in its own colours, the cels
+// around it as always; without the decoders it is left out and counted.
+TEST_F(SetPictureTest, ImageCelsThroughTheDecoders) {
+    const std::uint8_t rgb[] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const std::string png = encodePng(3, 2, rgb);
+    ASSERT_FALSE(png.empty());
+    writeBytes("IMG.PNG", std::vector<std::uint8_t>(png.begin(), png.end()));
+    writeBytes("PAL.KCF", oldKcf());
+    writeBytes("UNDER.CEL", solidCel(8, 4, 7));
+    CnfReader reader(set, report, files);
+    reader.readBytes("%PAL.KCF\r\n(10,6)\r\n#0 IMG.PNG :0\r\n#1 UNDER.CEL :0\r\n$0 5,1 0,0\r\n");
+    LinkedImageDecoder images;
+    picture.build(set, files, 0, &images);
+    const Picture& p = picture.picture();
+    EXPECT_EQ(p.at(5, 1), (Rgba{10, 20, 30, 255}));
+    EXPECT_EQ(p.at(7, 2), (Rgba{7, 8, 9, 255}));
+    EXPECT_EQ(picture.celAt(6, 2)->name.str(), "IMG.PNG");
+    EXPECT_EQ(p.at(4, 1), kcfColour(7, 0));  // UNDER beside it
+    EXPECT_EQ(picture.objectRect(0), (FieldRect{5, 1, 3, 2}));
+    picture.build(set, files, 0);
+    EXPECT_EQ(picture.unreadable(), 1);
+    EXPECT_EQ(picture.picture().at(5, 1), kcfColour(7, 0));
 }
 
 // The play field: the CNF's size, the default without one or with one that
