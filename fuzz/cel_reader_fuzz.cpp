@@ -51,8 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int corner = 1; corner <= 4; ++corner) {
         const std::uint64_t drawn = graphics.generation();
         const int result = renderer.draw("F.CEL", corner, {"F.KCF", corner, 1 + corner % 2});
-        // A cel that cannot be drawn changes nothing on the screen.
-        if (result != 0 && graphics.generation() != drawn) std::abort();
+        // A cel that cannot be drawn changes nothing on the screen; a cel shorter than its
+        // header (100) draws its rectangle, the bytes it lacks as colour 0.
+        if (result != 0 && result != quillon::IoResult::endOfFile &&
+            graphics.generation() != drawn) {
+            std::abort();
+        }
         if (result == 0) {
             renderer.moveTo(quillon::DisplayCorner::next(corner));
             renderer.clear();
