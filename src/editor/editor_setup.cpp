@@ -98,23 +98,32 @@ void drawFirstScreen(Editor& ed) {
     ed.screen.drawEditing();
 }
 
+// Adds a note to the start's message line when the line still fits the
+// screen's 80 columns (one byte a column in CP932); a note that does not fit
+// is left out whole, since the line would run on over its own start.
+void addStartNote(std::string& line, const std::string& note) {
+    constexpr std::size_t kMessageColumns = 80;
+    const std::size_t width = line.empty() ? note.size() : line.size() + 1 + note.size();
+    if (width > kMessageColumns && !line.empty()) return;
+    if (!line.empty()) line += ' ';
+    line += note;
+}
+
 // Tells once, on the message line, the start-up's notice (such as the folder
 // of an archive opened again), that the set has no palette file (when it
 // started without one) and how many lines of the file the editor keeps
 // without showing them (comments, FKiSS lines): they are saved as they
-// stood. The message waits for no key, and the window and the cursor are
-// left where the first screen put them.
+// stood. The notes come in that order, as many as fit the line. The message
+// waits for no key, and the window and the cursor are left where the first
+// screen put them.
 void tellStartNotes(Editor& ed, bool noPaletteFile) {
     std::string line(ed.startNotice);
-    if (noPaletteFile) {
-        if (!line.empty()) line += ' ';
-        line += edMsg(ed.console.texts(), EdMsg::kcfNotFound);
-    }
+    const Catalog& texts = ed.console.texts();
+    if (noPaletteFile) addStartNote(line, edMsg(texts, EdMsg::kcfNotFound));
     const std::size_t kept = ed.set.keptLineCount();
     if (kept != 0) {
-        if (!line.empty()) line += ' ';
-        line += edMsg(ed.console.texts(), EdMsg::keptLinesPrefix) + std::to_string(kept) +
-                edMsg(ed.console.texts(), EdMsg::keptLinesSuffix);
+        addStartNote(line, edMsg(texts, EdMsg::keptLinesPrefix) + std::to_string(kept) +
+                               edMsg(texts, EdMsg::keptLinesSuffix));
     }
     if (line.empty()) return;
     const TextScreen& screen = ed.console.screen();
