@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "app_test_support.h"
 #include "platform/charset/cp932.h"
+#include "support/case_name.h"
 
 namespace quillon {
 namespace {
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"wave dash form of CP932", false, 0xFF5E, K::keys, {by(0x81), by(0x60)}},
         KeyCase{"no CP932 form is dropped", false, 0x1F600, K::ignored, {}},
         KeyCase{"a surrogate is dropped", false, 0xD800, K::ignored, {}}),
-    testing::caseName<KeyCase>);
+    test::caseName<KeyCase>);
 
 // In application keypad mode the keypad sends ESC O and a letter; each such
 // sequence arrives as the key printed on the keypad, Enter as RETURN.

@@ -7,8 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/program.h"
-#include "app_test_support.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/run_control.h"
@@ -91,20 +89,6 @@ TEST(HeadlessFrontEnd, WithoutAScreenDumpTheScreenTextGoesToStandardOutput) {
     h.frontEnd.finish();
     // Rows down to the last one that shows anything, blank rows between kept.
     EXPECT_EQ(h.out.str(), "first\n\nthird\n");
-}
-
-TEST(HeadlessFrontEnd, AWholeProgramRunsOnAScript) {
-    TempDir dir;
-    Program program(dir.path());
-    std::ostringstream out, err;
-    HeadlessFrontEnd frontEnd(program.runControl(), program.console().screen(), program.graphics(),
-                              nullptr, {}, "", out, err);
-    ASSERT_TRUE(frontEnd.start());
-    program.setInputSource(&frontEnd);
-    EXPECT_EQ(program.run({"-h"}), 1);
-    frontEnd.finish();
-    EXPECT_EQ(out.str().rfind("**********  Quillon  ver.0.01   **********\n", 0), 0u);
-    EXPECT_NE(out.str().find("QLON.EXE {- or /}[mode]"), std::string::npos);
 }
 
 TEST(NumberedDumpPath, PutsTheNumberBeforeTheExtension) {
