@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app_texts.h"
+#include "kiss/answer.h"
 #include "kiss/set_file_names.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
@@ -80,7 +81,7 @@ bool offerLeftover(ConsolePort& console, DosFiles& files, std::string_view cnf,
         const std::uint8_t key = console.answerByte();
         if (console.run().ended()) return false;
         console.newLine();
-        if (key == 'Y' || key == 'y') {
+        if (isYes(key)) {
             choice.input = name;
             choice.output =
                 cnf.empty() ? DosFiles::splitPath(name).name + ".CNF" : std::string(cnf);

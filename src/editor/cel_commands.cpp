@@ -7,6 +7,7 @@
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
 #include "editor/typed_text.h"
+#include "kiss/answer.h"
 #include "kiss/cel_rename.h"
 #include "kiss/cnf_layout.h"
 #include "kiss/object_number.h"
@@ -135,7 +136,7 @@ void deleteCel(Editor& ed, int) {
                     PromptKind::YesNo);
         if (ed.ended()) return;
         ed.clearMessage();
-        if (answer != 'Y' && answer != 'y') return;
+        if (!isYes(answer)) return;
     }
     cel->flags = static_cast<std::uint8_t>(cel->flags | CelFlag::deleted);
     ed.redrawColumn();

@@ -5,6 +5,7 @@
 #include "editor/display_commands.h"
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
+#include "kiss/answer.h"
 #include "kiss/cnf_writer.h"
 #include "state/editor_state.h"
 #include "ui/screen.h"
@@ -22,7 +23,7 @@ void quitEditor(Editor& ed, int) {
     const std::uint8_t answer =
         ed.show(edMsg(ed.console.texts(), EdMsg::reallyQuit), PromptKind::YesNo);
     if (ed.ended()) return;
-    if (answer == 'Y' || answer == 'y') {
+    if (isYes(answer)) {
         ed.quitConfirmed = true;
         return;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kiss/answer.h"
 #include "kiss/cnf_writer.h"
 #include "kiss/kiss_messages.h"
 #include "kiss/kiss_report.h"
@@ -102,7 +103,7 @@ StepResult CelScanner::scan() {
             report_.ask(set_.cnfOutputName.str() + kissMsg(report_.texts(), KissMsg::writeAndEnd));
         if (!key) return StepResult::fatal(kissMsg(report_.texts(), KissMsg::aborted));
         report_.line("");
-        if (*key == 'Y' || *key == 'y') {
+        if (isYes(*key)) {
             // The set is written as found: split cels matched and joined
             // (without progress marks: the scan's progress has ended), and
             // the write allowed for this once.
