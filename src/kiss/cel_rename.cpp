@@ -2,6 +2,7 @@
 #include "kiss/cel_rename.h"
 
 #include "kiss/cel_line_parser.h"
+#include "kiss/cnf_encoding.h"
 #include "kiss/cnf_writer.h"
 #include "kiss/set_file_names.h"
 #include "kiss/set_model.h"
@@ -32,7 +33,7 @@ bool isOwnCnf(const SetModel& set, const DosFiles& files, const std::string& nam
 }
 
 // Rewrites every other CNF of the folder that names the file (today's long
-// names too); false when one
+// names too, CP932 or UTF-8 each as it was); false when one
 // could not be written (those written stay recorded with the writer).
 bool renameInOtherCnfs(const SetModel& set, DosFiles& files, CnfWriter& writer,
                        std::string_view oldName, std::string_view newName, std::string_view newText,
@@ -40,10 +41,14 @@ bool renameInOtherCnfs(const SetModel& set, DosFiles& files, CnfWriter& writer,
     for (const DirEntry& found :
          files.find("*.CNF", SearchMask::files, PathScope::Local, ListedNames::all)) {
         if (isOwnCnf(set, files, found.name)) continue;
-        std::string text;
-        if (files.readFile(found.name, text) != IoResult::ok) continue;
+        std::string bytes;
+        if (files.readFile(found.name, bytes) != IoResult::ok) continue;
+        // A UTF-8 CNF is searched in the program's CP932 text, as the set's
+        // own is, and written back in UTF-8.
+        CnfEncoding encoding;
+        std::string text = cnf_encoding::programText(bytes, encoding);
         if (renameInCnfText(text, oldName, newName, newText) == 0) continue;
-        if (!writer.rewrite(found.name, text)) return false;
+        if (!writer.rewrite(found.name, cnf_encoding::fileBytes(text, encoding))) return false;
         rewritten.push_back(found.name);
     }
     return true;

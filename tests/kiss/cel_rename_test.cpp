@@ -6,6 +6,7 @@
 #include "kiss/cnf_writer.h"
 #include "kiss/set_references.h"
 #include "kiss_test_support.h"
+#include "support/cp932_text.h"
 
 namespace quillon::test {
 namespace {
@@ -116,6 +117,29 @@ TEST(CelRename, ACnfThatCannotBeRewrittenLeavesEverythingAsItWas) {
     set_refs::forEachKeptLine(r.rig.set,
                               [&kept](const std::string& line) { kept.push_back(line); });
     EXPECT_EQ(kept, (KeptLines{";@ unmap(\"hat.cel\")"}));
+}
+
+TEST(CelRename, AnotherCnfInUtf8HasItsNamesRenamedAndStaysUtf8) {
+    TempDir dir;
+    KissRig rig{dir.path()};
+    CnfWriter writer{rig.set, rig.report, rig.files};
+    const std::string other =
+        "; ♡ 〜\r\n#0 帽子.cel ;帽子\r\n;@ map(\"帽子.cel\") ; \"帽子.cel\"\r\n";
+    dir.write("帽子.CEL", "cel");
+    dir.write("KISS.CNF", "#0 " + sj("帽子.CEL") + "\r\n");
+    dir.write("OTHER.CNF", other);
+    CnfReader reader(rig.set, rig.report, rig.files);
+    reader.read("KISS.CNF");
+    rig.set.cnfOutputName = "KISS.CNF";
+    const RenameResult done = renameCelFile(rig.set, rig.files, writer, *rig.set.columns[0].first,
+                                            sj("冠.CEL"), sj("冠.cel"));
+    ASSERT_TRUE(done.renamed);
+    EXPECT_EQ(done.otherCnfs, (std::vector<std::string>{"OTHER.CNF"}));
+    EXPECT_EQ(dir.read("OTHER.CNF"),
+              "; ♡ 〜\r\n#0 冠.CEL ;帽子\r\n;@ map(\"冠.cel\") ; \"帽子.cel\"\r\n");
+    writer.endUnsaved(true);
+    EXPECT_EQ(dir.read("OTHER.CNF"), other);
+    EXPECT_TRUE(dir.exists("帽子.CEL"));
 }
 
 }  // namespace
