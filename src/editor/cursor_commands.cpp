@@ -2,6 +2,7 @@
 #include "editor/cursor_commands.h"
 
 #include "editor/editor_context.h"
+#include "editor/slot_jump.h"
 #include "state/editor_state.h"
 #include "ui/screen.h"
 
@@ -75,13 +76,13 @@ void pageDown(Editor& ed, int) {
 void cursorToFirst(Editor& ed, int) {
     EditorState& st = ed.state;
     st.markSlot[st.activeColumn][kFirstSlot] = ed.set.columns[st.activeColumn].first;
-    ed.screen.list.jumpToSlot(kFirstSlot);
+    jumpToSlot(ed.screen, ed.state, kFirstSlot);
 }
 
 void cursorToLast(Editor& ed, int) {
     EditorState& st = ed.state;
     st.markSlot[st.activeColumn][kLastSlot] = ed.set.columns[st.activeColumn].last;
-    ed.screen.list.jumpToSlot(kLastSlot);
+    jumpToSlot(ed.screen, ed.state, kLastSlot);
 }
 
 void activateLeftColumn(Editor& ed, int) {

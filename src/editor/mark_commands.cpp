@@ -5,6 +5,7 @@
 
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
+#include "editor/slot_jump.h"
 #include "state/editor_state.h"
 #include "ui/key_mode.h"
 #include "ui/screen.h"
@@ -67,7 +68,7 @@ void rememberMark(Editor& ed, int k) {
 // The list view refuses a mark that is none or not in the active column.
 void jumpToMark(Editor& ed, int k) {
     if (k < 1 || k > 5) return;
-    ed.screen.list.jumpToSlot(k);
+    jumpToSlot(ed.screen, ed.state, k);
 }
 
 }  // namespace quillon

@@ -6,7 +6,6 @@
 #include "kiss/set_model.h"
 #include "platform/machine/console_port.h"
 #include "state/editor_state.h"
-#include "ui/status_panel.h"
 #include "ui/typed_characters.h"
 
 namespace quillon {
@@ -108,44 +107,6 @@ void CelListView::drawColumn(int c) {
         writeRow(console_, *e, r);
     }
     console_.setReverse(false);
-}
-
-// Jumps to markSlot[activeColumn][k]. The target is searched for from the
-// cursor, first toward the first entry and then toward the last, counting
-// the steps so that in block mode blockCount follows the cursor. Outside
-// block mode the same search only checks that the target is in the active
-// column, and the jump does nothing when it is not: a mark left pointing at a
-// cel that has since moved to the other column must never put the cursor
-// into that column.
-void CelListView::jumpToSlot(int k) {
-    if (k < 1 || k > 7) return;
-    const int c = state_.activeColumn;
-    CelEntry* target = state_.markSlot[c][k];
-    if (target == nullptr) return;
-
-    std::int32_t count = 0;
-    if (!findFromCursor(c, target, count)) return;
-    if (state_.blockOn[c]) state_.blockCount[c] = count;
-
-    state_.celChanged = true;
-    state_.cursorEntry[c] = target;
-    drawColumn(c);
-    status_.draw();
-}
-
-// Walks from the cursor of column c toward the first entry (count falling by
-// one per step), then toward the last (count rising), starting each walk with
-// count = blockCount[c]. True when target was met; count is then its value there.
-bool CelListView::findFromCursor(int c, const CelEntry* target, std::int32_t& count) const {
-    count = state_.blockCount[c];
-    for (const CelEntry* e = state_.cursorEntry[c]; e != nullptr; e = e->prev, --count) {
-        if (e == target) return true;
-    }
-    count = state_.blockCount[c];
-    for (const CelEntry* e = state_.cursorEntry[c]; e != nullptr; e = e->next, ++count) {
-        if (e == target) return true;
-    }
-    return false;
 }
 
 // The other column first, then the active one.

@@ -18,7 +18,7 @@ class Screen {
           bar(console, state),
           separators(console, state),
           prompt(console),
-          list(console, state, status),
+          list(console, state),
           lineEditor(console),
           help(console, *this) {}
     Screen(const Screen&) = delete;
