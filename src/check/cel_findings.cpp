@@ -7,6 +7,7 @@
 
 #include "check/check_context.h"
 #include "kiss/set_model.h"
+#include "platform/charset/cp932.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
 
@@ -35,11 +36,11 @@ bool shareASet(const CelEntry& a, const CelEntry& b) {
 void nameFindings(CheckContext& check, std::uint32_t line, std::string_view name,
                   const std::string& diskName) {
     if (!dos_name::isValidFileName(name)) {
-        check.add(line, Severity::warning, CheckMsg::notDosName, {check.word(name)});
+        check.add(line, Severity::warning, CheckMsg::notDosName, {check.nameWord(name)});
     }
     if (!diskName.empty() && diskName != name) {
         check.add(line, Severity::warning, CheckMsg::caseDiffers,
-                  {check.word(name), check.word(diskName)});
+                  {check.nameWord(name), cp932::toUtf8(diskName)});
     }
 }
 
@@ -47,7 +48,7 @@ void nameFindings(CheckContext& check, std::uint32_t line, std::string_view name
 void fileFindings(CheckContext& check, std::uint32_t line, const CelEntry& cel) {
     const std::string_view name = cel.name.str();
     const CelFacts& facts = check.cel(name);
-    const std::string word = check.word(name);
+    const std::string word = check.nameWord(name);
     switch (facts.state) {
         case CelState::missing:
             if (isPictureName(name)) {
@@ -96,7 +97,8 @@ void findCelFindings(CheckContext& check) {
                       {std::to_string(object)});
         }
         if (!inSomeSet(*cel) && isPictureName(cel->name.str())) {
-            check.add(line, Severity::warning, CheckMsg::inNoSet, {check.word(cel->name.str())});
+            check.add(line, Severity::warning, CheckMsg::inNoSet,
+                      {check.nameWord(cel->name.str())});
         }
         // The same cel in one object in other sets (in another palette, say) is drawn once in
         // each; in a set they share it is drawn twice.
@@ -104,7 +106,7 @@ void findCelFindings(CheckContext& check) {
             std::make_pair(object, dos_name::folded(cel->name.str())), std::make_pair(cel, line));
         if (!fresh && !cel->name.empty() && shareASet(*at->second.first, *cel)) {
             check.add(line, Severity::warning, CheckMsg::celTwiceInObject,
-                      {check.word(cel->name.str()), std::to_string(object),
+                      {check.nameWord(cel->name.str()), std::to_string(object),
                        std::to_string(at->second.second)});
         }
     }
@@ -116,12 +118,12 @@ void findPaletteFileFindings(CheckContext& check) {
         const std::uint32_t line = check.index.paletteLines[i];
         const std::string& name = names[i];
         if (!check.files.exists(name)) {
-            check.add(line, Severity::error, CheckMsg::paletteMissing, {check.word(name)});
+            check.add(line, Severity::error, CheckMsg::paletteMissing, {check.nameWord(name)});
             continue;
         }
         if (check.palettesOf(name) == 0) {
             check.add(line, Severity::error, CheckMsg::paletteUnreadable,
-                      {check.word(name), check.text(CheckMsg::whyPaletteForm)});
+                      {check.nameWord(name), check.text(CheckMsg::whyPaletteForm)});
             continue;
         }
         nameFindings(check, line, name, diskNameOf(check.files, name));

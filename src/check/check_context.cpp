@@ -2,6 +2,8 @@
 #include "check/check_context.h"
 
 #include "gfx/kcf_file.h"
+#include "kiss/cnf_encoding.h"
+#include "kiss/set_model.h"
 #include "platform/charset/cp932.h"
 #include "platform/dos/dos_name.h"
 
@@ -15,6 +17,17 @@ void CheckContext::add(std::uint32_t line, Severity severity, CheckMsg message,
 
 std::string CheckContext::word(std::string_view bytes) const {
     return utf8_ ? std::string(bytes) : cp932::toUtf8(bytes);
+}
+
+std::string CheckContext::nameWord(std::string_view programText) const {
+    if (set.encoding.utf8) return cnf_encoding::fileBytes(programText, set.encoding);
+    return word(programText);
+}
+
+std::string CheckContext::programName(std::string_view bytes) const {
+    std::string out;
+    if (set.encoding.utf8 && cp932::fromUtf8Exact(bytes, out)) return out;
+    return std::string(bytes);
 }
 
 bool isPictureName(std::string_view name) {

@@ -42,6 +42,11 @@ class CheckContext {
     std::string text(CheckMsg message) const { return checkText(texts, message); }
     // A text of the file (a name, a token) as UTF-8 for a finding.
     std::string word(std::string_view bytes) const;
+    // A name the set holds (the program's CP932 text, as the reader made it
+    // of a UTF-8 file too) as UTF-8 for a finding.
+    std::string nameWord(std::string_view programText) const;
+    // A name of the file's text as the set holds it, to compare with its names.
+    std::string programName(std::string_view bytes) const;
     // The facts of a cel file, read once per name as DOS compares names.
     const CelFacts& cel(std::string_view name);
     // The palettes of a palette file: 0 when it does not read.

@@ -31,7 +31,7 @@ void findFkissFindings(CheckContext& check) {
         }
         for (const fkiss::NameRef& ref : refs.names) {
             const std::string_view name = std::string_view(text).substr(ref.offset, ref.length);
-            if (isPictureName(name) && cels.count(dos_name::folded(name)) == 0) {
+            if (isPictureName(name) && cels.count(dos_name::folded(check.programName(name))) == 0) {
                 check.add(line, Severity::error, CheckMsg::celRefMissing, {check.word(name)});
             }
         }

@@ -120,7 +120,7 @@ void playFieldFindings(CheckContext& check) {
             said.insert(cel->objectNo);
             check.add(positionLine(check.index, cel->objectNo, s), Severity::warning,
                       CheckMsg::outsidePlayField,
-                      {check.word(cel->name.str()), std::to_string(cel->objectNo),
+                      {check.nameWord(cel->name.str()), std::to_string(cel->objectNo),
                        std::to_string(s), std::to_string(x), std::to_string(y),
                        std::to_string(width), std::to_string(height)});
         }
@@ -148,7 +148,7 @@ void groupFindings(CheckContext& check) {
             const int palettes = check.palettesOf(file);
             if (palettes > 0 && group >= palettes) {
                 check.add(line, Severity::warning, CheckMsg::groupBeyondPalettes,
-                          {std::to_string(s), std::to_string(group), check.word(file),
+                          {std::to_string(s), std::to_string(group), check.nameWord(file),
                            std::to_string(palettes)});
             }
         }

@@ -140,6 +140,12 @@ std::vector<Case> cases() {
          {kcf, cel},
          {"5: error: FKiSS names object #3, which no cel has",
           "6: error: FKiSS names cel \"b.cel\", which no cel line names"}},
+        {"a UTF-8 CNF: its names in the findings and its FKiSS names as the cel lines have them",
+         "%A.KCF\n#0 A.CEL :0\n#1 帽子.cel :0 ;♡\n#2 A.CEL :\n$0 1,1 2,2 3,3\n"
+         ";@EventHandler\n;@press(\"帽子.CEL\") unmap(\"靴.cel\")\n",
+         {kcf, cel},
+         {"3: error: cel file 帽子.cel does not exist", "4: warning: cel A.CEL is in no set",
+          "7: error: FKiSS names cel \"靴.cel\", which no cel line names"}},
         {"long lines, lines in two encodings, lines not read",
          "%A.KCF\n#0 A.CEL :0 ;" + std::string(300, 'x') +
              "\n; \xe3\x81\x82\n; \xe3\x81\x84\n; \x82\xa0\nfoo\n#x\n$0 1,1\n",
