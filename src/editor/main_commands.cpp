@@ -74,7 +74,7 @@ void digitKey(Editor& ed, int k) {
 }
 
 void showHelp(Editor& ed, int) {
-    ed.screen.help.run();
+    ed.screen.help.run(ed.screen);
 }
 
 void doNothing(Editor&, int) {}

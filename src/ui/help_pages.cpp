@@ -99,15 +99,12 @@ void enterHelp(HelpSession& h) {
     showSelectPrompt(h);
 }
 
-// Leaving: the editing screen rebuilt.
+// Leaving: the whole screen cleared and the editing screen drawn again.
 void leaveHelp(HelpSession& h) {
     h.console.setWholeScreenWindow();
     h.console.clearWindow();
-    h.screen.bar.draw(Menu::main);
     h.screen.prompt.clear();
-    h.screen.status.draw();
-    h.screen.separators.draw();
-    h.screen.list.drawBoth();
+    h.screen.drawEditing();
 }
 
 // clang-format off
@@ -129,8 +126,8 @@ constexpr KeyMode<HelpSession> kHelpMode{.keys = kPageKeys,
 
 // Pages chosen with F1-F10 until ESC. When the run ends underneath, the mode
 // returns at once and leaves the screen as it is.
-void HelpPages::run() {
-    HelpSession session{*this, console_, screen_};
+void HelpPages::run(Screen& screen) {
+    HelpSession session{*this, console_, screen};
     runKeyMode(session, kHelpMode);
 }
 

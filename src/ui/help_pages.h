@@ -12,13 +12,13 @@ class Screen;
 
 class HelpPages {
   public:
-    HelpPages(ConsolePort& console, Screen& screen) : console_(console), screen_(screen) {}
+    explicit HelpPages(ConsolePort& console) : console_(console) {}
 
     // Draws page 1-10; any other number only clears the help window.
     void show(int page);
     // The help mode: pages chosen with F1-F10 until ESC, then the editing
-    // screen is drawn again.
-    void run();
+    // screen is drawn again; its bar and prompt are the screen's.
+    void run(Screen& screen);
 
     // The lines of page 1-10 in the run's language (CP932), and its closing prompt.
     static const std::vector<std::string>& lines(const Catalog& texts, int page);
@@ -28,7 +28,6 @@ class HelpPages {
 
   private:
     ConsolePort& console_;
-    Screen& screen_;
 };
 
 }  // namespace quillon

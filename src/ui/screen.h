@@ -20,7 +20,7 @@ class Screen {
           prompt(console),
           list(console, state),
           lineEditor(console),
-          help(console, *this) {}
+          help(console) {}
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 

@@ -38,7 +38,7 @@ struct Help : ::testing::Test {
     void run(std::string_view keys) {
         con.input.add(keys);
         drawEditingScreen(con.port, screen);
-        screen.help.run();
+        screen.help.run(screen);
         EXPECT_EQ(con.input.keysLeft(), 0u);
         EXPECT_FALSE(con.run.ended());
     }
@@ -118,7 +118,7 @@ TEST_F(Help, ShowOutOfRangeClearsOnly) {
 TEST_F(Help, EndOfRunLeavesAtOnce) {
     con.input.add("<F5>");
     drawEditingScreen(con.port, screen);
-    screen.help.run();
+    screen.help.run(screen);
     EXPECT_TRUE(con.run.ended());
     EXPECT_EQ(con.input.waits.size(), 2u);
     EXPECT_EQ(con.dump(), con.input.waits.back());
