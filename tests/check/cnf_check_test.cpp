@@ -10,19 +10,15 @@
 #include "platform/catalog/catalog.h"
 #include "platform/dos/dos_files.h"
 #include "support/cel_files.h"
+#include "support/english_texts.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
-// The catalogs of the two languages the check speaks in these tests.
+// The English the check speaks in these tests.
 const Catalog& english() {
-    static const Catalog catalog = [] {
-        Catalog c;
-        c.loadLanguage("en");
-        return c;
-    }();
-    return catalog;
+    return test::englishTexts();
 }
 const Catalog& japanese() {
     static const Catalog catalog;

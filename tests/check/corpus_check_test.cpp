@@ -11,19 +11,15 @@
 #include "platform/catalog/catalog.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
+#include "support/english_texts.h"
 #include "support/golden.h"
 
 namespace quillon {
 namespace {
 
-// The catalogs of the two languages the check speaks in these tests.
+// The English the check speaks in these tests.
 const Catalog& english() {
-    static const Catalog catalog = [] {
-        Catalog c;
-        c.loadLanguage("en");
-        return c;
-    }();
-    return catalog;
+    return test::englishTexts();
 }
 
 namespace fs = std::filesystem;
