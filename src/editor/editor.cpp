@@ -4,11 +4,21 @@
 #include "editor/editor_context.h"
 #include "editor/editor_setup.h"
 #include "editor/key_map.h"
+#include "editor/main_commands.h"
 #include "ui/key_mode.h"
 
 namespace quillon {
 
 namespace {
+
+// Runs the quit command for a close request of the window; the modes were left
+// as ESC leaves them, so the questions appear from the main level. A second
+// close while they are up ends the run.
+void quitForClose(Editor& ed) {
+    ed.closing = true;
+    quitEditor(ed, 0);
+    ed.closing = false;
+}
 
 // Before each key of the main level: a close request of the window, once
 // every mode has been left as ESC leaves it, runs the quit command here. The
@@ -16,7 +26,7 @@ namespace {
 bool beforeMainKey(Editor& ed) {
     while (!ed.ended() && !ed.quitConfirmed) {
         if (!ed.console.takeCloseRequest()) return true;
-        ed.quitForClose();
+        quitForClose(ed);
     }
     return false;
 }

@@ -1,7 +1,6 @@
 // What every editor command works on: the services of the run and the small steps they share.
 #include "editor/editor_context.h"
 
-#include "editor/main_commands.h"
 #include "kiss/cnf_layout.h"
 #include "kiss/set_model.h"
 #include "platform/machine/console_port.h"
@@ -30,14 +29,7 @@ Editor::~Editor() {
 }
 
 bool Editor::closeEndsRun() const {
-    return closing_ || cnfText(set) == savedText_;
-}
-
-// The modes were left as ESC leaves them; the questions appear from the main level.
-void Editor::quitForClose() {
-    closing_ = true;
-    quitEditor(*this, 0);
-    closing_ = false;
+    return closing || cnfText(set) == savedText_;
 }
 
 void Editor::markSaved() {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/editor.h"
 #include "editor/editor_messages.h"
+#include "editor/editor_services.h"
 #include "platform/charset/text_limit.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/key_code.h"
@@ -30,13 +30,13 @@ class Editor : public EditorServices, public CloseRule {
 
     // Set by the quit command once the user confirmed; the loop then returns.
     bool quitConfirmed = false;
+    // Set by the main level while the quit questions a close of the window
+    // raised are up: a second close then ends the run.
+    bool closing = false;
 
     // A close ends the run at once while the quit questions it raised are up,
     // and when the set holds no change since the start or the last save.
     bool closeEndsRun() const override;
-    // Runs the quit command for a close request; a second close while its
-    // questions are up ends the run.
-    void quitForClose();
     // The set as it stands counts as saved from now on.
     void markSaved();
 
@@ -71,7 +71,6 @@ class Editor : public EditorServices, public CloseRule {
   private:
     // The CNF text of the set as it stood at the start or at the last save.
     std::string savedText_;
-    bool closing_ = false;
 };
 
 }  // namespace quillon
