@@ -104,6 +104,10 @@ std::string_view languageCode(LanguageRequest option, const char* environment) {
     return chosen == LanguageRequest::english ? "en" : "ja";
 }
 
+DumpRequests dumpRequests(const PlatformOptions& options) {
+    return {options.screenDump, options.frameDump, options.graphicsDump, options.setDump};
+}
+
 SplitCommandLine splitCommandLine(const std::vector<std::string>& words) {
     SplitCommandLine out;
     bool platformWordsEnded = false;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/front_ends/dumps.h"
 #include "platform/front_ends/terminal_pictures.h"
 
 namespace quillon {
@@ -35,6 +36,9 @@ struct PlatformOptions {
     bool help = false;                                  // --help
     bool version = false;                               // --version
 };
+
+// The dumps the options ask for.
+DumpRequests dumpRequests(const PlatformOptions& options);
 
 // The command line split into the platform's options and the system's words.
 struct SplitCommandLine {
