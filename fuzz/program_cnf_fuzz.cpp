@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static ScratchSet set;
     set.reset(std::string_view(reinterpret_cast<const char*>(data), size));
     // F2 (save), then F1 Y (quit) and Y (save).
-    const std::vector<KeyEvent> keys = {KeyEvent::key(KeyCode::f1 + 1), KeyEvent::key(KeyCode::f1),
-                                        KeyEvent::byte('Y'), KeyEvent::byte('Y')};
+    const std::vector<Key> keys = {Key::special(KeyCode::f1 + 1), Key::special(KeyCode::f1),
+                                   Key::byte('Y'), Key::byte('Y')};
     runWholeProgram(set, keys);
     return 0;
 }

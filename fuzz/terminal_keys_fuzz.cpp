@@ -1,5 +1,5 @@
 // Any bytes typed into the terminal front end's key reading (ncurses with the front end's own
-// sequences, then the key mapping): every key read becomes well-formed PC-98 key events, and text
+// sequences, then the key mapping): every key read becomes well-formed PC-98 keys, and text
 // without escape sequences arrives byte for byte.
 #include <curses.h>
 #include <locale.h>
@@ -19,7 +19,7 @@
 
 namespace {
 
-using quillon::KeyEvent;
+using quillon::Key;
 using quillon::TerminalKey;
 
 // The terminal types whose descriptions the front end meets most; the first byte picks one.
@@ -50,17 +50,19 @@ void checkKey(const TerminalKey& key) {
         return;
     }
     if (key.events.empty() || key.events.size() > 2) __builtin_trap();
-    if (key.events.size() == 2 && (key.events[0].special || key.events[1].special)) {
+    if (key.events.size() == 2 &&
+        (key.events[0].kind != Key::Kind::byte || key.events[1].kind != Key::Kind::byte)) {
         __builtin_trap();
     }
-    if (key.events[0].special && !knownSpecial(key.events[0].code)) __builtin_trap();
+    if (key.events[0].kind == Key::Kind::special && !knownSpecial(key.events[0].code))
+        __builtin_trap();
 }
 
 // What the terminal front end makes of one plain ASCII byte typed alone.
-std::vector<KeyEvent> expectedOfAscii(std::uint8_t b) {
-    if (b == 127 || b == 8) return {KeyEvent::byte(8)};  // Backspace, as ^? or ^H
+std::vector<Key> expectedOfAscii(std::uint8_t b) {
+    if (b == 127 || b == 8) return {Key::byte(8)};  // Backspace, as ^? or ^H
     if (b == 0 || b == 28 || (b > 26 && b < 32)) return {};
-    return {KeyEvent::byte(b)};
+    return {Key::byte(b)};
 }
 
 }  // namespace
@@ -107,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (write(reader.writeEnd, data, size) != static_cast<ssize_t>(size)) __builtin_trap();
 
     quillon::cp932::Encoder encoder;
-    std::vector<KeyEvent> events;
+    std::vector<Key> events;
     std::size_t keys = 0;
     wint_t ch = 0;
     // A read gives ERR also for bytes that are no character (a broken UTF-8
@@ -137,14 +139,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool plainAscii =
         std::all_of(data, data + size, [](std::uint8_t b) { return b < 0x80 && b != 27; });
     if (plainAscii) {
-        std::vector<KeyEvent> expected;
+        std::vector<Key> expected;
         for (std::size_t i = 0; i < size; ++i) {
-            const std::vector<KeyEvent> e = expectedOfAscii(data[i]);
+            const std::vector<Key> e = expectedOfAscii(data[i]);
             expected.insert(expected.end(), e.begin(), e.end());
         }
         if (events != expected) {
             std::fprintf(stderr, "plain text read as other keys under TERM=%s:", term);
-            for (const KeyEvent& e : events) std::fprintf(stderr, " %d:%d", e.special, e.code);
+            for (const Key& e : events)
+                std::fprintf(stderr, " %d:%d", static_cast<int>(e.kind), e.code);
             std::fprintf(stderr, "\n");
             __builtin_trap();
         }

@@ -1,4 +1,4 @@
-// The fuzz targets' key stream: bytes into PC-98 key events, delivered one per wait.
+// The fuzz targets' key stream: bytes into PC-98 keys, delivered one per wait.
 #include "support/key_stream.h"
 
 #include <array>
@@ -26,13 +26,13 @@ constexpr std::uint8_t kSpecialPrefix = 0xFF;
 
 }  // namespace
 
-std::vector<KeyEvent> keyEventsOf(const std::uint8_t* data, std::size_t size) {
-    std::vector<KeyEvent> keys;
+std::vector<Key> keyEventsOf(const std::uint8_t* data, std::size_t size) {
+    std::vector<Key> keys;
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == kSpecialPrefix && i + 1 < size) {
-            keys.push_back(KeyEvent::key(kSpecialKeys[data[++i] % kSpecialKeys.size()]));
+            keys.push_back(Key::special(kSpecialKeys[data[++i] % kSpecialKeys.size()]));
         } else if (data[i] != kSpecialPrefix) {
-            keys.push_back(KeyEvent::byte(data[i]));
+            keys.push_back(Key::byte(data[i]));
         }
     }
     return keys;

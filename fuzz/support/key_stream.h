@@ -10,21 +10,21 @@
 
 namespace quillon::fuzz {
 
-// Turns bytes into key events: 0xFF and the next byte is a special key (the
+// Turns bytes into keys: 0xFF and the next byte is a special key (the
 // byte picks one of the PC-98 keys the front ends give: F1-F10, SHIFT+F1-F10,
 // the cursor and editing keys, HOME/CLR, SHIFT+HOME/CLR, HELP); every other
 // byte is typed as it stands (so CP932 pairs arrive as two bytes).
-std::vector<KeyEvent> keyEventsOf(const std::uint8_t* data, std::size_t size);
+std::vector<Key> keyEventsOf(const std::uint8_t* data, std::size_t size);
 
 // Hands over one key per wait, as the headless front end does; none left
 // ends the run like a used-up key script.
 class KeyStream : public InputSource {
   public:
-    explicit KeyStream(std::vector<KeyEvent> keys) : keys_(std::move(keys)) {}
+    explicit KeyStream(std::vector<Key> keys) : keys_(std::move(keys)) {}
     bool waitForKey(Keyboard& keyboard, bool poll) override;
 
   private:
-    std::vector<KeyEvent> keys_;
+    std::vector<Key> keys_;
     std::size_t next_ = 0;
 };
 

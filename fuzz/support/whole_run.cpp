@@ -7,7 +7,7 @@
 
 namespace quillon::fuzz {
 
-void runWholeProgram(const ScratchSet& set, std::vector<KeyEvent> keys) {
+void runWholeProgram(const ScratchSet& set, std::vector<Key> keys) {
     KeyStream stream(std::move(keys));
     {
         FileGuard guard(set.folder());

@@ -11,6 +11,6 @@ namespace quillon::fuzz {
 // Runs the program (as started with no words) in the set folder on the keys
 // given, with every file change outside the folder refused, then checks that
 // nothing beside the folder changed and no user file's bytes were lost.
-void runWholeProgram(const ScratchSet& set, std::vector<KeyEvent> keys);
+void runWholeProgram(const ScratchSet& set, std::vector<Key> keys);
 
 }  // namespace quillon::fuzz

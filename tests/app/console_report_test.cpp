@@ -40,20 +40,20 @@ TEST(ConsoleReport, MarksStandBeforeTheTextThatFollowsThem) {
 TEST(ConsoleReport, AQuestionTakesOneWholeKey) {
     struct Case {
         const char* what;
-        std::vector<KeyEvent> keys;
+        std::vector<Key> keys;
         std::uint8_t answer;
     };
     const std::vector<Case> cases = {
-        {"a letter", {KeyEvent::byte('Y')}, 'Y'},
-        {"a special key", {KeyEvent::key(0x62)}, 0},
-        {"a double-byte character", {KeyEvent::byte(0x83), KeyEvent::byte(0x41)}, 0x83},
+        {"a letter", {Key::byte('Y')}, 'Y'},
+        {"a special key", {Key::special(0x62)}, 0},
+        {"a double-byte character", {Key::byte(0x83), Key::byte(0x41)}, 0x83},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RunControl run;
         ConsolePort console(run);
         ConsoleReport report(console);
-        for (const KeyEvent& k : c.keys) console.keyboard().push(k);
+        for (const Key& k : c.keys) console.keyboard().push(k);
         report.mark('.', 2);
         const std::optional<std::uint8_t> answer = report.ask("Q?");
         ASSERT_TRUE(answer.has_value());

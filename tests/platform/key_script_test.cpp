@@ -10,16 +10,16 @@
 namespace quillon {
 namespace {
 
-using Events = std::vector<KeyEvent>;
+using Events = std::vector<Key>;
 
 KeyScriptItem stroke(Events e) {
     return {KeyScriptItem::Kind::keystroke, std::move(e)};
 }
 KeyScriptItem b(int c) {
-    return stroke({KeyEvent::byte(static_cast<std::uint8_t>(c))});
+    return stroke({Key::byte(static_cast<std::uint8_t>(c))});
 }
 KeyScriptItem k(std::uint8_t code) {
-    return stroke({KeyEvent::key(code)});
+    return stroke({Key::special(code)});
 }
 const KeyScriptItem dump{KeyScriptItem::Kind::dump, {}};
 
@@ -33,23 +33,37 @@ std::vector<KeyScriptItem> parse(const std::string& text) {
 TEST(KeyScript, EveryNameIsItsKey) {
     struct Case {
         const char* name;
-        KeyEvent key;
+        Key key;
     };
     const Case cases[] = {
-        {"<RET>", KeyEvent::byte(13)},       {"<ESC>", KeyEvent::byte(27)},
-        {"<TAB>", KeyEvent::byte(9)},        {"<BS>", KeyEvent::byte(8)},
-        {"<SPC>", KeyEvent::byte(32)},       {"<lt>", KeyEvent::byte('<')},
-        {"<C-a>", KeyEvent::byte(1)},        {"<C-z>", KeyEvent::byte(26)},
-        {"<C-Q>", KeyEvent::byte(17)},       {"<F1>", KeyEvent::key(0x62)},
-        {"<F10>", KeyEvent::key(0x6B)},      {"<S-F1>", KeyEvent::key(0x82)},
-        {"<S-F10>", KeyEvent::key(0x8B)},    {"<UP>", KeyEvent::key(0x3A)},
-        {"<DOWN>", KeyEvent::key(0x3D)},     {"<LEFT>", KeyEvent::key(0x3B)},
-        {"<RIGHT>", KeyEvent::key(0x3C)},    {"<ROLLUP>", KeyEvent::key(0x36)},
-        {"<ROLLDOWN>", KeyEvent::key(0x37)}, {"<INS>", KeyEvent::key(0x38)},
-        {"<DEL>", KeyEvent::key(0x39)},      {"<HOME>", KeyEvent::key(0x3E)},
-        {"<S-HOME>", KeyEvent::key(0xAE)},   {"<HELP>", KeyEvent::key(0x3F)},
-        {"<ret>", KeyEvent::byte(13)},       {"<0x7f>", KeyEvent::byte(0x7F)},
-        {"<CLOSE>", KeyEvent::close()},      {"<close>", KeyEvent::close()},
+        {"<RET>", Key::byte(13)},
+        {"<ESC>", Key::byte(27)},
+        {"<TAB>", Key::byte(9)},
+        {"<BS>", Key::byte(8)},
+        {"<SPC>", Key::byte(32)},
+        {"<lt>", Key::byte('<')},
+        {"<C-a>", Key::byte(1)},
+        {"<C-z>", Key::byte(26)},
+        {"<C-Q>", Key::byte(17)},
+        {"<F1>", Key::special(0x62)},
+        {"<F10>", Key::special(0x6B)},
+        {"<S-F1>", Key::special(0x82)},
+        {"<S-F10>", Key::special(0x8B)},
+        {"<UP>", Key::special(0x3A)},
+        {"<DOWN>", Key::special(0x3D)},
+        {"<LEFT>", Key::special(0x3B)},
+        {"<RIGHT>", Key::special(0x3C)},
+        {"<ROLLUP>", Key::special(0x36)},
+        {"<ROLLDOWN>", Key::special(0x37)},
+        {"<INS>", Key::special(0x38)},
+        {"<DEL>", Key::special(0x39)},
+        {"<HOME>", Key::special(0x3E)},
+        {"<S-HOME>", Key::special(0xAE)},
+        {"<HELP>", Key::special(0x3F)},
+        {"<ret>", Key::byte(13)},
+        {"<0x7f>", Key::byte(0x7F)},
+        {"<CLOSE>", Key::close()},
+        {"<close>", Key::close()},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parse(c.name), std::vector<KeyScriptItem>{stroke({c.key})}) << c.name;
@@ -63,13 +77,13 @@ TEST(KeyScript, TextIsTypedAsItStands) {
     };
     const Case cases[] = {
         {"ab", {b('a'), b('b')}},
-        {"あ", {stroke({KeyEvent::byte(0x82), KeyEvent::byte(0xA0)})}},  // one key press, two bytes
+        {"あ", {stroke({Key::byte(0x82), Key::byte(0xA0)})}},  // one key press, two bytes
         {"ｱ", {b(0xB1)}},
         {"a\r\nb\n", {b('a'), b('b')}},
         {"x<dump>y<DUMP>", {b('x'), dump, b('y'), dump}},
         {"a😀b", {b('a'), b('b')}},  // no CP932 form: dropped
         {"> \t", {b('>'), b(' '), b('\t')}},
-        {"<F3>表<RET>", {k(0x64), stroke({KeyEvent::byte(0x95), KeyEvent::byte(0x5C)}), b(13)}},
+        {"<F3>表<RET>", {k(0x64), stroke({Key::byte(0x95), Key::byte(0x5C)}), b(13)}},
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(parse(c.script), c.items) << c.script;
@@ -107,23 +121,24 @@ TEST(KeyScript, ErrorsNameLineAndColumn) {
 }
 
 TEST(KeyScript, EveryKeyFormatsToNotationThatReadsBack) {
-    std::vector<KeyEvent> keys;
-    for (int c = 0; c < 256; ++c) keys.push_back(KeyEvent::byte(static_cast<std::uint8_t>(c)));
+    std::vector<Key> keys;
+    for (int c = 0; c < 256; ++c) keys.push_back(Key::byte(static_cast<std::uint8_t>(c)));
     for (const std::uint8_t code :
          {KeyCode::rollUp, KeyCode::rollDown, KeyCode::ins, KeyCode::del, KeyCode::up,
           KeyCode::left, KeyCode::right, KeyCode::down, KeyCode::homeClr, KeyCode::help,
           KeyCode::shiftHomeClr, KeyCode::shiftUp, KeyCode::shiftDown, KeyCode::shiftLeft,
           KeyCode::shiftRight}) {
-        keys.push_back(KeyEvent::key(code));
+        keys.push_back(Key::special(code));
     }
     for (int i = 0; i < 10; ++i) {
-        keys.push_back(KeyEvent::key(static_cast<std::uint8_t>(KeyCode::f1 + i)));
-        keys.push_back(KeyEvent::key(static_cast<std::uint8_t>(KeyCode::shiftF1 + i)));
+        keys.push_back(Key::special(static_cast<std::uint8_t>(KeyCode::f1 + i)));
+        keys.push_back(Key::special(static_cast<std::uint8_t>(KeyCode::shiftF1 + i)));
     }
-    for (const KeyEvent& key : keys) {
+    for (const Key& key : keys) {
         const std::string text = formatKey(key);
         EXPECT_EQ(parse(text), std::vector<KeyScriptItem>{stroke({key})})
-            << "code " << int(key.code) << (key.special ? " special" : "") << " as " << text;
+            << "code " << int(key.code) << (key.kind == Key::Kind::special ? " special" : "")
+            << " as " << text;
     }
 }
 
@@ -133,14 +148,14 @@ TEST(KeyScript, ClicksAndDragsArePressMoveAndRelease) {
     using P = PointerAction;
     struct Case {
         std::string script;
-        std::vector<KeyEvent> events;
+        std::vector<Key> events;
     };
     const Case cases[] = {
-        {"<CLICK 3,4>", {KeyEvent::mouse(P::press, 3, 4), KeyEvent::mouse(P::release, 3, 4)}},
-        {"<click -1,0>", {KeyEvent::mouse(P::press, -1, 0), KeyEvent::mouse(P::release, -1, 0)}},
+        {"<CLICK 3,4>", {Key::mouse(P::press, 3, 4), Key::mouse(P::release, 3, 4)}},
+        {"<click -1,0>", {Key::mouse(P::press, -1, 0), Key::mouse(P::release, -1, 0)}},
         {"<DRAG 10,20 -5,400>",
-         {KeyEvent::mouse(P::press, 10, 20), KeyEvent::mouse(P::move, -5, 400),
-          KeyEvent::mouse(P::release, -5, 400)}},
+         {Key::mouse(P::press, 10, 20), Key::mouse(P::move, -5, 400),
+          Key::mouse(P::release, -5, 400)}},
     };
     for (const Case& c : cases) {
         const auto items = parse(c.script);
@@ -156,7 +171,7 @@ TEST(KeyScript, WholeScriptsReadBackTheSame) {
     KeyScript script{items};
     const std::string formatted = formatKeyScript(script);
     EXPECT_EQ(parse(formatted), items) << formatted;
-    EXPECT_EQ(formatKeystroke({KeyEvent::byte(0x82), KeyEvent::byte(0xA0)}), "あ");
+    EXPECT_EQ(formatKeystroke({Key::byte(0x82), Key::byte(0xA0)}), "あ");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The keyboard buffer: events read out as whole keys, mouse actions only while wanted.
+// The keyboard buffer: keys read out as whole keys, mouse actions only while wanted.
 #include "platform/machine/keyboard.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +33,15 @@ TEST(Keyboard, WholeKeys) {
     kb.pushSpecial(KeyCode::f1 + 2);
     kb.pushClose();
     kb.pushClose();
+    kb.pushByte(0x82);  // a lead byte before a special key whose code could be second
+    kb.pushSpecial(KeyCode::f1);
     kb.pushByte(0xFC);  // a lead byte at the end
     std::vector<Key> got;
     while (kb.hasKey()) got.push_back(kb.takeKey());
-    EXPECT_EQ(got,
-              (std::vector<Key>{Key::byte('a'), Key::character(0x83, 0x64), Key::byte(0x81),
-                                Key::byte(0x0D), Key::byte(0x80), Key::byte(0x41),
-                                Key::special(KeyCode::f1 + 2), Key::close(), Key::byte(0xFC)}));
+    EXPECT_EQ(got, (std::vector<Key>{Key::byte('a'), Key::character(0x83, 0x64), Key::byte(0x81),
+                                     Key::byte(0x0D), Key::byte(0x80), Key::byte(0x41),
+                                     Key::special(KeyCode::f1 + 2), Key::close(), Key::byte(0x82),
+                                     Key::special(KeyCode::f1), Key::byte(0xFC)}));
 }
 
 }  // namespace
@@ -53,14 +55,14 @@ namespace {
 // without touching the keys around them.
 TEST(Keyboard, MouseActionsOnlyWhileWanted) {
     Keyboard kb;
-    kb.push(KeyEvent::mouse(PointerAction::press, 1, 2));
+    kb.push(Key::mouse(PointerAction::press, 1, 2));
     EXPECT_FALSE(kb.hasKey());
 
     kb.setPointerWanted(true);
     kb.pushByte('a');
-    kb.push(KeyEvent::mouse(PointerAction::move, -3, 4));
+    kb.push(Key::mouse(PointerAction::move, -3, 4));
     kb.pushByte(0x82);  // a lead byte: a mouse action is no trail byte
-    kb.push(KeyEvent::mouse(PointerAction::release, 5, 6));
+    kb.push(Key::mouse(PointerAction::release, 5, 6));
     EXPECT_EQ(kb.takeKey(), Key::byte('a'));
     const Key move = kb.takeKey();
     EXPECT_EQ(move.pointer(), PointerAction::move);

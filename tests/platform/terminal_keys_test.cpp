@@ -1,4 +1,4 @@
-// The terminal key mapping: ncurses key codes and typed characters into PC-98 key events.
+// The terminal key mapping: ncurses key codes and typed characters into PC-98 keys.
 #include "platform/front_ends/terminal_keys.h"
 
 #include <curses.h>
@@ -18,7 +18,7 @@ struct KeyCase {
     bool isKeyCode;
     std::uint32_t code;
     TerminalKey::Kind kind;
-    std::vector<KeyEvent> events;
+    std::vector<Key> events;
 };
 
 // Cases print as their description.
@@ -37,11 +37,11 @@ TEST_P(TerminalKeyTable, MapsAsThePlatformTableSays) {
 }
 
 using K = TerminalKey::Kind;
-KeyEvent sp(std::uint8_t c) {
-    return KeyEvent::key(c);
+Key sp(std::uint8_t c) {
+    return Key::special(c);
 }
-KeyEvent by(std::uint8_t b) {
-    return KeyEvent::byte(b);
+Key by(std::uint8_t b) {
+    return Key::byte(b);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +103,7 @@ TEST(TerminalKeypad, EverySequenceGivesThePrintedKey) {
         const TerminalKey key =
             translateTerminalKey(true, static_cast<std::uint32_t>(k.curses), encoder);
         EXPECT_EQ(key.kind, K::keys);
-        EXPECT_EQ(key.events, std::vector<KeyEvent>{by(it->second)});
+        EXPECT_EQ(key.events, std::vector<Key>{by(it->second)});
         ++seen;
     }
     EXPECT_EQ(seen, printed.size());

@@ -14,14 +14,14 @@ namespace quillon::test {
 namespace {
 
 // The keystrokes of a script, each its own wait.
-std::vector<std::vector<KeyEvent>> keystrokesOf(std::string_view script) {
+std::vector<std::vector<Key>> keystrokesOf(std::string_view script) {
     KeyScript parsed;
     std::string error;
     if (!parseKeyScript(script, parsed, error)) {
         ADD_FAILURE() << "bad key script \"" << script << "\": " << error;
         return {};
     }
-    std::vector<std::vector<KeyEvent>> out;
+    std::vector<std::vector<Key>> out;
     for (KeyScriptItem& item : parsed.items) {
         if (item.kind == KeyScriptItem::Kind::keystroke) out.push_back(std::move(item.events));
     }
@@ -44,7 +44,7 @@ KeyPresses operator+(const KeyPresses& first, const KeyPresses& then) {
 
 KeyPresses together(const KeyPresses& keys) {
     KeyPresses out;
-    std::vector<KeyEvent> all;
+    std::vector<Key> all;
     for (const auto& wait : keys.waits_) all.insert(all.end(), wait.begin(), wait.end());
     out.waits_.push_back(std::move(all));
     return out;
@@ -78,12 +78,12 @@ bool ScriptedInput::waitForKey(Keyboard& keyboard, bool poll) {
     const Turn turn = std::move(turns_.front());
     turns_.pop_front();
     if (turn.endRun != nullptr) turn.endRun->end(turn.exitCode);
-    for (const KeyEvent& e : turn.keys) keyboard.push(e);
+    for (const Key& e : turn.keys) keyboard.push(e);
     return turn.endRun == nullptr;
 }
 
 void ScriptedInput::collectTypedAhead(Keyboard& keyboard) {
-    for (const KeyEvent& e : typedAhead_) keyboard.push(e);
+    for (const Key& e : typedAhead_) keyboard.push(e);
     typedAhead_.clear();
 }
 

@@ -32,11 +32,11 @@ class KeyPresses {
     friend KeyPresses operator+(const KeyPresses& first, const KeyPresses& then);
 
     // The events handed over at each wait.
-    const std::vector<std::vector<KeyEvent>>& waits() const { return waits_; }
+    const std::vector<std::vector<Key>>& waits() const { return waits_; }
 
   private:
     friend KeyPresses together(const KeyPresses& keys);
-    std::vector<std::vector<KeyEvent>> waits_;
+    std::vector<std::vector<Key>> waits_;
 };
 
 // All the keys of `keys` handed over at one wait, as a front end delivers a
@@ -85,14 +85,14 @@ class ScriptedInput : public InputSource {
 
   private:
     struct Turn {
-        std::vector<KeyEvent> keys;
+        std::vector<Key> keys;
         RunControl* endRun = nullptr;  // the run ended at this wait
         int exitCode = 0;
     };
 
     const TextScreen* screen_ = nullptr;
     std::deque<Turn> turns_;
-    std::vector<KeyEvent> typedAhead_;
+    std::vector<Key> typedAhead_;
     int polls_ = 0;
 };
 

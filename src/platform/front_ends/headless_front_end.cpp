@@ -33,7 +33,7 @@ bool HeadlessFrontEnd::waitForKey(Keyboard& keyboard, bool /*poll*/) {
             dumpNow();
             continue;
         }
-        for (const KeyEvent& e : item.events) keyboard.push(e);
+        for (const Key& e : item.events) keyboard.push(e);
         return true;
     }
     run_.end(exit_code::scriptUsedUp);

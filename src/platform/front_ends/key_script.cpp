@@ -14,33 +14,33 @@ namespace {
 
 struct NamedKey {
     std::string_view name;
-    KeyEvent key;
+    Key key;
 };
 
 // The named keys other than C-a..C-z, F keys and 0xNN, in their canonical spelling.
 constexpr std::array<NamedKey, 22> kNamedKeys = {{
-    {"RET", {false, 13}},
-    {"ESC", {false, 27}},
-    {"TAB", {false, 9}},
-    {"BS", {false, 8}},
-    {"SPC", {false, 32}},
-    {"lt", {false, '<'}},
-    {"UP", {true, KeyCode::up}},
-    {"DOWN", {true, KeyCode::down}},
-    {"LEFT", {true, KeyCode::left}},
-    {"RIGHT", {true, KeyCode::right}},
-    {"ROLLUP", {true, KeyCode::rollUp}},
-    {"ROLLDOWN", {true, KeyCode::rollDown}},
-    {"INS", {true, KeyCode::ins}},
-    {"DEL", {true, KeyCode::del}},
-    {"HOME", {true, KeyCode::homeClr}},
-    {"S-HOME", {true, KeyCode::shiftHomeClr}},
-    {"HELP", {true, KeyCode::help}},
-    {"S-UP", {true, KeyCode::shiftUp}},
-    {"S-DOWN", {true, KeyCode::shiftDown}},
-    {"S-LEFT", {true, KeyCode::shiftLeft}},
-    {"S-RIGHT", {true, KeyCode::shiftRight}},
-    {"CLOSE", KeyEvent::close()},
+    {"RET", Key::byte(13)},
+    {"ESC", Key::byte(27)},
+    {"TAB", Key::byte(9)},
+    {"BS", Key::byte(8)},
+    {"SPC", Key::byte(32)},
+    {"lt", Key::byte('<')},
+    {"UP", Key::special(KeyCode::up)},
+    {"DOWN", Key::special(KeyCode::down)},
+    {"LEFT", Key::special(KeyCode::left)},
+    {"RIGHT", Key::special(KeyCode::right)},
+    {"ROLLUP", Key::special(KeyCode::rollUp)},
+    {"ROLLDOWN", Key::special(KeyCode::rollDown)},
+    {"INS", Key::special(KeyCode::ins)},
+    {"DEL", Key::special(KeyCode::del)},
+    {"HOME", Key::special(KeyCode::homeClr)},
+    {"S-HOME", Key::special(KeyCode::shiftHomeClr)},
+    {"HELP", Key::special(KeyCode::help)},
+    {"S-UP", Key::special(KeyCode::shiftUp)},
+    {"S-DOWN", Key::special(KeyCode::shiftDown)},
+    {"S-LEFT", Key::special(KeyCode::shiftLeft)},
+    {"S-RIGHT", Key::special(KeyCode::shiftRight)},
+    {"CLOSE", Key::close()},
 }};
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -59,7 +59,7 @@ int hexDigit(char c) {
 }
 
 // The key a name inside "<" ">" stands for; nothing when the name is unknown.
-std::optional<KeyEvent> keyOfName(std::string_view name) {
+std::optional<Key> keyOfName(std::string_view name) {
     for (const NamedKey& k : kNamedKeys) {
         if (sameName(name, k.name)) return k.key;
     }
@@ -80,7 +80,7 @@ std::optional<KeyEvent> keyOfName(std::string_view name) {
         }
         if (n != 0) {
             const int base = shifted ? KeyCode::shiftF1 : KeyCode::f1;
-            return KeyEvent::key(static_cast<std::uint8_t>(base + n - 1));
+            return Key::special(static_cast<std::uint8_t>(base + n - 1));
         }
         return std::nullopt;
     }
@@ -89,7 +89,7 @@ std::optional<KeyEvent> keyOfName(std::string_view name) {
     if (name.size() == 3 && ascii::upper(name[0]) == 'C' && name[1] == '-') {
         const char letter = ascii::upper(name[2]);
         if (letter >= 'A' && letter <= 'Z') {
-            return KeyEvent::byte(static_cast<std::uint8_t>(letter - 'A' + 1));
+            return Key::byte(static_cast<std::uint8_t>(letter - 'A' + 1));
         }
         return std::nullopt;
     }
@@ -97,7 +97,7 @@ std::optional<KeyEvent> keyOfName(std::string_view name) {
     if (name.size() == 4 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X')) {
         const int hi = hexDigit(name[2]);
         const int lo = hexDigit(name[3]);
-        if (hi >= 0 && lo >= 0) return KeyEvent::byte(static_cast<std::uint8_t>(hi * 16 + lo));
+        if (hi >= 0 && lo >= 0) return Key::byte(static_cast<std::uint8_t>(hi * 16 + lo));
     }
     return std::nullopt;
 }
@@ -124,23 +124,22 @@ bool pixelOf(std::string_view s, int& x, int& y) {
 // The mouse actions of "CLICK x,y" (press and release there) and of
 // "DRAG x1,y1 x2,y2" (press at the first pixel, move to the second, release
 // there); false for any other name.
-bool mouseOfName(std::string_view name, std::vector<KeyEvent>& events) {
+bool mouseOfName(std::string_view name, std::vector<Key>& events) {
     const std::size_t blank = name.find(' ');
     if (blank == std::string_view::npos) return false;
     const std::string_view word = name.substr(0, blank);
     const std::string_view rest = name.substr(blank + 1);
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (sameName(word, "CLICK") && pixelOf(rest, x1, y1)) {
-        events = {KeyEvent::mouse(PointerAction::press, x1, y1),
-                  KeyEvent::mouse(PointerAction::release, x1, y1)};
+        events = {Key::mouse(PointerAction::press, x1, y1),
+                  Key::mouse(PointerAction::release, x1, y1)};
         return true;
     }
     const std::size_t second = rest.find(' ');
     if (sameName(word, "DRAG") && second != std::string_view::npos &&
         pixelOf(rest.substr(0, second), x1, y1) && pixelOf(rest.substr(second + 1), x2, y2)) {
-        events = {KeyEvent::mouse(PointerAction::press, x1, y1),
-                  KeyEvent::mouse(PointerAction::move, x2, y2),
-                  KeyEvent::mouse(PointerAction::release, x2, y2)};
+        events = {Key::mouse(PointerAction::press, x1, y1), Key::mouse(PointerAction::move, x2, y2),
+                  Key::mouse(PointerAction::release, x2, y2)};
         return true;
     }
     return false;
@@ -148,16 +147,14 @@ bool mouseOfName(std::string_view name, std::vector<KeyEvent>& events) {
 
 // The notation of the mouse actions of one keystroke; empty when they are
 // not those of a CLICK or a DRAG.
-std::string formatMouse(const std::vector<KeyEvent>& e) {
-    const auto at = [](const KeyEvent& k) {
-        return std::to_string(k.x) + "," + std::to_string(k.y);
-    };
-    if (e.size() == 2 && e[0].pointer == PointerAction::press &&
-        e[1].pointer == PointerAction::release && e[0].x == e[1].x && e[0].y == e[1].y) {
+std::string formatMouse(const std::vector<Key>& e) {
+    const auto at = [](const Key& k) { return std::to_string(k.x) + "," + std::to_string(k.y); };
+    if (e.size() == 2 && e[0].pointer() == PointerAction::press &&
+        e[1].pointer() == PointerAction::release && e[0].x == e[1].x && e[0].y == e[1].y) {
         return "<CLICK " + at(e[0]) + ">";
     }
-    if (e.size() == 3 && e[0].pointer == PointerAction::press &&
-        e[1].pointer == PointerAction::move && e[2].pointer == PointerAction::release &&
+    if (e.size() == 3 && e[0].pointer() == PointerAction::press &&
+        e[1].pointer() == PointerAction::move && e[2].pointer() == PointerAction::release &&
         e[1].x == e[2].x && e[1].y == e[2].y) {
         return "<DRAG " + at(e[0]) + " " + at(e[1]) + ">";
     }
@@ -173,7 +170,7 @@ void typeText(std::string_view utf8, cp932::Encoder& encoder, KeyScript& script)
         const std::size_t n = cp932::charLength(bytes, i);
         KeyScriptItem item;
         for (std::size_t j = 0; j < n; ++j) {
-            item.events.push_back(KeyEvent::byte(static_cast<std::uint8_t>(bytes[i + j])));
+            item.events.push_back(Key::byte(static_cast<std::uint8_t>(bytes[i + j])));
         }
         script.items.push_back(std::move(item));
         i += n;
@@ -235,12 +232,12 @@ bool parseKeyScript(std::string_view utf8, KeyScript& script, std::string& error
     return true;
 }
 
-std::string formatKey(const KeyEvent& key) {
+std::string formatKey(const Key& key) {
     for (const NamedKey& k : kNamedKeys) {
         if (k.key == key) return "<" + std::string(k.name) + ">";
     }
     const int code = key.code;
-    if (key.special) {
+    if (key.kind == Key::Kind::special) {
         if (code >= KeyCode::f1 && code <= KeyCode::f10) {
             return "<F" + std::to_string(code - KeyCode::f1 + 1) + ">";
         }
@@ -260,10 +257,11 @@ std::string formatKey(const KeyEvent& key) {
     return std::string("<0x") + hex[code >> 4] + hex[code & 15] + ">";
 }
 
-std::string formatKeystroke(const std::vector<KeyEvent>& events) {
-    if (!events.empty() && events[0].isPointer()) return formatMouse(events);
-    if (events.size() == 2 && !events[0].special && !events[1].special &&
-        cp932::isLeadByte(events[0].code) && cp932::isTrailByte(events[1].code)) {
+std::string formatKeystroke(const std::vector<Key>& events) {
+    if (!events.empty() && events[0].kind == Key::Kind::pointer) return formatMouse(events);
+    if (events.size() == 2 && events[0].kind == Key::Kind::byte &&
+        events[1].kind == Key::Kind::byte && cp932::isLeadByte(events[0].code) &&
+        cp932::isTrailByte(events[1].code)) {
         const std::string bytes = {static_cast<char>(events[0].code),
                                    static_cast<char>(events[1].code)};
         std::string utf8;
@@ -274,7 +272,7 @@ std::string formatKeystroke(const std::vector<KeyEvent>& events) {
         }
     }
     std::string out;
-    for (const KeyEvent& e : events) out += formatKey(e);
+    for (const Key& e : events) out += formatKey(e);
     return out;
 }
 

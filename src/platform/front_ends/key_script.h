@@ -9,13 +9,13 @@
 
 namespace quillon {
 
-// One item of a script: a keystroke (the events one key press queues: one
+// One item of a script: a keystroke (the keys one key press queues: one
 // byte, the two bytes of a CP932 double-byte character, or one special key),
 // or a marker asking for the dumps at that point.
 struct KeyScriptItem {
     enum class Kind { keystroke, dump };
     Kind kind = Kind::keystroke;
-    std::vector<KeyEvent> events;
+    std::vector<Key> events;
     bool operator==(const KeyScriptItem&) const = default;
 };
 
@@ -33,12 +33,12 @@ struct KeyScript {
 // with `error` naming the line and column (both from 1) of the "<".
 bool parseKeyScript(std::string_view utf8, KeyScript& script, std::string& error);
 
-// The notation of one key event: printable ASCII as itself, other bytes and
+// The notation of one key: printable ASCII as itself, other bytes and
 // the special keys by name (a byte of a double-byte character as <0xNN>).
-std::string formatKey(const KeyEvent& key);
+std::string formatKey(const Key& key);
 
 // The notation of one keystroke; a double-byte character as the character itself.
-std::string formatKeystroke(const std::vector<KeyEvent>& events);
+std::string formatKeystroke(const std::vector<Key>& events);
 
 // The notation of a whole script (the inverse of parseKeyScript).
 std::string formatKeyScript(const KeyScript& script);

@@ -303,7 +303,7 @@ TerminalFrontEnd::ReadResult TerminalFrontEnd::readKeys(Keyboard& keyboard, int 
     // Keys typed while the size message hides the screen would act blindly.
     if (tooSmall()) return ReadResult::none;
     graphicsUp_ = false;  // a key leaves the picture of the graphics screen
-    for (const KeyEvent& e : key.events) keyboard.push(e);
+    for (const Key& e : key.events) keyboard.push(e);
     return ReadResult::key;
 }
 

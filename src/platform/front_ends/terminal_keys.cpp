@@ -44,10 +44,10 @@ constexpr int keypadCode(char c) {
 constexpr std::uint32_t kStopByte = 28;
 
 TerminalKey special(std::uint8_t code) {
-    return {TerminalKey::Kind::keys, {KeyEvent::key(code)}};
+    return {TerminalKey::Kind::keys, {Key::special(code)}};
 }
 TerminalKey byte(std::uint8_t b) {
-    return {TerminalKey::Kind::keys, {KeyEvent::byte(b)}};
+    return {TerminalKey::Kind::keys, {Key::byte(b)}};
 }
 
 // A KEY_* code: function keys (F13-F22 are Shift+F1-F10 in terminfo), the
@@ -184,7 +184,7 @@ TerminalKey translateTerminalKey(bool isKeyCode, std::uint32_t code, cp932::Enco
     std::string bytes;
     if (!encoder.convert(text, bytes) || bytes.empty()) return {};
     TerminalKey key{TerminalKey::Kind::keys, {}};
-    for (char c : bytes) key.events.push_back(KeyEvent::byte(static_cast<std::uint8_t>(c)));
+    for (char c : bytes) key.events.push_back(Key::byte(static_cast<std::uint8_t>(c)));
     return key;
 }
 

@@ -1,4 +1,4 @@
-// The key mapping of the terminal front end: ncurses keys and typed text into PC-98 key events.
+// The key mapping of the terminal front end: ncurses keys and typed text into PC-98 keys.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +17,12 @@ class Encoder;
 struct TerminalKey {
     enum class Kind {
         ignored,  // no PC-98 key (Ctrl+@, a mouse event, a character without a CP932 form)
-        keys,     // one key press: the events it queues (a double-byte character is two)
+        keys,     // one key press: the keys it queues (a double-byte character is two)
         stop,     // the STOP key (Ctrl+\): the run ends at once
         resize,   // the terminal changed its size
     };
     Kind kind = Kind::ignored;
-    std::vector<KeyEvent> events;
+    std::vector<Key> events;
 };
 
 // An escape sequence a terminal may send for a key, and the ncurses KEY_* code

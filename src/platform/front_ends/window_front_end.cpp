@@ -329,9 +329,10 @@ bool WindowFrontEnd::handle(const SDL_Event& event, Keyboard& keyboard, bool& go
                 return false;
             }
             if (k.kind == WindowKey::Kind::key) {
-                KeyEvent e = k.event;
+                Key e = k.event;
                 // The set view's steps of eight: SHIFT and a cursor key.
-                if (pictureWasShown_ && e.special && (event.key.keysym.mod & KMOD_SHIFT) != 0) {
+                if (pictureWasShown_ && e.kind == Key::Kind::special &&
+                    (event.key.keysym.mod & KMOD_SHIFT) != 0) {
                     if (e.code == KeyCode::up) e.code = KeyCode::shiftUp;
                     if (e.code == KeyCode::down) e.code = KeyCode::shiftDown;
                     if (e.code == KeyCode::left) e.code = KeyCode::shiftLeft;
@@ -387,19 +388,19 @@ void WindowFrontEnd::handleMouse(const SDL_Event& event, Keyboard& keyboard, boo
     pictureLocation(shownAt_, pictureWidth_, pictureHeight_, mx * ow / std::max(ww, 1),
                     my * oh / std::max(wh, 1), px, py);
     if (motion) {
-        pendingMove_ = KeyEvent::mouse(PointerAction::move, px, py);
+        pendingMove_ = Key::mouse(PointerAction::move, px, py);
         gotKey = true;
         return;
     }
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         if (px < 0 || py < 0 || px >= pictureWidth_ || py >= pictureHeight_) return;
         buttonDown_ = true;
-        keyboard.push(KeyEvent::mouse(PointerAction::press, px, py));
+        keyboard.push(Key::mouse(PointerAction::press, px, py));
     } else {
         if (!buttonDown_) return;
         buttonDown_ = false;
         flushMove(keyboard);
-        keyboard.push(KeyEvent::mouse(PointerAction::release, px, py));
+        keyboard.push(Key::mouse(PointerAction::release, px, py));
     }
     gotKey = true;
 }

@@ -133,7 +133,7 @@ class WindowFrontEnd : public FrontEnd {
     std::uint64_t pictureGeneration_ = 0;       // of the picture last put into it
     bool pictureWasShown_ = false;              // the last present showed the picture
     bool buttonDown_ = false;                   // the left button went down in the picture
-    std::optional<KeyEvent> pendingMove_;
+    std::optional<Key> pendingMove_;
 };
 
 #endif  // QUILLON_HAVE_SDL2

@@ -77,10 +77,10 @@ bool isBackslashKey(SDL_Keycode sym, SDL_Scancode scan) {
 }
 
 WindowKey special(std::uint8_t code) {
-    return {WindowKey::Kind::key, KeyEvent::key(code)};
+    return {WindowKey::Kind::key, Key::special(code)};
 }
 WindowKey byteKey(std::uint8_t b) {
-    return {WindowKey::Kind::key, KeyEvent::byte(b)};
+    return {WindowKey::Kind::key, Key::byte(b)};
 }
 
 }  // namespace

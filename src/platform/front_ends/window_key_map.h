@@ -19,7 +19,7 @@ struct WindowKey {
         stop,  // the STOP key: the run ends at once
     };
     Kind kind = Kind::none;
-    KeyEvent event{};
+    Key event{};
 };
 
 // Maps a key press (its key code, scan code and modifiers) by the platform's

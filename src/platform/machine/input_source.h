@@ -13,8 +13,8 @@ class InputSource {
 
     // Shows the current screen, then puts at least one key into the keyboard.
     // `poll` is true for a polling read (ConsolePort::readKey(true): the
-    // caller asks again and again, so a short wait is fine). A close request of the window is a key
-    // event of its own (KeyEvent::close). Returns false when no key will ever come (key script used
+    // caller asks again and again, so a short wait is fine). A close request of the window is a
+    // key of its own (Key::close). Returns false when no key will ever come (key script used
     // up, STOP); the front end then has ended the run through RunControl, or the console ends it
     // with exit code 3.
     virtual bool waitForKey(Keyboard& keyboard, bool poll) = 0;

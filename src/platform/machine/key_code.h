@@ -1,5 +1,5 @@
-// The PC-98 special-key codes, the control bytes, the key events the keyboard queues and whole
-// keys.
+// The PC-98 special-key codes, the control bytes and the key: what a front end queues and the
+// program reads.
 #pragma once
 
 #include <cstdint>
@@ -48,29 +48,12 @@ constexpr std::uint8_t ctrl(char letter) {
 // went down, the mouse moved with the button down, the button came up.
 enum class PointerAction : std::uint8_t { none, press, move, release };
 
-// One key press as the keyboard queues it: an ordinary byte, a special key,
-// the request to close the window (no key of the PC-98: the front end's
-// close button, delivered in the key queue so that the editor meets it
-// where it stands), or a mouse action at a pixel of the picture shown.
-struct KeyEvent {
-    bool special = false;
-    std::uint8_t code = 0;  // the byte, or the special-key code
-    bool closeRequest = false;
-    PointerAction pointer = PointerAction::none;
-    int x = 0, y = 0;  // the pixel of a mouse action
-
-    static constexpr KeyEvent byte(std::uint8_t b) { return {false, b, false}; }
-    static constexpr KeyEvent key(std::uint8_t c) { return {true, c, false}; }
-    static constexpr KeyEvent close() { return {false, 0, true}; }
-    static constexpr KeyEvent mouse(PointerAction a, int px, int py) {
-        return {false, 0, false, a, px, py};
-    }
-    bool isPointer() const { return pointer != PointerAction::none; }
-    bool operator==(const KeyEvent&) const = default;
-};
-
-// One whole key as the program reads it: a byte, a special key, a whole
-// double-byte character (both its bytes), a close request, or a mouse action.
+// One key: a byte, a special key, a whole double-byte character (both its
+// bytes), the request to close the window (no key of the PC-98: the front
+// end's close button, delivered in the key queue so that the editor meets it
+// where it stands), or a mouse action at a pixel of the picture shown. A
+// front end queues a typed character as its two bytes; the keyboard hands
+// them out joined as one character key.
 struct Key {
     enum class Kind : std::uint8_t { byte, special, character, closeRequest, pointer };
     Kind kind = Kind::byte;

@@ -1,4 +1,4 @@
-// The PC-98 keyboard buffer: key events queued by the front end, read out as whole keys.
+// The PC-98 keyboard buffer: keys queued by the front end, read out as whole keys.
 #pragma once
 
 #include <cstdint>
@@ -8,17 +8,17 @@
 
 namespace quillon {
 
-// A queue of key events. A typed double-byte character is queued as two
-// byte events together. Reading takes whole keys (takeKey: a special key, a
-// byte, or a lead byte with the trail byte queued behind it).
+// A queue of keys. A typed double-byte character is queued as two byte keys
+// together. Reading takes whole keys (takeKey: a special key, a byte, or a
+// lead byte with the trail byte queued behind it as one character).
 class Keyboard {
   public:
-    // Queues an event; a close request right behind another one not yet
+    // Queues a key; a close request right behind another one not yet
     // read is the same request (a window sends its close twice) and is dropped.
-    void push(KeyEvent e);
-    void pushByte(std::uint8_t b) { push(KeyEvent::byte(b)); }
-    void pushSpecial(std::uint8_t code) { push(KeyEvent::key(code)); }
-    void pushClose() { push(KeyEvent::close()); }
+    void push(Key e);
+    void pushByte(std::uint8_t b) { push(Key::byte(b)); }
+    void pushSpecial(std::uint8_t code) { push(Key::special(code)); }
+    void pushClose() { push(Key::close()); }
 
     // Mouse actions are queued only while a reader wants them (the set
     // view); at other times they are dropped, and ending the wish drops
@@ -26,8 +26,10 @@ class Keyboard {
     void setPointerWanted(bool wanted);
     bool pointerWanted() const { return pointerWanted_; }
 
-    // True when the last event queued is a close request not yet read.
-    bool closeQueued() const { return !queue_.empty() && queue_.back().closeRequest; }
+    // True when the last key queued is a close request not yet read.
+    bool closeQueued() const {
+        return !queue_.empty() && queue_.back().kind == Key::Kind::closeRequest;
+    }
 
     // True when a key can be read without waiting.
     bool hasKey() const { return !queue_.empty(); }
@@ -36,7 +38,7 @@ class Keyboard {
     // behind it is a character. Precondition: hasKey().
     Key takeKey();
 
-    // Takes the next byte event when it is a CP932 trail byte (the second
+    // Takes the next byte key when it is a CP932 trail byte (the second
     // half of a character whose first byte was taken alone); false otherwise.
     bool takeTrailByte(std::uint8_t& b);
 
@@ -44,7 +46,7 @@ class Keyboard {
     void clear() { queue_.clear(); }
 
   private:
-    std::deque<KeyEvent> queue_;
+    std::deque<Key> queue_;
     bool pointerWanted_ = false;
 };
 
