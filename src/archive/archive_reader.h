@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,9 +43,5 @@ class ArchiveReader {
     // budget is not decoded at all. Members are read in increasing index order.
     virtual DataResult read(std::size_t index, std::uint64_t budget, std::string& bytes) = 0;
 };
-
-// The reader for the archive file at the host path, chosen by its first
-// bytes (LZH or ZIP); null when the file cannot be opened or is neither.
-std::unique_ptr<ArchiveReader> openArchive(const std::string& hostPath);
 
 }  // namespace quillon

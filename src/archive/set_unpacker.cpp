@@ -9,6 +9,7 @@
 #include "archive/archive_reader.h"
 #include "archive/member_name.h"
 #include "archive/partial_folder.h"
+#include "archive/reader_choice.h"
 #include "archive/set_folder.h"
 #include "platform/dos/dos_name.h"
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "archive/archive_reader.h"
+#include "archive/reader_choice.h"
 #include "archive_test_support.h"
 #include "support/temp_dir.h"
 

@@ -1,5 +1,5 @@
-// Choosing the reader of an archive file by its first bytes.
-#include "archive/archive_reader.h"
+// Choosing the reader of an archive file by its first bytes: LZH or ZIP.
+#include "archive/reader_choice.h"
 
 #include "archive/lzh_reader.h"
 #include "archive/mapped_file.h"
@@ -7,10 +7,11 @@
 
 namespace quillon {
 
+// Maps the file to see its first bytes: an LZH is then read from that mapping, a ZIP by
+// libarchive.
 std::unique_ptr<ArchiveReader> openArchive(const std::string& hostPath) {
     auto lzh = std::make_unique<LzhReader>();
     if (!lzh->open(hostPath)) return nullptr;
-    // The mapping shows the first bytes; a ZIP is then read by libarchive.
     if (looksLikeZip(lzh->bytes())) {
         auto zip = std::make_unique<ZipReader>();
         if (!zip->open(hostPath)) return nullptr;
