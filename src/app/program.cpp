@@ -48,7 +48,6 @@ int Program::run(const std::vector<std::string>& systemArgs) {
 
 bool Program::prepare() {
     console_.setScreenMode(ScreenMode::editing);
-    state_.textColor = 15;
     console_.setTextColor(state_.textColor);
     set_.reset();
     if (!graphics_.open()) {

@@ -136,7 +136,7 @@ void toggleBrightness(Editor& ed, int) {
 
 // The message line keeps its colour until it is written again.
 void nextTextColor(Editor& ed, int) {
-    ed.state.textColor = ed.state.textColor <= 0 ? 15 : ed.state.textColor - 1;
+    ed.state.textColor = ed.state.textColor <= 0 ? TextColor::white : ed.state.textColor - 1;
     ed.console.setTextColor(ed.state.textColor);
     ed.screen.drawEditing();
 }

@@ -27,25 +27,12 @@ void takeColumn(Editor& ed, int c) {
     ed.state.cursorEntry[c] = col.first;
 }
 
-// Every field but textColor (set by the entry) takes its start value.
+// The state takes the start values of a new one; only the text colour, which
+// the program chose for the whole run, stays.
 void resetState(EditorState& st) {
-    for (int c = 0; c < 2; ++c) {
-        st.cursorRow[c] = 7;
-        st.blockOn[c] = false;
-        st.blockCount[c] = 0;
-        st.blockAnchor[c] = nullptr;
-        st.markSlot[c] = {};
-    }
-    st.setMemory = allSets;
-    st.keyword = "";
-    st.commentHistory = InputHistory::create();
-    st.nameHistory = InputHistory::create();
-    st.setActiveColumn(0);
-    st.displayCorner = DisplayCorner::initial;
-    st.shownCorner = DisplayCorner::initial;
-    st.numberKeyMode = NumberKeyMode::setToggle;
-    st.colorSet = 0;
-    st.brightnessDivisor = 2;
+    const int textColor = st.textColor;
+    st = EditorState{};
+    st.textColor = textColor;
 }
 
 // True when some cel of the set (either column) is drawn in a palette
@@ -139,11 +126,10 @@ void tellStartNotes(Editor& ed, bool noPaletteFile) {
 
 void setUpEditor(Editor& ed) {
     ed.console.setLineWrap(false);
+    resetState(ed.state);
     takeColumn(ed, 0);
     takeColumn(ed, 1);
-    resetState(ed.state);
     ed.set.dataChanged = true;
-    ed.state.celChanged = true;
     const bool noPaletteFile = loadStartPalette(ed);
     if (ed.ended()) return;
     drawFirstScreen(ed);

@@ -7,6 +7,7 @@
 #include "kiss/bounded_text.h"
 #include "kiss/set_model.h"
 #include "platform/machine/display_corner.h"
+#include "platform/machine/text_screen.h"
 #include "state/edit_history.h"
 #include "state/input_history.h"
 
@@ -16,6 +17,7 @@ namespace quillon {
 // combination ("S"), show that palette group ("P"), or nothing ("-").
 enum class NumberKeyMode : std::uint8_t { setToggle = 1, paletteGroup = 2, off = 3 };
 
+// A new state holds the start values of an editing run; nothing else writes them.
 struct EditorState {
     int activeColumn = 0;
     int otherColumn = 1;
@@ -35,7 +37,7 @@ struct EditorState {
     NumberKeyMode numberKeyMode = NumberKeyMode::setToggle;
     int colorSet = 0;
     int brightnessDivisor = 2;
-    int textColor = 15;
+    int textColor = TextColor::white;
     // The set the set view shows (0-9), and the picture a set dump writes.
     int viewSet = 0;
     InputHistory commentHistory;

@@ -8,12 +8,17 @@
 
 namespace quillon {
 
+// The text colours 0-15 (bits 0, 1, 2 blue, green, red); a run starts in white.
+namespace TextColor {
+inline constexpr int white = 15;
+}  // namespace TextColor
+
 // One text cell: the byte it shows, its attribute, and which half of a
 // double-byte character it holds.
 struct TextCell {
     enum class Half : std::uint8_t { single, lead, trail };
     std::uint8_t byte = ' ';
-    std::uint8_t color = 15;  // 0-15
+    std::uint8_t color = TextColor::white;  // 0-15
     bool reverse = false;
     Half half = Half::single;
     bool operator==(const TextCell&) const = default;
@@ -134,7 +139,7 @@ class TextScreen {
     int screenMode_ = ScreenMode::editing;
     int windowX1_ = 1, windowY1_ = 1, windowX2_ = columns, windowY2_ = rows;
     int curX_ = 1, curY_ = 1;  // window-relative
-    int color_ = 15;
+    int color_ = TextColor::white;
     bool reverse_ = false;
     bool lineWrap_ = true;
     bool cursorShown_ = true;
