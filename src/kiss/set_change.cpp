@@ -111,32 +111,6 @@ void setCelText(CelEntry& e, CelText field, std::string_view text) {
     }
 }
 
-SetHeader SetHeader::of(const SetModel& set) {
-    return {set.paletteGroups,
-            set.screenSize,
-            set.kcfName,
-            set.paletteFiles,
-            set.outerColor,
-            set.screenSizeTail,
-            set.paletteTails,
-            set.outerColorTail,
-            set.headerLines.screenSize,
-            set.headerLines.palette,
-            set.headerLines.outerColor};
-}
-
-void SetHeader::putInto(SetModel& set) const {
-    set.paletteGroups = paletteGroups;
-    set.screenSize = screenSize;
-    set.kcfName = kcfName;
-    set.paletteFiles = paletteFiles;
-    set.outerColor = outerColor;
-    set.screenSizeTail = screenSizeTail;
-    set.paletteTails = paletteTails;
-    set.outerColorTail = outerColorTail;
-    set.headerLines = {screenSizeLine, paletteLine, outerColorLine};
-}
-
 KeptLines& keptList(SetModel& set, int list) {
     return listOf(set, list);
 }
@@ -192,7 +166,7 @@ void SetChange::apply(SetModel& set, bool made) const {
     for (const Position& p : positions) {
         if (p.object < set.positions.rows()) set.positions.at(p.object, p.set) = p.value.side(made);
     }
-    for (const BeforeAfter<SetHeader>& h : header) h.side(made).putInto(set);
+    for (const BeforeAfter<SetHeader>& h : header) set.header() = h.side(made);
     for (const Kept& k : kept) keptList(set, k.list) = k.value.side(made);
 }
 

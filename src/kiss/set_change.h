@@ -39,30 +39,6 @@ std::string celText(const CelEntry& e, CelText field);
 // Stores the text into the field (cut at the field's length, as every store is).
 void setCelText(CelEntry& e, CelText field, std::string_view text);
 
-// The set's header values: palette groups, screen size, palette files, outer
-// colour, what followed them on their lines and which of the lines are written. The output name is
-// none of them: it says where the set is saved, not what it is.
-struct SetHeader {
-    std::array<BoundedText<2>, 10> paletteGroups{};
-    BoundedText<lineBytes> screenSize;
-    BoundedText<lineBytes> kcfName;
-    std::vector<std::string> paletteFiles;
-    BoundedText<lineBytes> outerColor;
-    std::string screenSizeTail;
-    std::vector<std::string> paletteTails;
-    std::string outerColorTail;
-    // Which of the lines '(', '%' and '[' a save writes.
-    bool screenSizeLine = true;
-    bool paletteLine = true;
-    bool outerColorLine = true;
-
-    bool operator==(const SetHeader&) const = default;
-    // The header of the set as it stands.
-    static SetHeader of(const SetModel& set);
-    // Gives the set this header.
-    void putInto(SetModel& set) const;
-};
-
 // The set's lists of kept lines outside the cels: 0 the head, 1-10 those
 // above set 0-9's record, 11 the trailing lines.
 inline constexpr int keptLists = 12;

@@ -39,7 +39,7 @@ SetImage::SetImage(const SetModel& set, unsigned parts, CelEntry* cel) : parts_(
         cels_.push_back(imageOf(cel));
     }
     if ((parts & SetPart::positions) != 0) positions_ = set.positions;
-    if ((parts & SetPart::header) != 0) header_ = SetHeader::of(set);
+    if ((parts & SetPart::header) != 0) header_ = set.header();
     if ((parts & SetPart::keptLines) != 0) {
         for (int k = 0; k < keptLists; ++k) kept_[static_cast<std::size_t>(k)] = keptList(set, k);
     }
@@ -101,7 +101,7 @@ SetChange SetImage::changeSince(const SetModel& set) const {
     for (const CelImage& image : cels_) compareCel(image, change);
     if (positions_) comparePositions(set, change);
     if ((parts_ & SetPart::header) != 0) {
-        SetHeader now = SetHeader::of(set);
+        SetHeader now = set.header();
         if (!(now == header_)) change.header.push_back({header_, std::move(now)});
     }
     if ((parts_ & SetPart::keptLines) != 0) {

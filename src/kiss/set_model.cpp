@@ -27,15 +27,8 @@ const PositionTable::Cell& PositionTable::at(int o, int s) const {
 void SetModel::reset() {
     releaseAll();
     positions.reset();
+    header() = SetHeader{};
     for (auto& g : paletteGroups) g = "0";
-    screenSize = "";
-    kcfName = "";
-    paletteFiles.clear();
-    outerColor = "";
-    screenSizeTail.clear();
-    paletteTails.clear();
-    outerColorTail.clear();
-    headerLines = {};
     headLines.clear();
     for (KeptLines& lines : linesAboveSet) lines.clear();
     trailingLines.clear();

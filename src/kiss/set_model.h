@@ -10,6 +10,7 @@
 
 #include "kiss/bounded_text.h"
 #include "kiss/cnf_encoding.h"
+#include "kiss/set_header.h"
 #include "platform/dos/dos_name.h"
 
 namespace quillon {
@@ -101,19 +102,10 @@ class PositionTable {
     std::vector<Cell> cells_;
 };
 
-// The header lines '(', '%' and '[' a saved file has. A CNF read gives those
-// it has (a file without a size line is saved without one, its default shown
-// on the screen all the same); a value the user changes gives its line; a new
-// set has all three.
-struct HeaderLines {
-    bool screenSize = true;
-    bool palette = true;
-    bool outerColor = true;
-};
-
 // The set. Owns every entry from its creation to releaseAll(); entries keep
-// their addresses for the run.
-class SetModel {
+// their addresses for the run. Its header values are its SetHeader part,
+// named as the set's own (set.screenSize, set.kcfName, ...).
+class SetModel : public SetHeader {
   public:
     SetModel() { reset(); }
     SetModel(const SetModel&) = delete;
@@ -121,18 +113,6 @@ class SetModel {
 
     std::array<CelColumn, 2> columns;
     PositionTable positions;
-    std::array<BoundedText<2>, 10> paletteGroups{};
-    BoundedText<lineBytes> screenSize;
-    BoundedText<lineBytes> kcfName;
-    // Every '%' palette file name in file order; the first is kcfName's file.
-    std::vector<std::string> paletteFiles;
-    BoundedText<lineBytes> outerColor;
-    // What followed the value on the '(', '%' and '[' lines (a comment, say),
-    // written back after it; paletteTails[i] belongs to paletteFiles[i].
-    std::string screenSizeTail;
-    std::vector<std::string> paletteTails;
-    std::string outerColorTail;
-    HeaderLines headerLines;
     // Kept lines before the header lines, above each set's record (in front
     // of set 0's: those after the last cel line), and after the records.
     KeptLines headLines;
@@ -143,6 +123,10 @@ class SetModel {
     BoundedText<dos_name::kMaxPathBytes> cnfInputName;
     BoundedText<dos_name::kMaxPathBytes> cnfOutputName;
     bool dataChanged = false;
+
+    // The header as it stands, and to be given another.
+    const SetHeader& header() const { return *this; }
+    SetHeader& header() { return *this; }
 
     // The start-up state: every position "*", every palette group "0",
     // headers and names empty (every header line written), both columns
