@@ -15,13 +15,13 @@
 #include "gfx/quantised_pictures.h"
 #include "gfx/screen_writer.h"
 #include "platform/dos/dos_files.h"
-#include "platform/front_ends/font.h"
-#include "platform/front_ends/frame.h"
-#include "platform/front_ends/window_front_end.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/run_control.h"
 #include "platform/machine/text_screen.h"
+#include "platform/picture/font.h"
+#include "platform/picture/frame.h"
+#include "platform/window/window_front_end.h"
 
 #ifdef QUILLON_HAVE_SDL2
 #include <SDL.h>

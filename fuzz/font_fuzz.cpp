@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/front_ends/font.h"
-#include "platform/front_ends/frame.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/text_screen.h"
+#include "platform/picture/font.h"
+#include "platform/picture/frame.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/front_ends/font.h"
+#include "platform/picture/font.h"
 
 namespace quillon {
 

@@ -3,7 +3,7 @@
 
 #include "app/module_loader.h"
 #include "platform/front_ends/front_end.h"
-#include "platform/front_ends/window_module.h"
+#include "platform/window/window_module.h"
 
 namespace quillon {
 

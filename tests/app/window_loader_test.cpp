@@ -10,13 +10,13 @@
 
 #include "app/module_loader.h"
 #include "app_test_support.h"
-#include "platform/front_ends/font.h"
 #include "platform/front_ends/front_end.h"
-#include "platform/front_ends/window_module.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/run_control.h"
 #include "platform/machine/text_screen.h"
+#include "platform/picture/font.h"
+#include "platform/window/window_module.h"
 #include "support/temp_dir.h"
 
 namespace quillon {

@@ -13,7 +13,7 @@
 #include "gfx/cel_renderer.h"
 #include "gfx/gfx_fixture.h"
 #include "gfx/palette_bank.h"
-#include "platform/front_ends/frame.h"
+#include "platform/picture/frame.h"
 #include "support/host_files.h"
 
 namespace quillon::test {

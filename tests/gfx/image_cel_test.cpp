@@ -7,7 +7,7 @@
 #include "gfx/decode_image.h"
 #include "gfx/gfx_fixture.h"
 #include "gfx/palette_bank.h"
-#include "platform/front_ends/frame.h"
+#include "platform/picture/frame.h"
 #include "support/image_files.h"
 
 namespace quillon::test {

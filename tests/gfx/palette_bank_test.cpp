@@ -6,7 +6,7 @@
 
 #include "gfx/cel_renderer.h"
 #include "gfx/gfx_fixture.h"
-#include "platform/front_ends/frame.h"
+#include "platform/picture/frame.h"
 
 namespace quillon::test {
 namespace {

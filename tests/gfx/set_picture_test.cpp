@@ -12,7 +12,7 @@
 #include "kiss/cnf_reader.h"
 #include "kiss/recording_report.h"
 #include "kiss/set_model.h"
-#include "platform/front_ends/png_writer.h"
+#include "platform/picture/png_writer.h"
 
 namespace quillon::test {
 namespace {

@@ -1,5 +1,5 @@
 // The font: parsing .hex glyphs and finding the glyph a CP932 cell shows.
-#include "platform/front_ends/font.h"
+#include "platform/picture/font.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The frame: text cells over the graphics screen as the monitor shows them, and the PNG dumps.
-#include "platform/front_ends/frame.h"
+#include "platform/picture/frame.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/front_ends/font.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/text_screen.h"
+#include "platform/picture/font.h"
 #include "platform/png_decode.h"
 #include "support/host_files.h"
 #include "support/temp_dir.h"

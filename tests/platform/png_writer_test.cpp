@@ -1,6 +1,6 @@
 // The PNG writer: pictures come back pixel for pixel, with a palette or without, always the same
 // bytes.
-#include "platform/front_ends/png_writer.h"
+#include "platform/picture/png_writer.h"
 
 #include <gtest/gtest.h>
 

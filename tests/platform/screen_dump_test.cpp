@@ -1,5 +1,5 @@
 // The screen dump: text rows as they show, attribute letters, the cursor line.
-#include "platform/front_ends/screen_dump.h"
+#include "platform/picture/screen_dump.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The window's start scale for a few displays, and where the picture stands in a resized window.
-#include "platform/front_ends/window_fit.h"
+#include "platform/window/window_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The window front end: its key table, typed text, STOP, present on wait, and the picture it shows.
-#include "platform/front_ends/window_front_end.h"
+#include "platform/window/window_front_end.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/front_ends/font.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/run_control.h"
 #include "platform/machine/text_screen.h"
+#include "platform/picture/font.h"
 
 #ifdef QUILLON_HAVE_SDL2
 #include <SDL.h>
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/front_ends/window_key_map.h"
+#include "platform/window/window_key_map.h"
 #endif
 
 // Under AddressSanitizer the video tests are left out: the libraries SDL

@@ -1,7 +1,7 @@
 // The rows of a screen: a dump's lines split at each line end, or the bytes of the cells.
 #include "support/screen_rows.h"
 
-#include "platform/front_ends/screen_dump.h"
+#include "platform/picture/screen_dump.h"
 
 namespace quillon::test {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/front_ends/key_script.h"
-#include "platform/front_ends/screen_dump.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/run_control.h"
+#include "platform/picture/screen_dump.h"
 #include "support/screen_rows.h"
 
 namespace quillon::test {

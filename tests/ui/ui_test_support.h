@@ -11,10 +11,10 @@
 
 #include "kiss/set_model.h"
 #include "platform/charset/cp932.h"
-#include "platform/front_ends/screen_dump.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/key_code.h"
 #include "platform/machine/run_control.h"
+#include "platform/picture/screen_dump.h"
 #include "state/editor_state.h"
 #include "support/golden.h"
 #include "support/plain_cels.h"

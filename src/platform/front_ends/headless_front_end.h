@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/front_ends/dumps.h"
 #include "platform/front_ends/front_end.h"
 #include "platform/front_ends/key_script.h"
+#include "platform/picture/dumps.h"
 
 namespace quillon {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/front_ends/dumps.h"
 #include "platform/front_ends/terminal_pictures.h"
+#include "platform/picture/dumps.h"
 
 namespace quillon {
 

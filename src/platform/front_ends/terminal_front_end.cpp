@@ -21,14 +21,14 @@
 
 #include "platform/charset/cp932.h"
 #include "platform/charset/utf8.h"
-#include "platform/front_ends/dumps.h"
-#include "platform/front_ends/frame.h"
-#include "platform/front_ends/picture_fit.h"
 #include "platform/front_ends/terminal_keys.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/picture_screen.h"
 #include "platform/machine/run_control.h"
+#include "platform/picture/dumps.h"
+#include "platform/picture/frame.h"
+#include "platform/picture/picture_fit.h"
 
 namespace quillon {
 

@@ -1,14 +1,14 @@
 // Writing the requested dumps of the emulated machine to files.
-#include "platform/front_ends/dumps.h"
+#include "platform/picture/dumps.h"
 
 #include <fstream>
 #include <vector>
 
-#include "platform/front_ends/frame.h"
-#include "platform/front_ends/png_writer.h"
-#include "platform/front_ends/screen_dump.h"
 #include "platform/machine/picture_screen.h"
 #include "platform/machine/text_screen.h"
+#include "platform/picture/frame.h"
+#include "platform/picture/png_writer.h"
+#include "platform/picture/screen_dump.h"
 
 namespace quillon {
 

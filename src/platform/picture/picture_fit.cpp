@@ -1,6 +1,6 @@
 // Where a picture stands on a larger surface: the largest whole scale that fits, centred, and back
 // from a pixel there.
-#include "platform/front_ends/picture_fit.h"
+#include "platform/picture/picture_fit.h"
 
 #include <algorithm>
 

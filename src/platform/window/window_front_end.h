@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/front_ends/frame.h"
 #include "platform/front_ends/front_end.h"
-#include "platform/front_ends/window_fit.h"
 #include "platform/machine/key_code.h"
+#include "platform/picture/frame.h"
+#include "platform/window/window_fit.h"
 
 #ifdef QUILLON_HAVE_SDL2
 struct SDL_Window;

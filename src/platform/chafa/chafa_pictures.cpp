@@ -1,6 +1,6 @@
 // Pictures in the terminal through libchafa: the terminal's protocol as chafa detects it, and its
 // drawing.
-#include "platform/front_ends/chafa_pictures.h"
+#include "platform/chafa/chafa_pictures.h"
 
 #include <chafa.h>
 

@@ -1,15 +1,15 @@
 // The picture a PC-98 monitor shows: the text screen over the graphics screen, 640 x 400 RGB.
-#include "platform/front_ends/frame.h"
+#include "platform/picture/frame.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/front_ends/font.h"
-#include "platform/front_ends/png_writer.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/text_screen.h"
+#include "platform/picture/font.h"
+#include "platform/picture/png_writer.h"
 
 namespace quillon {
 

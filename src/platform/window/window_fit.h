@@ -1,7 +1,7 @@
 // Where the 640 x 400 picture stands in the window: the start scale and the letterbox.
 #pragma once
 
-#include "platform/front_ends/picture_fit.h"
+#include "platform/picture/picture_fit.h"
 
 namespace quillon {
 

@@ -1,5 +1,5 @@
 // The text dump of the screen, for key scripts and tests.
-#include "platform/front_ends/screen_dump.h"
+#include "platform/picture/screen_dump.h"
 
 #include "platform/charset/ascii.h"
 #include "platform/charset/cp932.h"

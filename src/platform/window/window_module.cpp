@@ -1,7 +1,7 @@
 // The entry of the window module: the one symbol the launcher looks up after loading it.
-#include "platform/front_ends/window_module.h"
+#include "platform/window/window_module.h"
 
-#include "platform/front_ends/window_front_end.h"
+#include "platform/window/window_front_end.h"
 
 // Makes the window front end; the caller owns it (and never unloads the module).
 extern "C" __attribute__((visibility("default"))) quillon::FrontEnd* quillon_window_front_end_1(

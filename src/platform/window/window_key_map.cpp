@@ -1,5 +1,5 @@
 // The window's key mapping: SDL key presses to the PC-98 keys the program reads.
-#include "platform/front_ends/window_key_map.h"
+#include "platform/window/window_key_map.h"
 
 #ifdef QUILLON_HAVE_SDL2
 

@@ -1,5 +1,5 @@
 // The text screen's glyphs: a Unifont .hex font keyed by Unicode, looked up by CP932 cell bytes.
-#include "platform/front_ends/font.h"
+#include "platform/picture/font.h"
 
 #include <fstream>
 #include <string>

@@ -1,9 +1,9 @@
 // The arithmetic of the window's scale and letterbox.
-#include "platform/front_ends/window_fit.h"
+#include "platform/window/window_fit.h"
 
 #include <algorithm>
 
-#include "platform/front_ends/frame.h"
+#include "platform/picture/frame.h"
 
 namespace quillon {
 

@@ -1,5 +1,5 @@
 // The entry of the pictures module: the one symbol the launcher looks up after loading it.
-#include "platform/front_ends/chafa_pictures.h"
+#include "platform/chafa/chafa_pictures.h"
 
 // Makes the terminal's picture code; the caller owns it (and never unloads the module).
 extern "C" __attribute__((visibility("default"))) quillon::TerminalPictures*

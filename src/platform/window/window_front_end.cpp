@@ -1,5 +1,5 @@
 // The window front end: the emulated monitor in an SDL window, keys from SDL key and text events.
-#include "platform/front_ends/window_front_end.h"
+#include "platform/window/window_front_end.h"
 
 #ifdef QUILLON_HAVE_SDL2
 
@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "platform/charset/cp932.h"
-#include "platform/front_ends/font.h"
-#include "platform/front_ends/window_fit.h"
-#include "platform/front_ends/window_key_map.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/picture_screen.h"
 #include "platform/machine/run_control.h"
 #include "platform/machine/text_screen.h"
+#include "platform/picture/font.h"
+#include "platform/window/window_fit.h"
+#include "platform/window/window_key_map.h"
 
 namespace quillon {
 

@@ -1,5 +1,5 @@
 // PNG files of 8-bit RGB pictures (the frame and graphics dumps).
-#include "platform/front_ends/png_writer.h"
+#include "platform/picture/png_writer.h"
 
 #include <png.h>
 
