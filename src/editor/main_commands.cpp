@@ -8,6 +8,7 @@
 #include "kiss/answer.h"
 #include "kiss/cnf_writer.h"
 #include "state/editor_state.h"
+#include "ui/help_pages.h"
 #include "ui/screen.h"
 
 namespace quillon {
@@ -74,7 +75,7 @@ void digitKey(Editor& ed, int k) {
 }
 
 void showHelp(Editor& ed, int) {
-    ed.screen.help.run(ed.screen);
+    HelpPages(ed.console).run(ed.screen);
 }
 
 void doNothing(Editor&, int) {}

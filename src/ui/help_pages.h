@@ -10,6 +10,8 @@ class Catalog;
 class ConsolePort;
 class Screen;
 
+// Made where the help is asked for: the pages draw over the screen and the
+// mode draws through it, and neither holds it.
 class HelpPages {
   public:
     explicit HelpPages(ConsolePort& console) : console_(console) {}

@@ -1,10 +1,9 @@
-// The editor's text screen: every drawing piece of the user interface, built once.
+// The editor's text screen: every drawing piece of the editing screen, built once.
 #pragma once
 
 #include "ui/cel_list_view.h"
 #include "ui/column_separators.h"
 #include "ui/function_key_bar.h"
-#include "ui/help_pages.h"
 #include "ui/line_editor.h"
 #include "ui/prompt_line.h"
 #include "ui/status_panel.h"
@@ -19,8 +18,7 @@ class Screen {
           separators(console, state),
           prompt(console),
           list(console, state),
-          lineEditor(console),
-          help(console) {}
+          lineEditor(console) {}
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
@@ -34,7 +32,6 @@ class Screen {
     PromptLine prompt;
     CelListView list;
     LineEditor lineEditor;
-    HelpPages help;
 };
 
 }  // namespace quillon

@@ -1,4 +1,6 @@
 // The help mode driven by keys, and the pages as drawn.
+#include "ui/help_pages.h"
+
 #include "platform/catalog/catalog.h"
 #include "ui_test_support.h"
 
@@ -9,6 +11,7 @@ struct Help : ::testing::Test {
     SmallSet s{plainCels(5)};
     Console con;
     Screen screen{con.port, s.set, s.state};
+    HelpPages help{con.port};
     Help() { s.cursorAt(0, 2); }
 
     // The editing screen as the help mode must leave it, drawn on a fresh
@@ -38,7 +41,7 @@ struct Help : ::testing::Test {
     void run(std::string_view keys) {
         con.input.add(keys);
         drawEditingScreen(con.port, screen);
-        screen.help.run(screen);
+        help.run(screen);
         EXPECT_EQ(con.input.keysLeft(), 0u);
         EXPECT_FALSE(con.run.ended());
     }
@@ -106,8 +109,8 @@ TEST_F(Help, ShowOutOfRangeClearsOnly) {
     drawEditingScreen(con.port, screen);
     const std::string bar = con.shownRow(25);
     for (int page : {0, 11}) {
-        screen.help.show(1);
-        screen.help.show(page);
+        help.show(1);
+        help.show(page);
         for (int y = 1; y <= 23; ++y)
             EXPECT_EQ(con.text(y), std::string(80, ' ')) << page << " " << y;
         EXPECT_EQ(con.shownRow(25), bar);
@@ -118,7 +121,7 @@ TEST_F(Help, ShowOutOfRangeClearsOnly) {
 TEST_F(Help, EndOfRunLeavesAtOnce) {
     con.input.add("<F5>");
     drawEditingScreen(con.port, screen);
-    screen.help.run(screen);
+    help.run(screen);
     EXPECT_TRUE(con.run.ended());
     EXPECT_EQ(con.input.waits.size(), 2u);
     EXPECT_EQ(con.dump(), con.input.waits.back());

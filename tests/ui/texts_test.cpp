@@ -1,5 +1,6 @@
 // The system's texts: every label and help line converts to CP932 without loss and fits its place.
 #include "platform/catalog/catalog.h"
+#include "ui/help_pages.h"
 #include "ui/help_text.h"
 #include "ui_test_support.h"
 
