@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/charset/cp932.h"
-#include "platform/front_ends/terminal_keys.h"
 #include "platform/machine/key_code.h"
+#include "platform/terminal/terminal_keys.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "app/program.h"
 #include "app/window_loader.h"
 #include "platform/front_ends/headless_front_end.h"
-#include "platform/front_ends/terminal_front_end.h"
+#include "platform/terminal/terminal_front_end.h"
 
 namespace quillon {
 

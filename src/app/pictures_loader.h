@@ -2,7 +2,7 @@
 // picture is shown.
 #pragma once
 
-#include "platform/front_ends/terminal_pictures.h"
+#include "platform/terminal/terminal_pictures.h"
 
 namespace quillon {
 

@@ -1,5 +1,5 @@
 // The terminal key mapping: ncurses key codes and typed characters into PC-98 keys.
-#include "platform/front_ends/terminal_keys.h"
+#include "platform/terminal/terminal_keys.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>

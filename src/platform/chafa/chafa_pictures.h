@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/front_ends/terminal_pictures.h"
+#include "platform/terminal/terminal_pictures.h"
 
 namespace quillon {
 

@@ -1,11 +1,38 @@
 // Parsing of the platform's "--" words and their help texts.
 #include "platform/front_ends/platform_options.h"
 
+#include <array>
 #include <charconv>
 
 namespace quillon {
 
 namespace {
+
+// A word of --pictures and what it asks.
+struct RequestName {
+    std::string_view word;
+    PictureRequest request;
+};
+
+constexpr std::array<RequestName, 6> kRequests = {{
+    {"auto", PictureRequest::automatic},
+    {"kitty", PictureRequest::kitty},
+    {"sixel", PictureRequest::sixel},
+    {"iterm2", PictureRequest::iterm2},
+    {"blocks", PictureRequest::blocks},
+    {"off", PictureRequest::off},
+}};
+
+// The request of a --pictures word; false for a word that is none of them.
+bool parsePictureRequest(std::string_view word, PictureRequest& request) {
+    for (const RequestName& r : kRequests) {
+        if (r.word == word) {
+            request = r.request;
+            return true;
+        }
+    }
+    return false;
+}
 
 // Matches "--name=VALUE": true and the value when the word has that form.
 bool valueOf(std::string_view word, std::string_view name, std::string& value) {

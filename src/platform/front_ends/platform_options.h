@@ -1,18 +1,21 @@
 // The platform's own command-line words ("--" options), taken out before the system sees the line.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/front_ends/terminal_pictures.h"
 #include "platform/picture/dumps.h"
 
 namespace quillon {
 
 // The language asked for (--lang); unset: QUILLON_LANG decides, else Japanese.
 enum class LanguageRequest { unset, japanese, english };
+
+// What --pictures asks of the terminal: the best its detection finds, one way forced, or none.
+enum class PictureRequest : std::uint8_t { automatic, kitty, sixel, iterm2, blocks, off };
 
 // Which front end the user asked for explicitly.
 enum class FrontEndRequest { automatic, window, terminal };

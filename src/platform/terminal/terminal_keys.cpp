@@ -1,5 +1,5 @@
 // The terminal key mapping: function keys, cursor keys, control bytes and typed text.
-#include "platform/front_ends/terminal_keys.h"
+#include "platform/terminal/terminal_keys.h"
 
 #include <curses.h>
 

@@ -8,17 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/front_ends/platform_options.h"
+
 namespace quillon {
 
 // The ways a terminal shows a picture, best first; none: it shows none.
 enum class PictureProtocol : std::uint8_t { none, kitty, sixel, iterm2, blocks };
 
-// What --pictures asks: the best the terminal's detection finds, one forced, or none.
-enum class PictureRequest : std::uint8_t { automatic, kitty, sixel, iterm2, blocks, off };
-
-// The option's words ("auto", "kitty", "sixel", "iterm2", "blocks", "off");
-// false for another.
-bool parsePictureRequest(std::string_view word, PictureRequest& request);
 // The name of a protocol as the option writes it ("none" for none).
 std::string_view protocolName(PictureProtocol protocol);
 

@@ -13,8 +13,8 @@
 
 #include "platform/charset/cp932.h"
 #include "platform/front_ends/front_end.h"
-#include "platform/front_ends/terminal_pictures.h"
 #include "platform/machine/text_screen.h"
+#include "platform/terminal/terminal_pictures.h"
 
 namespace quillon {
 

@@ -1,6 +1,6 @@
 // The terminal front end over ncursesw: raw keys, CP932 shown as Unicode, row diffs, restore on
 // exit.
-#include "platform/front_ends/terminal_front_end.h"
+#include "platform/terminal/terminal_front_end.h"
 
 #include <curses.h>
 #include <fcntl.h>
@@ -21,7 +21,6 @@
 
 #include "platform/charset/cp932.h"
 #include "platform/charset/utf8.h"
-#include "platform/front_ends/terminal_keys.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/picture_screen.h"
@@ -29,6 +28,7 @@
 #include "platform/picture/dumps.h"
 #include "platform/picture/frame.h"
 #include "platform/picture/picture_fit.h"
+#include "platform/terminal/terminal_keys.h"
 
 namespace quillon {
 
