@@ -7,6 +7,7 @@
 #include "editor/editor_messages.h"
 #include "kiss/answer.h"
 #include "kiss/cnf_writer.h"
+#include "kiss/set_model.h"
 #include "state/editor_state.h"
 #include "ui/help_pages.h"
 #include "ui/screen.h"
@@ -34,9 +35,11 @@ void quitEditor(Editor& ed, int) {
 // Writes the left column. When the writer could not write the file, the
 // failure is shown again with " [push any key]" and waits for a key, so that
 // it is read before the message line is cleared; a writer that had nothing to
-// write (the set unchanged) is not a failure.
+// write (the set unchanged) is not a failure. An empty screen size is saved as
+// the default size, which the screen shows from the save on.
 void saveCnf(Editor& ed, int) {
     ed.show(edMsg(ed.console.texts(), EdMsg::saving), PromptKind::NoWait);
+    ed.set.fillScreenSize();
     const SaveResult result = ed.writer.save();
     if (result == SaveResult::written) ed.markSaved();
     if (result == SaveResult::failed) {

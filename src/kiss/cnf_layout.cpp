@@ -96,7 +96,11 @@ std::string setRecord(const SetModel& set, int setIndex) {
     return out;
 }
 
-std::string fileText(const SetModel& set, std::string_view outputName) {
+namespace {
+
+// The whole file, the screen size written as `screenSize`.
+std::string layoutText(const SetModel& set, std::string_view outputName,
+                       std::string_view screenSize) {
     const std::string rule = ruleLine();
     std::string out;
     auto addLines = [&out](const KeptLines& lines) {
@@ -114,7 +118,7 @@ std::string fileText(const SetModel& set, std::string_view outputName) {
     // Only the header lines the set has: a file that had no size line, say,
     // gains none.
     const HeaderLines& header = set.headerLines;
-    if (header.screenSize) addLine(out, "(" + set.screenSize.str() + ")" + set.screenSizeTail);
+    if (header.screenSize) addLine(out, "(" + std::string(screenSize) + ")" + set.screenSizeTail);
     if (header.palette)
         addLine(out, "%" + set.kcfName.str() + (set.paletteFiles.empty() ? "" : paletteTail(0)));
     // The further palette files, in their order: the cels' "*n" count them.
@@ -136,6 +140,18 @@ std::string fileText(const SetModel& set, std::string_view outputName) {
     addLines(set.trailingLines);
     addLine(out, "");
     return out;
+}
+
+}  // namespace
+
+std::string fileText(const SetModel& set, std::string_view outputName) {
+    return layoutText(set, outputName, set.screenSize);
+}
+
+std::string savedFileText(const SetModel& set, std::string_view outputName) {
+    return layoutText(
+        set, outputName,
+        set.screenSize.empty() ? defaultScreenSize : std::string_view(set.screenSize));
 }
 
 }  // namespace quillon::cnf_layout

@@ -23,6 +23,10 @@ std::string ruleLine();
 // palette groups and positions, named after `outputName`.
 std::string fileText(const SetModel& set, std::string_view outputName);
 
+// The file a save writes: fileText, an empty screen size written as the
+// default size. The set itself stays as it is.
+std::string savedFileText(const SetModel& set, std::string_view outputName);
+
 // One cel line (without its line end): ";" for a deleted cel, "#", number,
 // "." and fix value when not 0, TAB, name filled to 12, the palette file
 // choice " *n" when the cel has one, " : ", set flags, ";" and comment.

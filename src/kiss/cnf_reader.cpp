@@ -89,7 +89,7 @@ StepResult CnfReader::read(std::string_view name) {
 }
 
 void CnfReader::readBytes(std::string_view bytes) {
-    set_.screenSize = "640,400";
+    set_.screenSize = defaultScreenSize;
     set_.kcfName = "";
     set_.outerColor = "0";
     // Only the header lines the file has are written back.

@@ -41,13 +41,13 @@ SaveResult CnfWriter::save() {
         return SaveResult::nothingToWrite;
     }
     const std::string output = set_.cnfOutputName.str();
-    if (set_.screenSize.empty()) set_.screenSize = "640,400";
     bool saved = false;
     // An output name that is a folder, or that would take a cel's or a
     // palette's file (as the output or as its backup), is refused.
     if (!output.empty() && !isDirectory(files_, output) && !takesSetFile(output)) {
         saved = writeKeepingBackup(
-            output, cnf_encoding::fileBytes(cnf_layout::fileText(set_, output), set_.encoding));
+            output,
+            cnf_encoding::fileBytes(cnf_layout::savedFileText(set_, output), set_.encoding));
     }
     if (!saved) {
         report_.line(kissMsg(report_.texts(), KissMsg::cannotWrite));

@@ -24,7 +24,8 @@ class CnfWriter {
     CnfWriter(SetModel& set, KissReport& report, DosFiles& files)
         : set_(set), report_(report), files_(files) {}
 
-    // Writes SetModel::cnfOutputName; a refusal or a failure is also told
+    // Writes SetModel::cnfOutputName (an empty screen size as the default
+    // size), leaving the set as it is; a refusal or a failure is also told
     // to the report. A save that writes forgets the renames made before it.
     SaveResult save();
     // A file the set was read from that an earlier, stopped save left (a

@@ -4,11 +4,15 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kiss/bounded_text.h"
 
 namespace quillon {
+
+// The screen size of a set that gives none: shown on the screen, and saved for an empty size.
+inline constexpr std::string_view defaultScreenSize = "640,400";
 
 // The header lines '(', '%' and '[' a saved file has. A CNF read gives those
 // it has (a file without a size line is saved without one, its default shown

@@ -142,6 +142,12 @@ class SetModel : public SetHeader {
     // Frees every entry; both columns become empty.
     void releaseAll();
 
+    // An empty screen size becomes the default size, the one a save writes
+    // for it.
+    void fillScreenSize() {
+        if (screenSize.empty()) screenSize = defaultScreenSize;
+    }
+
     // The palette file that colours a cel: the n-th '%' file for its "*n",
     // the KCF file for "*0" or for an n beyond the '%' lines.
     std::string_view paletteFileOf(const CelEntry& cel) const {

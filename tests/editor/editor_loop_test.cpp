@@ -158,6 +158,24 @@ TEST(EditorSave, FailedWriteWaitsForAKeyWithItsMessage) {
     EXPECT_FALSE(rig.dir.exists("KISS.CNF"));
 }
 
+// A set without a screen size is saved with the default one, which the set
+// then holds and the status panel shows once drawn again (HOME CLR), whether
+// the file could be written or not.
+TEST(EditorSave, AnEmptyScreenSizeIsSavedAndShownAsTheDefault) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the save fails" : "the save writes");
+        EditorRig rig(plainCels(2));
+        if (fails) rig.files.failNextWriteAfter(0);
+        rig.runKeys(fails ? "<F2>x<HOME>" : "<F2><HOME>");
+        EXPECT_EQ(rig.set.screenSize, "640,400");
+        EXPECT_EQ(rig.row(16).substr(30, 19), "ScreenSize: 640,400");
+        EXPECT_EQ(rig.dir.exists("KISS.CNF"), !fails);
+        if (!fails) {
+            EXPECT_NE(rig.dir.read("KISS.CNF").find("\r\n(640,400)\r\n"), std::string::npos);
+        }
+    }
+}
+
 // Keys with no command, and SHIFT+F keys but SHIFT+F9, change nothing.
 TEST(EditorLoop, UnboundKeysChangeNothing) {
     EditorRig rig(plainCels(3));

@@ -186,8 +186,7 @@ std::string saveUnchanged(std::string_view bytes) {
     KissRig rig;
     CnfReader reader(rig.set, rig.report, rig.files);
     reader.readBytes(bytes);
-    if (rig.set.screenSize.empty()) rig.set.screenSize = "640,400";
-    return cnf_layout::fileText(rig.set, "KISS.CNF");
+    return cnf_layout::savedFileText(rig.set, "KISS.CNF");
 }
 
 std::vector<std::filesystem::path> corpusFiles() {

@@ -90,7 +90,7 @@ TEST(CnfWriter, WritesTheWorkedExampleByteForByte) {
     CnfWriter writer(rig.set, rig.report, rig.files);
     ASSERT_EQ(writer.save(), SaveResult::written);
     EXPECT_EQ(readHostFile(dir / "KISS.CNF"), exampleFile());
-    EXPECT_EQ(rig.set.screenSize, "640,400") << "the default stays in the model";
+    EXPECT_EQ(rig.set.screenSize, "") << "the writer leaves the set as it was";
     EXPECT_EQ(rig.report.text(), "") << "a save that succeeds says nothing";
     EXPECT_EQ(dirNames(dir.path()), std::vector<std::string>{"KISS.CNF"});
 }
@@ -342,10 +342,7 @@ struct SaveRig : KissRig {
     // A save of this run: the writer lives as long as the run.
     SaveResult save() { return writer.save(); }
     CnfWriter writer{set, report, files};
-    std::string expected() {
-        set.screenSize = set.screenSize.empty() ? "640,400" : set.screenSize.str();
-        return cnf_layout::fileText(set, set.cnfOutputName);
-    }
+    std::string expected() const { return cnf_layout::savedFileText(set, set.cnfOutputName); }
 };
 
 const char* const kCannotWrite = "ファイルエラーのため、CNF fileを出力できませんでした\n";
@@ -573,7 +570,7 @@ TEST(CnfWriter, AFailedSaveLosesNothing) {
             EXPECT_EQ(readHostFile(dir / "KISS.BAK"), "older");
         }
         EXPECT_EQ(modeOf(dir / "KISS.BAK"), backupMode);
-        EXPECT_EQ(rig.set.screenSize, "640,400") << "the model keeps the default";
+        EXPECT_EQ(rig.set.screenSize, "") << "the writer leaves the set as it was";
     }
 }
 
