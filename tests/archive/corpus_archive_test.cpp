@@ -11,6 +11,7 @@
 #include "archive/lzh_header.h"
 #include "archive/set_unpacker.h"
 #include "archive_test_support.h"
+#include "support/corpus.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
@@ -20,7 +21,7 @@ using test::readHostFile;
 using test::TempDir;
 using testing::listTree;
 
-const std::string kArchives = std::string(QUILLON_CORPUS_DIR) + "/archives";
+const std::string kArchives = (test::corpusPath() / "archives").string();
 
 // Counts nothing: progress is not what these tests look at.
 class NoProgress : public UnpackProgress {

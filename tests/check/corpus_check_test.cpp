@@ -11,6 +11,7 @@
 #include "platform/catalog/catalog.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
+#include "support/corpus.h"
 #include "support/english_texts.h"
 #include "support/golden.h"
 
@@ -24,7 +25,7 @@ const Catalog& english() {
 
 namespace fs = std::filesystem;
 
-const fs::path kSets = fs::path(QUILLON_CORPUS_DIR) / "sets";
+const fs::path kSets = test::corpusPath() / "sets";
 
 // The errors the real sets do have, each read by hand: FKiSS lines that name objects no cel line
 // of the CNF has (neither 612 nor 412 is on any line, commented out or not), so the viewer's

@@ -8,28 +8,13 @@
 #include "editor_rig.h"
 #include "kiss/cnf_reader.h"
 #include "platform/dos/dos_files.h"
+#include "support/corpus.h"
 #include "support/host_files.h"
 
 namespace quillon::test {
 namespace {
 
 constexpr int kEdits = 50;
-
-// The CNFs of the corpus: its cnf/ folder and those of its whole sets.
-std::vector<std::filesystem::path> corpusCnfs() {
-    std::vector<std::filesystem::path> out;
-    const std::filesystem::path root(QUILLON_CORPUS_DIR);
-    for (const char* folder : {"cnf", "sets"}) {
-        if (!std::filesystem::is_directory(root / folder)) continue;
-        for (const auto& e : std::filesystem::recursive_directory_iterator(root / folder)) {
-            std::string ext = e.path().extension().string();
-            std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
-            if (e.is_regular_file() && ext == ".cnf") out.push_back(e.path());
-        }
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 // One random edit among the commands that change the set, with a cursor
 // move or a change of column before it. A key after a command that may
@@ -145,7 +130,7 @@ std::string caseName(const ::testing::TestParamInfo<std::filesystem::path>& info
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, UndoCorpus, ::testing::ValuesIn(corpusCnfs()), caseName);
+INSTANTIATE_TEST_SUITE_P(Corpus, UndoCorpus, ::testing::ValuesIn(everyCorpusCnf()), caseName);
 
 }  // namespace
 }  // namespace quillon::test

@@ -14,6 +14,7 @@
 #include "gfx/gfx_fixture.h"
 #include "gfx/palette_bank.h"
 #include "platform/picture/frame.h"
+#include "support/corpus.h"
 #include "support/host_files.h"
 
 namespace quillon::test {
@@ -21,12 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path corpusSets = fs::path(QUILLON_CORPUS_DIR) / "sets";
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+const fs::path corpusSets = corpusPath() / "sets";
 
 std::vector<std::uint8_t> bytesOf(const fs::path& p) {
     const std::string bytes = readHostFile(p);
@@ -123,7 +119,8 @@ struct ReferenceKcf {
 // The files of a set's directory by their lower-case names.
 std::map<std::string, fs::path> filesOf(const fs::path& dir) {
     std::map<std::string, fs::path> out;
-    for (const auto& e : fs::directory_iterator(dir)) out[lower(e.path().filename())] = e.path();
+    for (const auto& e : fs::directory_iterator(dir))
+        out[lowerCase(e.path().filename())] = e.path();
     return out;
 }
 
@@ -142,7 +139,7 @@ struct ReferenceCnf {
                 std::istringstream words(line.substr(1));
                 std::string name;
                 words >> name;
-                palettes.push_back(lower(name));
+                palettes.push_back(lowerCase(name));
             } else if (line.rfind('#', 0) == 0) {
                 std::istringstream words(line.substr(1));
                 std::string object, name, rest;
@@ -154,7 +151,7 @@ struct ReferenceCnf {
                 if (star != std::string::npos && (colon == std::string::npos || star < colon)) {
                     n = std::atoi(rest.c_str() + star + 1);
                 }
-                paletteOf.emplace(lower(name), n);
+                paletteOf.emplace(lowerCase(name), n);
             }
         }
     }
@@ -186,8 +183,8 @@ class CorpusCelsTest : public GfxFixture {
             }
             return fs::path();
         }());
-        const ReferenceCel ref(names.at(lower(cel)));
-        const std::string kcf = cnf.paletteFor(lower(cel));
+        const ReferenceCel ref(names.at(lowerCase(cel)));
+        const std::string kcf = cnf.paletteFor(lowerCase(cel));
         DosFiles setFiles(dir.string());
         PaletteBank palette(graphics, setFiles);
         CelRenderer renderer(graphics, setFiles, palette);

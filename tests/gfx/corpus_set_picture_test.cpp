@@ -14,6 +14,7 @@
 #include "kiss/recording_report.h"
 #include "kiss/set_model.h"
 #include "platform/dos/dos_files.h"
+#include "support/corpus.h"
 #include "support/host_files.h"
 
 namespace quillon::test {
@@ -21,12 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path corpusSets = fs::path(QUILLON_CORPUS_DIR) / "sets";
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+const fs::path corpusSets = corpusPath() / "sets";
 
 // One '#' line as read here: object number, file name, the sets 0-9 it is in.
 struct CnfCel {
@@ -165,7 +161,7 @@ struct CelReading {
 // The folder's file of that name, without regard to case.
 fs::path findFile(const fs::path& folder, const std::string& name) {
     for (const auto& e : fs::directory_iterator(folder)) {
-        if (lower(e.path().filename().string()) == lower(name)) return e.path();
+        if (lowerCase(e.path().filename().string()) == lowerCase(name)) return e.path();
     }
     return {};
 }
@@ -175,7 +171,7 @@ TEST(CorpusSetPicture, EveryCelAtThePlaceItsCnfGivesFirstLineOnTop) {
     int setsChecked = 0, celsPlaced = 0;
     for (const auto& folder : fs::directory_iterator(corpusSets)) {
         for (const auto& file : fs::directory_iterator(folder.path())) {
-            if (lower(file.path().extension().string()) != ".cnf") continue;
+            if (lowerCase(file.path().extension().string()) != ".cnf") continue;
             SCOPED_TRACE(file.path().string());
             const std::string text = readHostFile(file.path());
             const CnfReading mine = readCnf(text);

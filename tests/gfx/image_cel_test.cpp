@@ -8,6 +8,7 @@
 #include "gfx/gfx_fixture.h"
 #include "gfx/palette_bank.h"
 #include "platform/picture/frame.h"
+#include "support/corpus.h"
 #include "support/image_files.h"
 
 namespace quillon::test {
@@ -273,7 +274,7 @@ TEST_F(ImageCelTest, APictureNeverVanishesIntoTheBackground) {
 // channel below 20 on the 0-255 scale; GIF cels of at most 255 colours
 // exact), each clear one showing the background.
 TEST_F(ImageCelTest, EveryImageCelOfTheRealSetsShowsWithinTheColourBound) {
-    const fs::path sets = fs::path(QUILLON_CORPUS_DIR) / "sets";
+    const fs::path sets = corpusPath() / "sets";
     if (!fs::exists(sets)) GTEST_SKIP() << "no corpus at " << sets;
     int shown = 0;
     double worst = 0;

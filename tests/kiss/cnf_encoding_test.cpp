@@ -8,6 +8,7 @@
 #include "kiss/cnf_reader.h"
 #include "kiss_test_support.h"
 #include "platform/charset/utf8.h"
+#include "support/corpus.h"
 
 namespace quillon::test {
 namespace {
@@ -105,12 +106,12 @@ void readInto(KissRig& rig, std::string_view bytes) {
 // gives the UTF-8 form of what its Shift-JIS original saves to: every line
 // the original keeps, the UTF-8 file keeps byte for byte.
 TEST(CnfEncoding, RealFilesReadTheSameInEitherCharacterSet) {
-    const std::filesystem::path dir = std::filesystem::path(QUILLON_CORPUS_DIR) / "cnf";
+    const std::filesystem::path dir = corpusPath() / "cnf";
     if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
     int japanese = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) {
-        SCOPED_TRACE(e.path().filename().string());
-        const std::string original = readHostFile(e.path());
+    for (const std::filesystem::path& file : looseCorpusCnfs()) {
+        SCOPED_TRACE(file.filename().string());
+        const std::string original = readHostFile(file);
         EXPECT_FALSE(cnf_encoding::readsAsUtf8(original));
         const std::string utf8 = cp932::toUtf8(original);
         if (utf8 == original) continue;  // ASCII

@@ -9,6 +9,7 @@
 #include "kiss/cnf_reader.h"
 #include "kiss/cnf_writer.h"
 #include "kiss_test_support.h"
+#include "support/corpus.h"
 
 namespace quillon::test {
 namespace {
@@ -189,29 +190,6 @@ std::string saveUnchanged(std::string_view bytes) {
     return cnf_layout::savedFileText(rig.set, "KISS.CNF");
 }
 
-std::vector<std::filesystem::path> corpusFiles() {
-    const std::filesystem::path dir = std::filesystem::path(QUILLON_CORPUS_DIR) / "cnf";
-    std::vector<std::filesystem::path> files;
-    if (!std::filesystem::is_directory(dir)) return files;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// The CNFs of the corpus: the loose ones and those of the whole sets.
-std::vector<std::filesystem::path> everyRealCnf() {
-    std::vector<std::filesystem::path> files = corpusFiles();
-    const std::filesystem::path sets = std::filesystem::path(QUILLON_CORPUS_DIR) / "sets";
-    if (!std::filesystem::is_directory(sets)) return files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(sets)) {
-        std::string ext = e.path().extension().string();
-        for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (e.is_regular_file() && ext == ".CNF") files.push_back(e.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 // The bytes as the program saves them unchanged: read from a file of the
 // folder and written back by the writer, as a run with no edit does.
 std::string savedByTheProgram(std::string_view bytes) {
@@ -228,9 +206,9 @@ std::string savedByTheProgram(std::string_view bytes) {
 }
 
 TEST(CnfKeepsEverything, EveryCorpusFileSavedUnchangedKeepsWhatAViewerReads) {
-    const auto files = everyRealCnf();
+    const auto files = everyCorpusCnf();
     if (files.empty()) GTEST_SKIP() << "no corpus";
-    ASSERT_GT(files.size(), corpusFiles().size()) << "the sets' CNFs are among them";
+    ASSERT_GT(files.size(), looseCorpusCnfs().size()) << "the sets' CNFs are among them";
     for (const auto& file : files) {
         SCOPED_TRACE(file.string());
         const std::string original = readHostFile(file);
@@ -245,7 +223,7 @@ TEST(CnfKeepsEverything, EveryCorpusFileSavedUnchangedKeepsWhatAViewerReads) {
 // records past the tenth included.
 TEST(CnfKeepsEverything, MixedRealLinesSaveStablyAtOnce) {
     std::vector<std::string> lines;
-    for (const auto& file : corpusFiles()) {
+    for (const auto& file : looseCorpusCnfs()) {
         for (const std::string& l : viewerLines(readHostFile(file))) {
             if (!l.empty()) lines.push_back(l);
         }
@@ -307,8 +285,7 @@ bool isOldCelLine(std::string_view line) {
 // The old set: its cel lines, header and set records in the writer's
 // layout, and only its comment lines added, each where it stood.
 TEST(CnfKeepsEverything, OldSetIsTheLayoutPlusItsKeptLines) {
-    const std::filesystem::path file =
-        std::filesystem::path(QUILLON_CORPUS_DIR) / "sets" / "sk_kimux" / "KISS.CNF";
+    const std::filesystem::path file = corpusPath() / "sets" / "sk_kimux" / "KISS.CNF";
     if (!std::filesystem::exists(file)) GTEST_SKIP() << "no corpus";
     const std::string original = readHostFile(file);
     const std::string saved = saveUnchanged(original);

@@ -5,6 +5,7 @@
 #include "kiss/cnf_layout.h"
 #include "kiss/cnf_reader.h"
 #include "kiss_test_support.h"
+#include "support/corpus.h"
 
 namespace quillon::test {
 namespace {
@@ -76,11 +77,9 @@ void readInto(KissRig& rig, std::string_view bytes) {
 }
 
 TEST(CnfRoundTrip, EveryCorpusFileReadsBackAfterWriting) {
-    const std::filesystem::path dir = std::filesystem::path(QUILLON_CORPUS_DIR) / "cnf";
+    const std::filesystem::path dir = corpusPath() / "cnf";
     if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) files.push_back(e.path());
-    std::sort(files.begin(), files.end());
+    const std::vector<std::filesystem::path> files = looseCorpusCnfs();
     ASSERT_FALSE(files.empty());
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());

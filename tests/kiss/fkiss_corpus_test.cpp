@@ -16,27 +16,12 @@
 #include "kiss/set_references.h"
 #include "kiss_test_support.h"
 #include "platform/dos/dos_name.h"
+#include "support/corpus.h"
 
 namespace quillon::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The CNFs of the corpus: the loose ones and those of the whole sets.
-std::vector<fs::path> realCnfs() {
-    std::vector<fs::path> files;
-    const fs::path root(QUILLON_CORPUS_DIR);
-    for (const char* dir : {"cnf", "sets"}) {
-        if (!fs::is_directory(root / dir)) continue;
-        for (const auto& e : fs::recursive_directory_iterator(root / dir)) {
-            std::string ext = e.path().extension().string();
-            for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            if (e.is_regular_file() && ext == ".CNF") files.push_back(e.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 // The cels a number names: the folded names of the undeleted cels that carry it.
 std::multiset<std::string> celsOf(const SetModel& set, std::uint32_t objectNo) {
@@ -224,7 +209,7 @@ bool makeEdit(CorpusRig& r, Edit edit, std::map<std::string, std::string>& renam
 }
 
 TEST(FkissCorpus, EditsKeepEveryReferenceNamingTheSameCels) {
-    const std::vector<fs::path> files = realCnfs();
+    const std::vector<fs::path> files = everyCorpusCnf();
     if (files.empty()) GTEST_SKIP() << "no corpus";
     std::map<Edit, int> made;
     for (const fs::path& file : files) {
