@@ -1,4 +1,4 @@
-// Commands on the cursor cel: comment, rename, delete, split, fix value, set combination.
+// Commands on the cursor cel: delete, split, fix value, set combination.
 #include "editor/cel_commands.h"
 
 #include <string>
@@ -8,25 +8,15 @@
 #include "editor/editor_messages.h"
 #include "editor/typed_text.h"
 #include "kiss/answer.h"
-#include "kiss/cel_rename.h"
-#include "kiss/cnf_layout.h"
 #include "kiss/object_number.h"
 #include "kiss/set_references.h"
 #include "state/editor_state.h"
 #include "ui/screen.h"
+#include "ui/screen_fields.h"
 
 namespace quillon {
 
 namespace {
-
-// Fields of the inputs: column, row and width on the screen.
-struct Field {
-    int x, y, width;
-};
-constexpr Field kCommentField{14, 22, 60};
-constexpr Field kNameField{14, 18, 12};
-constexpr Field kObjectNoField{36, 24, 5};
-constexpr Field kFixValueField{27, 24, 5};
 
 // What a new object number may change: the cel, its object's positions and
 // the FKiSS references (kept lines above cels and elsewhere).
@@ -36,9 +26,11 @@ constexpr unsigned kNumberParts = SetPart::allCels | SetPart::positions | SetPar
 // renumbering gives the cel a place of its own later.
 constexpr std::string_view kUnsplitOffer = "128";
 
-// Asks for a 16-bit number, offering `offer`; true with the typed value on RET.
-bool askNumber(Editor& ed, EdMsg prompt, const Field& f, std::string offer, std::uint16_t& value) {
-    if (!ed.editText(edMsg(ed.console.texts(), prompt), nullptr, f.x, f.y, f.width, offer))
+// Asks for a 16-bit number in field f, offering `offer`; true with the typed value on RET.
+bool askNumber(Editor& ed, EdMsg prompt, Field f, std::string offer, std::uint16_t& value) {
+    const TypingPlace at = typingPlace(f);
+    if (!ed.editText(edMsg(ed.console.texts(), prompt), nullptr, at.column, at.row, at.width,
+                     offer))
         return false;
     value = typedNumber(offer);
     return true;
@@ -58,7 +50,7 @@ CelEntry* firstWithNumber(const SetModel& set, std::uint16_t objectNo) {
 template <class Mark>
 void askObjectNumber(Editor& ed, CelEntry& cel, std::string offer, const Mark& mark) {
     std::uint16_t number = 0;
-    if (!askNumber(ed, EdMsg::objectNoPrompt, kObjectNoField, std::move(offer), number)) {
+    if (!askNumber(ed, EdMsg::objectNoPrompt, Field::objectNumber, std::move(offer), number)) {
         if (!ed.ended()) ed.clearMessage();
         return;
     }
@@ -71,55 +63,6 @@ void askObjectNumber(Editor& ed, CelEntry& cel, std::string offer, const Mark& m
 }
 
 }  // namespace
-
-// Stores the typed comment whole, as long as its cel line stays within the
-// 255 bytes of a CNF line; the list does not show comments.
-void editComment(Editor& ed, int) {
-    const EditRecord record(ed, EditKind::comment, SetPart::oneCel);
-    CelEntry* cel = ed.cursorCel();
-    if (cel == nullptr) return;
-    std::string text = cel->comment.str();
-    const std::size_t others = cnf_layout::celLine(*cel).size() - cel->comment.size();
-    if (ed.editText(edMsg(ed.console.texts(), EdMsg::commentPrompt), &ed.state.commentHistory,
-                    kCommentField.x, kCommentField.y, kCommentField.width, text,
-                    roomInLine(others))) {
-        cel->comment = text;
-    }
-    if (ed.ended()) return;
-    ed.screen.status.showComment();
-    ed.clearMessage();
-}
-
-// Renames the cel's file and every name of it (see renameCelFile); the
-// message line counts the FKiSS references and other CNFs that now name the
-// new file.
-void renameCel(Editor& ed, int) {
-    const EditRecord record(ed, EditKind::rename, SetPart::allCels | SetPart::keptLines);
-    CelEntry* cel = ed.cursorCel();
-    if (cel == nullptr) return;
-    std::string text = cel->name.str();
-    RenameResult done;
-    // RET on the name as it stands renames nothing and says nothing.
-    if (ed.editText(edMsg(ed.console.texts(), EdMsg::newFileNamePrompt), &ed.state.nameHistory,
-                    kNameField.x, kNameField.y, kNameField.width, text) &&
-        text != cel->name.str()) {
-        done = renameCelFile(ed.set, ed.files, ed.writer, *cel, upperCased(text), text);
-        if (!done.renamed)
-            ed.show(edMsg(ed.console.texts(), EdMsg::renameFailed), PromptKind::AnyKey);
-    }
-    if (ed.ended()) return;
-    ed.screen.status.showCelName();
-    ed.clearMessage();
-    ed.redrawColumn();
-    if (done.references + done.otherCnfs.size() > 0) {
-        ed.show(edMsg(ed.console.texts(), EdMsg::renamedAlsoPrefix) +
-                    std::to_string(done.references) +
-                    edMsg(ed.console.texts(), EdMsg::renamedAlsoMiddle) +
-                    std::to_string(done.otherCnfs.size()) +
-                    edMsg(ed.console.texts(), EdMsg::renamedAlsoSuffix),
-                PromptKind::NoWait);
-    }
-}
 
 // Marks the cel deleted; the file stays, the CNF keeps it as a comment line.
 // A cel the set's FKiSS uses (see set_refs::linesUsing) is deleted only when
@@ -183,8 +126,9 @@ void editFixValue(Editor& ed, int) {
     // into the 32 bits the cel line holds.
     const std::string offered = decimalText(cel->fixValue);
     std::string text = offered;
-    if (ed.editText(edMsg(ed.console.texts(), EdMsg::fixValuePrompt), nullptr, kFixValueField.x,
-                    kFixValueField.y, kFixValueField.width, text)) {
+    const TypingPlace at = typingPlace(Field::fixValue);
+    if (ed.editText(edMsg(ed.console.texts(), EdMsg::fixValuePrompt), nullptr, at.column, at.row,
+                    at.width, text)) {
         if (text != offered) cel->fixValue = typedWideNumber(text);
         ed.redrawColumn();
     }
@@ -203,7 +147,7 @@ void toggleSet(Editor& ed, int k) {
     char& c = flags[static_cast<std::size_t>(2 * k)];
     c = c == ' ' ? static_cast<char>('0' + k) : ' ';
     cel->setFlags = flags;
-    ed.screen.status.showSetCombination();
+    ed.screen.status.show(Field::setCombination);
 }
 
 void setMemoryToCel(Editor& ed, int) {
@@ -211,14 +155,14 @@ void setMemoryToCel(Editor& ed, int) {
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     cel->setFlags = ed.state.setMemory.str();
-    ed.screen.status.showSetCombination();
+    ed.screen.status.show(Field::setCombination);
 }
 
 void celToSetMemory(Editor& ed, int) {
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     ed.state.setMemory = cel->setFlags.str();
-    ed.screen.status.showSetMemory();
+    ed.screen.status.show(Field::setMemory);
 }
 
 }  // namespace quillon

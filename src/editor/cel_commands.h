@@ -1,4 +1,5 @@
-// Commands on the cursor cel: comment, rename, delete, split, fix value, set combination.
+// Commands on the cursor cel: delete, split, fix value, set combination (its comment and name
+// are fields of the screen, see field_edit).
 #pragma once
 
 namespace quillon {
@@ -7,10 +8,6 @@ class Editor;
 
 // Each does nothing at all when the active column is empty. `arg` is used
 // only where noted.
-// The comment, typed in the Comment field.
-void editComment(Editor& ed, int arg);
-// A new name for the cel and its file on disk.
-void renameCel(Editor& ed, int arg);
 // The deleted mark set or cleared.
 void deleteCel(Editor& ed, int arg);
 void undeleteCel(Editor& ed, int arg);

@@ -121,7 +121,7 @@ void showPaletteGroup(Editor& ed, int k) {
     if (k < 0 || k > 9) return;
     ed.state.colorSet = k;
     ed.palette.apply(ed.state.colorSet, ed.state.brightnessDivisor);
-    ed.screen.status.showColorSet();
+    ed.screen.status.show(Field::colorSet);
 }
 
 // When the new brightness leaves text over graphics of nearly its colour,

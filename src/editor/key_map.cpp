@@ -5,16 +5,21 @@
 #include "editor/cel_commands.h"
 #include "editor/cursor_commands.h"
 #include "editor/display_commands.h"
+#include "editor/field_edit.h"
 #include "editor/main_commands.h"
 #include "editor/mark_commands.h"
 #include "editor/menus.h"
 #include "editor/palette_file_command.h"
 #include "editor/set_view.h"
 #include "editor/undo_commands.h"
+#include "ui/screen_fields.h"
 
 namespace quillon {
 
 namespace {
+
+constexpr int kComment = fieldArg(Field::comment);
+constexpr int kCelName = fieldArg(Field::celName);
 
 // clang-format off
 // The main level. One line per command, with every key that runs it.
@@ -25,9 +30,9 @@ constexpr KeyBinding<Editor> kMain[] = {
     {plain(ControlKey::tabKey), toggleBlockMode},
     {plain('M'), moveBlock}, {plain('m'), moveBlock},
     // Cel commands; "=", "-", "+", "/" and "*" are also keys of the numeric keypad.
-    {plain(' '), editComment}, {plain('C'), editComment},
-    {plain('c'), editComment}, {plain('='), editComment},
-    {plain('R'), renameCel}, {plain('r'), renameCel},
+    {plain(' '), editField, kComment}, {plain('C'), editField, kComment},
+    {plain('c'), editField, kComment}, {plain('='), editField, kComment},
+    {plain('R'), editField, kCelName}, {plain('r'), editField, kCelName},
     {plain('D'), deleteCel}, {plain('d'), deleteCel}, {plain('-'), deleteCel},
     {plain('U'), undeleteCel}, {plain('u'), undeleteCel}, {plain('+'), undeleteCel},
     {plain('S'), splitCel}, {plain('s'), splitCel}, {plain('/'), splitCel},

@@ -5,12 +5,14 @@
 #include "editor/cursor_commands.h"
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
+#include "editor/field_edit.h"
 #include "editor/mark_commands.h"
 #include "editor/position_commands.h"
 #include "editor/search_commands.h"
 #include "editor/settings_commands.h"
 #include "ui/key_mode.h"
 #include "ui/screen.h"
+#include "ui/screen_fields.h"
 
 namespace quillon {
 
@@ -19,22 +21,22 @@ namespace {
 // clang-format off
 // F3, menu 1: set-wide settings.
 constexpr KeyBinding<Editor> kKissMenu[] = {
-    {fn(1), editScreenSize},
-    {fn(2), editKcfFile},
-    {fn(3), editOuterColor},
-    {fn(4), editOutputCnfName},
+    {fn(1), editField, fieldArg(Field::screenSize)},
+    {fn(2), editField, fieldArg(Field::kcfName)},
+    {fn(3), editField, fieldArg(Field::outerColor)},
+    {fn(4), editField, fieldArg(Field::cnfName)},
     {fn(10), renumberCommand},
 };
 
 // F4, menu 2: the cursor cel.
 constexpr KeyBinding<Editor> kCelMenu[] = {
-    {fn(1), renameCel},
+    {fn(1), editField, fieldArg(Field::celName)},
     {fn(2), deleteCel},
     {fn(3), undeleteCel},
     {fn(4), splitCel},
     {fn(5), unsplitCel},
     {fn(6), editFixValue},
-    {fn(7), editComment},
+    {fn(7), editField, fieldArg(Field::comment)},
     {fn(10), editPositions},
 };
 

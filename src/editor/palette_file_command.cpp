@@ -23,7 +23,7 @@ void nextPaletteFile(Editor& ed, int) {
     if (!n) return;
     palette_choice::choose(*cel, *n);
     ed.state.celChanged = true;
-    ed.screen.status.showCelName();
+    ed.screen.status.show(Field::celName);
     ed.show(edMsg(ed.console.texts(), EdMsg::paletteFileIsPrefix) + "*" + std::to_string(*n) + " " +
                 ed.set.paletteFiles[*n] + edMsg(ed.console.texts(), EdMsg::paletteFileIsSuffix),
             PromptKind::NoWait);

@@ -11,14 +11,11 @@
 #include "state/editor_state.h"
 #include "ui/key_mode.h"
 #include "ui/screen.h"
+#include "ui/screen_fields.h"
 
 namespace quillon {
 
 namespace {
-
-// The field takes "-9999,-9999": positions of today's sets are wider than
-// the 7 bytes of the old ones.
-constexpr int kX = 36, kY = 24, kWidth = 11;
 
 // The prompt that asks for the set to edit.
 void showChoosePrompt(Editor& ed) {
@@ -65,7 +62,8 @@ void editPositionInSet(Editor& ed, int s) {
     const std::string prompt = edMsg(ed.console.texts(), EdMsg::setPositionPrefix) +
                                std::to_string(s) +
                                edMsg(ed.console.texts(), EdMsg::setPositionSuffix);
-    if (ed.editText(prompt, &ed.state.nameHistory, kX, kY, kWidth, text)) {
+    const TypingPlace at = typingPlace(Field::position);
+    if (ed.editText(prompt, &ed.state.nameHistory, at.column, at.row, at.width, text)) {
         const std::size_t from = text.find_first_not_of(' ');
         const std::size_t to = text.find_last_not_of(' ');
         const std::string_view typed = from == std::string::npos

@@ -11,6 +11,7 @@
 #include "platform/dos/dos_name.h"
 #include "state/editor_state.h"
 #include "ui/screen.h"
+#include "ui/screen_fields.h"
 
 namespace quillon {
 
@@ -73,8 +74,9 @@ void search(Editor& ed, int direction) {
 // cleared like after every input.
 void enterKeyword(Editor& ed, int) {
     std::string text = ed.state.keyword.str();
-    if (ed.editText(edMsg(ed.console.texts(), EdMsg::keywordPrompt), &ed.state.nameHistory, 35, 24,
-                    12, text)) {
+    const TypingPlace at = typingPlace(Field::keyword);
+    if (ed.editText(edMsg(ed.console.texts(), EdMsg::keywordPrompt), &ed.state.nameHistory,
+                    at.column, at.row, at.width, text)) {
         ed.state.keyword = text;
         ed.show(edMsg(ed.console.texts(), EdMsg::keywordIsPrefix) + ed.state.keyword.str() +
                     edMsg(ed.console.texts(), EdMsg::keywordIsSuffix),

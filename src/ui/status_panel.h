@@ -1,7 +1,9 @@
 // The status panel (rows 16-22): set-wide values and the values of the cel under the cursor.
 #pragma once
 
-#include <string_view>
+#include <array>
+
+#include "ui/screen_fields.h"
 
 namespace quillon {
 
@@ -9,6 +11,7 @@ class ConsolePort;
 class SetModel;
 struct EditorState;
 
+// Draws the fields of the panel as the table of the screen's fields places them.
 class StatusPanel {
   public:
     StatusPanel(ConsolePort& console, const SetModel& set, const EditorState& state)
@@ -16,29 +19,20 @@ class StatusPanel {
 
     // Every field in order.
     void draw();
-    void showCnfName();
-    void showScreenSize();
-    void showOuterColor();
-    void showCelName();
-    void showKcfName();
-    void showColorSet();
-    void showSetCombination();
-    void showSetMemory();
-    void showComment();
+    // One field; a field the panel does not show (one typed only on the
+    // message line) draws nothing.
+    void show(Field f);
 
   private:
-    // Opens a field that grows to `wideX2` for a value wider than its old
-    // place (`x2`); `grown` remembers it, so that a value that shrinks again
-    // clears the wider place once.
-    void openGrowingField(int x1, int y, int x2, int wideX2, std::string_view label,
-                          std::string_view value, bool& grown);
+    // One field alone.
+    void drawField(Field f);
 
     ConsolePort& console_;
     const SetModel& set_;
     const EditorState& state_;
-    bool sizeGrown_ = false;
-    bool colorGrown_ = false;
-    bool markShown_ = false;  // the palette file choice stands behind the cel's name
+    // Each field that ran on past its place last time, so that a value that
+    // shrinks again clears the wider place once.
+    std::array<bool, static_cast<std::size_t>(Field::count)> grown_{};
 };
 
 }  // namespace quillon

@@ -20,6 +20,7 @@
 #include "ui/function_key_bar.h"
 #include "ui/help_text.h"
 #include "ui/line_editor.h"
+#include "ui/screen_fields.h"
 
 namespace quillon {
 namespace {
@@ -90,28 +91,35 @@ TEST(TextsCatalog, EveryEnglishEntryIsATextOfTheProgram) {
     }
 }
 
-// The prompts in front of a field on the message line end before the field's column.
-TEST(TextsCatalog, EnglishPromptsEndBeforeTheirField) {
+// The prompts in front of a field on the message line end before the column
+// where the field's value is typed, in Japanese and in English.
+TEST(TextsCatalog, PromptsEndBeforeTheirFieldInEitherLanguage) {
+    Catalog japanese;
     Catalog english;
     ASSERT_TRUE(english.loadLanguage("en"));
-    const auto editor = english.table("editor message", edMsgUtf8());
-    struct Case {
-        std::string prompt;
-        std::size_t fieldColumn;
-    };
-    const auto text = [&](EdMsg m) { return editor[static_cast<std::size_t>(m)]; };
-    const Case cases[] = {
-        {text(EdMsg::screenSizePrompt), 31},
-        {text(EdMsg::outerColorPrompt), 33},
-        {text(EdMsg::keywordPrompt), 35},
-        {text(EdMsg::objectNoPrompt), 36},
-        {text(EdMsg::fixValuePrompt), 27},
-        {text(EdMsg::setPositionPrefix) + "9" + text(EdMsg::setPositionSuffix), 36},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(cp932::toUtf8(c.prompt));
-        EXPECT_FALSE(cp932::toUtf8(c.prompt).empty());
-        EXPECT_LT(c.prompt.size(), c.fieldColumn);
+    for (const Catalog* texts : {&japanese, &english}) {
+        const auto editor = texts->table("editor message", edMsgUtf8());
+        struct Case {
+            std::string prompt;
+            Field field;
+        };
+        const auto text = [&](EdMsg m) { return editor[static_cast<std::size_t>(m)]; };
+        const Case cases[] = {
+            {text(EdMsg::screenSizePrompt), Field::screenSize},
+            {text(EdMsg::outerColorPrompt), Field::outerColor},
+            {text(EdMsg::keywordPrompt), Field::keyword},
+            {text(EdMsg::objectNoPrompt), Field::objectNumber},
+            {text(EdMsg::fixValuePrompt), Field::fixValue},
+            {text(EdMsg::setPositionPrefix) + "9" + text(EdMsg::setPositionSuffix),
+             Field::position},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(cp932::toUtf8(c.prompt));
+            EXPECT_FALSE(cp932::toUtf8(c.prompt).empty());
+            const TypingPlace at = typingPlace(c.field);
+            EXPECT_EQ(at.row, 24) << "typed on the message line";
+            EXPECT_LT(c.prompt.size(), static_cast<std::size_t>(at.column));
+        }
     }
 }
 

@@ -26,10 +26,10 @@ struct Layout : ::testing::Test {
     }
 };
 
-// One status field: the routine, its window, the text it shows, whether the window is cleared.
+// One status field: the field, its window, the text it shows, whether the window is cleared.
 struct FieldCase {
     const char* name;
-    void (StatusPanel::*show)();
+    Field field;
     int row, x1, x2;
     bool cursorCel;     // a cel under the cursor, or the active column empty
     std::string shown;  // UTF-8
@@ -38,20 +38,18 @@ struct FieldCase {
 
 TEST_F(Layout, EachStatusFieldWritesOnlyItsWindow) {
     const FieldCase cases[] = {
-        {"cnf", &StatusPanel::showCnfName, 16, 5, 26, true, "CNF file: KISS.CNF"},
-        {"size", &StatusPanel::showScreenSize, 16, 31, 49, true, "ScreenSize: 640,400"},
-        {"outer", &StatusPanel::showOuterColor, 16, 57, 70, true, "OuterColor: 12"},
-        {"cel", &StatusPanel::showCelName, 18, 5, 26, true, "CELfile: SKIRT.CEL"},
-        {"cel none", &StatusPanel::showCelName, 18, 5, 26, false, "CELfile: < no data >"},
-        {"kcf", &StatusPanel::showKcfName, 18, 31, 52, true, "KCFfile: COL.KCF"},
-        {"colour set", &StatusPanel::showColorSet, 18, 57, 75, true, "CurrentColorSet: 7", false},
-        {"sets", &StatusPanel::showSetCombination, 20, 5, 40, true,
-         "SetCombination: 0 1 2         8 9 "},
-        {"sets none", &StatusPanel::showSetCombination, 20, 5, 40, false,
-         "SetCombination:   < no data >"},
-        {"memory", &StatusPanel::showSetMemory, 20, 45, 66, true, "[0 1 2 3 4 5 6 7 8 9 ]"},
-        {"comment", &StatusPanel::showComment, 22, 5, 80, true, "Comment: 赤いスカート"},
-        {"comment none", &StatusPanel::showComment, 22, 5, 80, false, "Comment:   < no data >"},
+        {"cnf", Field::cnfName, 16, 5, 26, true, "CNF file: KISS.CNF"},
+        {"size", Field::screenSize, 16, 31, 49, true, "ScreenSize: 640,400"},
+        {"outer", Field::outerColor, 16, 57, 70, true, "OuterColor: 12"},
+        {"cel", Field::celName, 18, 5, 26, true, "CELfile: SKIRT.CEL"},
+        {"cel none", Field::celName, 18, 5, 26, false, "CELfile: < no data >"},
+        {"kcf", Field::kcfName, 18, 31, 52, true, "KCFfile: COL.KCF"},
+        {"colour set", Field::colorSet, 18, 57, 75, true, "CurrentColorSet: 7", false},
+        {"sets", Field::setCombination, 20, 5, 40, true, "SetCombination: 0 1 2         8 9 "},
+        {"sets none", Field::setCombination, 20, 5, 40, false, "SetCombination:   < no data >"},
+        {"memory", Field::setMemory, 20, 45, 66, true, "[0 1 2 3 4 5 6 7 8 9 ]"},
+        {"comment", Field::comment, 22, 5, 80, true, "Comment: 赤いスカート"},
+        {"comment none", Field::comment, 22, 5, 80, false, "Comment:   < no data >"},
     };
     s.state.colorSet = 7;
     for (const FieldCase& fc : cases) {
@@ -59,7 +57,7 @@ TEST_F(Layout, EachStatusFieldWritesOnlyItsWindow) {
         s.state.setActiveColumn(fc.cursorCel ? 0 : 1);
         fillWithX(con.port);
         con.port.setReverse(true);  // a routine must not draw in a reverse it did not set
-        (screen.status.*fc.show)();
+        screen.status.show(fc.field);
         EXPECT_FALSE(con.port.screen().reverse());
         const std::string text = cp932::fromUtf8(fc.shown);
         const std::size_t width = static_cast<std::size_t>(fc.x2 - fc.x1 + 1);
@@ -81,15 +79,15 @@ TEST_F(Layout, EachStatusFieldWritesOnlyItsWindow) {
 // are cleared once when the cursor comes to a cel without a choice.
 TEST_F(Layout, PaletteFileChoiceBehindTheCelName) {
     fillWithX(con.port);
-    screen.status.showCelName();
+    screen.status.show(Field::celName);
     EXPECT_EQ(con.text(18, 27, 30), "XXXX") << "one palette file: nothing told";
     s.set.paletteFiles = {"A.KCF", "B.KCF"};
     s.cels[1]->paletteFile = 1;
-    screen.status.showCelName();
+    screen.status.show(Field::celName);
     EXPECT_EQ(con.text(18, 5, 31), "CELfile: SKIRT.CEL     *1 X");
     s.set.paletteFiles = {"A.KCF"};
     s.cels[1]->paletteFile = 0;
-    screen.status.showCelName();
+    screen.status.show(Field::celName);
     EXPECT_EQ(con.text(18, 27, 31), "    X");
 }
 
@@ -98,7 +96,7 @@ TEST_F(Layout, PaletteFileChoiceBehindTheCelName) {
 TEST_F(Layout, OverlongCnfNameRunsOnInsideItsField) {
     s.set.cnfOutputName = "DATA/SET1/KISS.CNF";
     fillWithX(con.port);
-    screen.status.showCnfName();
+    screen.status.show(Field::cnfName);
     EXPECT_EQ(con.text(16, 1, 30), "XXXXSS.CNFle: DATA/SET1/KIXXXX");
 }
 
@@ -110,7 +108,7 @@ TEST_F(Layout, OverlongCnfNameRunsOnInsideItsField) {
 TEST_F(Layout, WideValuesShowWhatFitsTheirField) {
     struct Case {
         const char* name;
-        void (StatusPanel::*show)();
+        Field field;
         int row, x1, x2;
         std::string shown;  // UTF-8
     };
@@ -120,17 +118,16 @@ TEST_F(Layout, WideValuesShowWhatFitsTheirField) {
     s.cels[1]->name = "button1.button";
     s.cels[1]->comment = cp932::fromUtf8("あ" + std::string(64, 'c') + "いう");
     const Case cases[] = {
-        {"size", &StatusPanel::showScreenSize, 16, 31, 55, "ScreenSize: 1000,600     "},
-        {"outer", &StatusPanel::showOuterColor, 16, 57, 80, "OuterColor: 255,255,204 "},
-        {"kcf", &StatusPanel::showKcfName, 18, 31, 52, "KCFfile: longpalette01"},
-        {"cel", &StatusPanel::showCelName, 18, 5, 26, "CELfile: button1.butto"},
-        {"comment", &StatusPanel::showComment, 22, 5, 80,
-         "Comment: あ" + std::string(64, 'c') + " "},
+        {"size", Field::screenSize, 16, 31, 55, "ScreenSize: 1000,600     "},
+        {"outer", Field::outerColor, 16, 57, 80, "OuterColor: 255,255,204 "},
+        {"kcf", Field::kcfName, 18, 31, 52, "KCFfile: longpalette01"},
+        {"cel", Field::celName, 18, 5, 26, "CELfile: button1.butto"},
+        {"comment", Field::comment, 22, 5, 80, "Comment: あ" + std::string(64, 'c') + " "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fillWithX(con.port);
-        (screen.status.*c.show)();
+        screen.status.show(c.field);
         EXPECT_EQ(con.text(c.row, c.x1, c.x2), cp932::fromUtf8(c.shown));
         for (int y = 1; y <= 25; ++y) {
             for (int x = 1; x <= 80; ++x) {
@@ -165,8 +162,45 @@ TEST_F(Layout, PanelWithAndWithoutCursorCel) {
               placed({{5, "SetCombination:   < no data >"}, {45, "[0 1 2 3 4 5 6 7 8 9 ]"}}));
     EXPECT_EQ(con.text(22), placed({{5, "Comment:   < no data >"}}));
     s.set.kcfName = "";
-    screen.status.showKcfName();
+    screen.status.show(Field::kcfName);
     EXPECT_EQ(con.text(18, 31, 52), "KCFfile:" + std::string(14, ' '));
+}
+
+// The table of fields: each field of the panel stays on the panel's rows
+// and the screen's columns, the places of one row (wider ones included) stay
+// apart, and each value is typed on the screen: in the panel behind its
+// label and inside its field, or on the message line.
+TEST(ScreenFields, PlacesStayApartAndOnTheScreen) {
+    std::vector<const ScreenField*> panel;
+    for (int i = 0; i < fieldArg(Field::count); ++i) {
+        const auto f = static_cast<Field>(i);
+        const ScreenField& field = screenField(f);
+        const TypingPlace at = typingPlace(f);
+        SCOPED_TRACE(i);
+        if (at.width > 0) {
+            EXPECT_GE(at.column, 1);
+            EXPECT_LE(at.column + at.width - 1, 80);
+        }
+        if (field.value == nullptr) {
+            EXPECT_EQ(at.row, 24) << "a field the panel does not show is typed on the message line";
+            EXPECT_GT(at.width, 0);
+            continue;
+        }
+        EXPECT_TRUE(field.row == 16 || field.row == 18 || field.row == 20 || field.row == 22);
+        EXPECT_GE(field.left, 1);
+        EXPECT_GE(field.right, field.left - 1);
+        EXPECT_GE(field.wideRight, field.right);
+        EXPECT_LE(field.wideRight, 80);
+        if (at.width > 0 && at.row == field.row) {
+            EXPECT_EQ(at.column, field.left + static_cast<int>(field.label.size()));
+            EXPECT_LE(at.column + at.width - 1, field.right);
+        }
+        for (const ScreenField* other : panel) {
+            if (other->row != field.row) continue;
+            EXPECT_TRUE(other->wideRight < field.left || field.wideRight < other->left);
+        }
+        panel.push_back(&field);
+    }
 }
 
 // The bars: 30 "=" over and under the active column (its 31st cell is not
