@@ -6,6 +6,7 @@
 #include "editor/editor_context.h"
 #include "kiss/cnf_writer.h"
 #include "platform/dos/dos_files.h"
+#include "state/edit_place.h"
 #include "state/editor_state.h"
 
 namespace quillon {
@@ -13,7 +14,7 @@ namespace quillon {
 EditRecord::EditRecord(Editor& ed, EditKind kind, unsigned parts)
     : ed_(ed),
       kind_(kind),
-      place_(EditPlace::of(ed.state)),
+      place_(placeOf(ed.state)),
       image_(ed.set, parts, ed.cursorCel()),
       renameMark_(ed.writer.renameMark()) {}
 
@@ -21,7 +22,7 @@ EditRecord::EditRecord(Editor& ed, EditKind kind, unsigned parts)
 // cel file's two names, and each other CNF it rewrote with its bytes before
 // (as recorded) and after (as they are now).
 EditRecord::~EditRecord() {
-    EditStep step{kind_, image_.changeSince(ed_.set), place_, EditPlace::of(ed_.state), {}, {}, {}};
+    EditStep step{kind_, image_.changeSince(ed_.set), place_, placeOf(ed_.state), {}, {}, {}};
     const std::vector<RenameStep>& renames = ed_.writer.renames().steps;
     for (std::size_t i = renameMark_; i < renames.size(); ++i) {
         const RenameStep& r = renames[i];

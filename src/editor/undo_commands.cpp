@@ -6,6 +6,7 @@
 #include "gfx/palette_bank.h"
 #include "kiss/cnf_writer.h"
 #include "platform/dos/dos_files.h"
+#include "state/edit_place.h"
 #include "state/editor_state.h"
 #include "ui/screen.h"
 
@@ -75,7 +76,7 @@ void takeStep(Editor& ed, bool made) {
         step->change.undo(ed.set);
         edits.undone();
     }
-    (made ? step->after : step->before).putInto(ed.state, ed.set);
+    putPlace(made ? step->after : step->before, ed.state, ed.set);
     ed.state.celChanged = true;
     if (step->change.changesKcfName()) reloadPalette(ed);
     ed.console.setWholeScreenWindow();

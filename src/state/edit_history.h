@@ -12,8 +12,6 @@
 
 namespace quillon {
 
-struct EditorState;
-
 // The commands that change the set, one kind a step.
 enum class EditKind : std::uint8_t {
     objectNumber,
@@ -44,12 +42,6 @@ struct EditPlace {
     std::array<bool, 2> blockOn{};
     std::array<std::int32_t, 2> blockCount{};
     std::array<CelEntry*, 2> blockAnchor{};
-
-    // The place as the state stands.
-    static EditPlace of(const EditorState& state);
-    // Puts the cursor, the column and block mode back; marks that no longer
-    // name an entry of their column are cleared.
-    void putInto(EditorState& state, const SetModel& set) const;
 };
 
 // Another CNF of the folder that a rename rewrote: its bytes before and after.
