@@ -68,7 +68,7 @@ struct SaveStage {
 void BM_SaveCnf(benchmark::State& state) {
     SaveStage stage(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
-        stage.set.dataChanged = true;
+        stage.set.saveAllowed = true;
         CnfWriter writer(stage.set, stage.report, stage.files);
         if (writer.save() != SaveResult::written) state.SkipWithError("the save failed");
     }

@@ -1,7 +1,6 @@
 // What every editor command works on: the services of the run and the small steps they share.
 #include "editor/editor_context.h"
 
-#include "kiss/cnf_layout.h"
 #include "kiss/set_model.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/run_control.h"
@@ -10,17 +9,10 @@
 
 namespace quillon {
 
-namespace {
-
-// The text a save would write now: what a close without saving would lose.
-std::string cnfText(const SetModel& set) {
-    return cnf_layout::fileText(set, set.cnfOutputName.str());
-}
-
-}  // namespace
-
-// Works on the run's services themselves: the references are copied, not what they name.
-Editor::Editor(EditorServices& s) : EditorServices(s), savedText_(cnfText(set)) {
+// Works on the run's services themselves: the references are copied, not what they name. The set
+// as the editor finds it counts as saved.
+Editor::Editor(EditorServices& s) : EditorServices(s) {
+    set.markSaved();
     console.setCloseRule(this);
 }
 
@@ -29,11 +21,7 @@ Editor::~Editor() {
 }
 
 bool Editor::closeEndsRun() const {
-    return closing || cnfText(set) == savedText_;
-}
-
-void Editor::markSaved() {
-    savedText_ = cnfText(set);
+    return closing || !set.changedSinceSave();
 }
 
 bool Editor::ended() const {

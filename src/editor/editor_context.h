@@ -37,8 +37,6 @@ class Editor : public EditorServices, public CloseRule {
     // A close ends the run at once while the quit questions it raised are up,
     // and when the set holds no change since the start or the last save.
     bool closeEndsRun() const override;
-    // The set as it stands counts as saved from now on.
-    void markSaved();
 
     // True once the run has ended underneath the editor. Commands then return
     // at once without drawing anything more, so that the last screen is the
@@ -67,10 +65,6 @@ class Editor : public EditorServices, public CloseRule {
     CelEntry* cursorCel() const;
     // Redraws the active column.
     void redrawColumn();
-
-  private:
-    // The CNF text of the set as it stood at the start or at the last save.
-    std::string savedText_;
 };
 
 }  // namespace quillon

@@ -129,7 +129,7 @@ void setUpEditor(Editor& ed) {
     resetState(ed.state);
     takeColumn(ed, 0);
     takeColumn(ed, 1);
-    ed.set.dataChanged = true;
+    ed.set.saveAllowed = true;
     const bool noPaletteFile = loadStartPalette(ed);
     if (ed.ended()) return;
     drawFirstScreen(ed);

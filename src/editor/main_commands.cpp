@@ -35,13 +35,13 @@ void quitEditor(Editor& ed, int) {
 // Writes the left column. When the writer could not write the file, the
 // failure is shown again with " [push any key]" and waits for a key, so that
 // it is read before the message line is cleared; a writer that had nothing to
-// write (the set unchanged) is not a failure. An empty screen size is saved as
+// write (saving not allowed) is not a failure. An empty screen size is saved as
 // the default size, which the screen shows from the save on.
 void saveCnf(Editor& ed, int) {
     ed.show(edMsg(ed.console.texts(), EdMsg::saving), PromptKind::NoWait);
     ed.set.fillScreenSize();
     const SaveResult result = ed.writer.save();
-    if (result == SaveResult::written) ed.markSaved();
+    if (result == SaveResult::written) ed.set.markSaved();
     if (result == SaveResult::failed) {
         ed.show(edMsg(ed.console.texts(), EdMsg::saveFailed), PromptKind::AnyKey);
         if (ed.ended()) return;

@@ -109,9 +109,9 @@ StepResult CelScanner::scan() {
             // the write allowed for this once.
             matchSplitCels(independent, split, false);
             joinSplitList(split);
-            set_.dataChanged = true;
+            set_.saveAllowed = true;
             writer_.save();
-            set_.dataChanged = false;
+            set_.saveAllowed = false;
         }
         return StepResult::fatal(kissMsg(report_.texts(), KissMsg::aborted));
     }

@@ -36,7 +36,7 @@ bool isDirectory(const DosFiles& files, std::string_view name) {
 // the run's first save; the directory is flushed. A failure anywhere leaves
 // the output as it was and removes the temporary file.
 SaveResult CnfWriter::save() {
-    if (!set_.dataChanged) {
+    if (!set_.saveAllowed) {
         report_.line(kissMsg(report_.texts(), KissMsg::notChanged));
         return SaveResult::nothingToWrite;
     }

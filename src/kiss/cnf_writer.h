@@ -16,7 +16,8 @@ class KissReport;
 class SetModel;
 
 // What a save did: the file was written; nothing was to be written (the set
-// unchanged); or it could not be written, the old file left as it was.
+// does not allow saving, SetModel::saveAllowed); or it could not be written,
+// the old file left as it was.
 enum class SaveResult { written, nothingToWrite, failed };
 
 class CnfWriter {

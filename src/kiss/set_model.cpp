@@ -1,6 +1,8 @@
 // The one KiSS set in memory.
 #include "kiss/set_model.h"
 
+#include "kiss/cnf_layout.h"
+
 namespace quillon {
 
 namespace {
@@ -35,7 +37,18 @@ void SetModel::reset() {
     encoding = {};
     cnfInputName = "";
     cnfOutputName = "";
-    dataChanged = false;
+    saveAllowed = false;
+    savedText_.clear();
+}
+
+// The text is the one a save would write as the set stands, named after its
+// output: a change of the output name counts too.
+void SetModel::markSaved() {
+    savedText_ = cnf_layout::fileText(*this, cnfOutputName.str());
+}
+
+bool SetModel::changedSinceSave() const {
+    return cnf_layout::fileText(*this, cnfOutputName.str()) != savedText_;
 }
 
 CelEntry* SetModel::newCelEntry() {

@@ -95,7 +95,7 @@ struct QuitFixture {
         console.showCursor(false);
         graphics.open();
         set.cnfOutputName = "OUT.CNF";
-        set.dataChanged = true;
+        set.saveAllowed = true;
         CelEntry* e = set.newCelEntry();
         e->name = "A.CEL";
         e->objectNo = 0;
@@ -151,19 +151,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, QuitAnswer,
                          testing::caseName<AnswerCase>);
 
 // A save at quit that cannot write ends with exit code 4, never 0; a run
-// with nothing to write or an N still ends with 0.
+// whose set may not be saved or an N still ends with 0.
 TEST(QuitProgram, AFailedSaveEndsWithItsOwnExitCode) {
     struct Case {
         const char* what;
         const char* keys;
         bool outputIsAFolder;
-        bool changed;
+        bool saveAllowed;
         int exitCode;
     };
     const Case cases[] = {
         {"Y, the output is a folder", "Y", true, true, 4},
         {"N, the output is a folder", "N", true, true, 0},
-        {"Y, nothing changed", "Y", true, false, 0},
+        {"Y, saving not allowed", "Y", true, false, 0},
         {"Y, written", "Y", false, true, 0},
     };
     for (const Case& c : cases) {
@@ -171,7 +171,7 @@ TEST(QuitProgram, AFailedSaveEndsWithItsOwnExitCode) {
         ScriptedInput keys(c.keys);
         QuitFixture f(keys);
         if (c.outputIsAFolder) std::filesystem::create_directory(f.dir.at("OUT.CNF"));
-        f.set.dataChanged = c.changed;
+        f.set.saveAllowed = c.saveAllowed;
         f.quit();
         EXPECT_EQ(f.run.exitCode(), c.exitCode);
         EXPECT_TRUE(f.console.screen().functionRowShown())

@@ -50,7 +50,7 @@ struct Saver {
         e->name = "A.CEL";
         e->objectNo = 0;
         set.appendCel(0, e);
-        set.dataChanged = true;
+        set.saveAllowed = true;
     }
     bool save(const std::string& comment) {
         set.columns[0].first->comment = comment;

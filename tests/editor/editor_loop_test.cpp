@@ -17,7 +17,7 @@ TEST(EditorSetUp, StartsOnTheFirstCelWithEveryStartValue) {
     EXPECT_EQ(rig.set.columns[0].last, rig.cels[2]);
     EXPECT_EQ(rig.state.cursorEntry[0], rig.cels[0]);
     EXPECT_EQ(rig.state.cursorEntry[1], nullptr);
-    EXPECT_TRUE(rig.set.dataChanged);
+    EXPECT_TRUE(rig.set.saveAllowed);
     EXPECT_TRUE(rig.state.celChanged);
     EXPECT_EQ(rig.state.colorSet, 0);
     EXPECT_TRUE(rig.state.keyword.empty());

@@ -54,7 +54,7 @@ struct RenameRig {
         CnfReader reader(rig.set, rig.report, rig.files);
         reader.read("KISS.CNF");
         rig.set.cnfOutputName = "KISS.CNF";
-        rig.set.dataChanged = true;
+        rig.set.saveAllowed = true;
         rig.report.said.clear();
     }
     CelEntry& first() { return *rig.set.columns[0].first; }

@@ -100,7 +100,7 @@ TEST(CelScanner, BuildsTheSetInDirectoryOrder) {
         EXPECT_EQ(describe(rig.set), c.cels);
         EXPECT_EQ(rig.report.text(), c.said);
         EXPECT_TRUE(rig.set.columns[1].empty());
-        EXPECT_FALSE(rig.set.dataChanged);
+        EXPECT_FALSE(rig.set.saveAllowed);
         EXPECT_EQ(rig.set.screenSize, "");
         EXPECT_EQ(rig.set.positions.at(0, 0), "*");
     }
@@ -155,7 +155,7 @@ TEST(CelScanner, NamesWithControlBytesAreLeftOutAndCounted) {
         EXPECT_EQ(rig.report.questions, c.leftOut > 0 ? 1 : 0)
             << "the answer is read only with the message";
         // What a save of the scan writes has one cel line per cel it kept.
-        rig.set.dataChanged = true;
+        rig.set.saveAllowed = true;
         rig.set.cnfOutputName = "KISS.CNF";
         if (result.ok) {
             ASSERT_EQ(rig.writer.save(), SaveResult::written);

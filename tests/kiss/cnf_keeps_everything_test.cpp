@@ -199,7 +199,7 @@ std::string savedByTheProgram(std::string_view bytes) {
     CnfReader reader(rig.set, rig.report, rig.files);
     EXPECT_TRUE(reader.read("KISS.CNF").ok);
     rig.set.cnfOutputName = "KISS.CNF";
-    rig.set.dataChanged = true;
+    rig.set.saveAllowed = true;
     CnfWriter writer(rig.set, rig.report, rig.files);
     EXPECT_EQ(writer.save(), SaveResult::written);
     return readHostFile(dir / "KISS.CNF");

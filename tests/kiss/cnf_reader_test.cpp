@@ -416,7 +416,7 @@ TEST(CnfReader, LeavesNamesAndTheChangeFlagAlone) {
     reader.readBytes("#1 a.cel\r\n");
     EXPECT_EQ(rig.set.cnfInputName, "IN.CNF");
     EXPECT_EQ(rig.set.cnfOutputName, "OUT.CNF");
-    EXPECT_FALSE(rig.set.dataChanged);
+    EXPECT_FALSE(rig.set.saveAllowed);
 }
 
 }  // namespace

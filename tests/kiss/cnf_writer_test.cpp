@@ -42,7 +42,7 @@ void fillExample(SetModel& set) {
     set.positions.at(0, 0) = "120,80";
     set.positions.at(1, 0) = "300,150";
     set.paletteGroups[1] = "1";
-    set.dataChanged = true;
+    set.saveAllowed = true;
 }
 
 std::string exampleFile() {
@@ -337,7 +337,7 @@ struct SaveRig : KissRig {
         e->name = "NEW.CEL";
         e->objectNo = 0;
         set.appendCel(0, e);
-        set.dataChanged = true;
+        set.saveAllowed = true;
     }
     // A save of this run: the writer lives as long as the run.
     SaveResult save() { return writer.save(); }
@@ -347,12 +347,12 @@ struct SaveRig : KissRig {
 
 const char* const kCannotWrite = "ファイルエラーのため、CNF fileを出力できませんでした\n";
 
-TEST(CnfWriter, NothingIsWrittenWhileTheDataIsUnchanged) {
+TEST(CnfWriter, NothingIsWrittenWhileSavingIsNotAllowed) {
     TempDir dir;
     writeHostFile(dir / "KISS.CNF", "old");
     writeHostFile(dir / "KISS.BAK", "older");
     SaveRig rig(dir);
-    rig.set.dataChanged = false;
+    rig.set.saveAllowed = false;
     EXPECT_EQ(rig.save(), SaveResult::nothingToWrite);
     EXPECT_EQ(rig.report.text(), "データは変更されていないので、saveしません。\n");
     EXPECT_EQ(readHostFile(dir / "KISS.CNF"), "old");

@@ -106,7 +106,7 @@ struct CorpusRig {
     explicit CorpusRig(const std::string& bytes) {
         CnfReader(rig.set, rig.report, rig.files).readBytes(bytes);
         rig.set.cnfOutputName = "KISS.CNF";
-        rig.set.dataChanged = true;
+        rig.set.saveAllowed = true;
         for (const CelEntry* e = rig.set.columns[0].first; e != nullptr; e = e->next) {
             if (DosFiles::isLocalName(e->name) && !e->name.empty() && !dir.exists(e->name)) {
                 dir.write(e->name, "cel");
