@@ -8,12 +8,15 @@
 
 #include "app/program.h"
 #include "app_test_support.h"
+#include "support/host_files.h"
 #include "support/scripted_input.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::changeTimeOf;
+using test::modeOf;
 using test::ScriptedInput;
 using test::TempDir;
 using testing::screenRows;
@@ -39,17 +42,13 @@ TEST(StartFiles, AReadOnlyCnfBehindALinkIsReadWithoutChangingAnyMode) {
     const std::string real = outside.at("REAL.CNF");
     ::chmod(real.c_str(), 0444);
     std::filesystem::create_symlink(real, dir.at("KISS.CNF"));
-    struct stat before {};
-    ::stat(real.c_str(), &before);
+    const std::int64_t changed = changeTimeOf(real);
     ScriptedInput keys;
     Program program(dir.path(), &keys);
     EXPECT_EQ(program.run({}), 3);
     EXPECT_EQ(program.set().count(0), 1);
-    struct stat st {};
-    ::stat(real.c_str(), &st);
-    EXPECT_EQ(st.st_mode & 0777, 0444u);
-    EXPECT_EQ(st.st_ctim.tv_sec, before.st_ctim.tv_sec);
-    EXPECT_EQ(st.st_ctim.tv_nsec, before.st_ctim.tv_nsec) << "not even changed and set back";
+    EXPECT_EQ(modeOf(real), 0444u);
+    EXPECT_EQ(changeTimeOf(real), changed) << "not even changed and set back";
     ::chmod(real.c_str(), 0644);
 }
 

@@ -29,22 +29,18 @@ using test::TempDir;
 
 // A headed cel file of palette numbers: 4 bits, w x h, placed at (x, y) in its object's box.
 std::string headedCel(int w, int h, int x = 0, int y = 0, int bits = 4) {
-    std::string b(32, '\0');
-    b.replace(0, 4, "KiSS");
-    b[4] = bits == 32 ? '\x21' : '\x20';
-    b[5] = static_cast<char>(bits);
-    b[8] = static_cast<char>(w), b[10] = static_cast<char>(h);
-    b[12] = static_cast<char>(x), b[14] = static_cast<char>(y);
     const int rowBytes = bits == 4 ? (w + 1) / 2 : w * bits / 8;
-    return b + std::string(static_cast<std::size_t>(rowBytes * h), '\0');
+    const std::vector<std::uint8_t> bytes = test::kissCel(
+        bits, w, h, x, y, std::vector<std::uint8_t>(static_cast<std::size_t>(rowBytes * h)),
+        bits == 32 ? 0x21 : 0x20);
+    return {bytes.begin(), bytes.end()};
 }
 
 // A headed palette file of `palettes` palettes of 16 colours, 12 bits.
 std::string headedKcf(int palettes) {
-    std::string b(32, '\0');
-    b.replace(0, 4, "KiSS");
-    b[4] = '\x10', b[5] = 12, b[8] = 16, b[10] = static_cast<char>(palettes);
-    return b + std::string(static_cast<std::size_t>(palettes * 16 * 2), '\0');
+    const std::vector<std::uint8_t> bytes = test::kissKcf(
+        12, 16, palettes, std::vector<std::uint8_t>(static_cast<std::size_t>(palettes * 16 * 2)));
+    return {bytes.begin(), bytes.end()};
 }
 
 // The old cel form of 4 x 2 pixels, and the old 320-byte palette file.

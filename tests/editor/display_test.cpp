@@ -52,18 +52,10 @@ TEST(ShowCel, NarrowCelCyclesThroughTheCorners) {
 // its own offsets. A is 4 x 2 at (0, 0), B 2 x 2 at (10, 6), both object 7:
 // the box is 12 x 8; C, object 8, alone, has its own box.
 TEST(ShowCel, CelsOfOneObjectLineUpInTheirBox) {
-    auto headed = [](int w, int h, int x, int y, char number) {
-        std::string s = "KiSS";
-        s += '\x20';
-        s += '\x08';
-        s.append(2, '\0');
-        for (int v : {w, h, x, y}) {
-            s += static_cast<char>(v & 255);
-            s += static_cast<char>(v >> 8);
-        }
-        s.resize(32, '\0');
-        s.append(static_cast<std::size_t>(w * h), number);
-        return s;
+    auto headed = [](int w, int h, int x, int y, std::uint8_t number) {
+        const std::vector<std::uint8_t> bytes = kissCel(
+            8, w, h, x, y, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h), number));
+        return std::string(bytes.begin(), bytes.end());
     };
     struct Case {
         const char* keys;

@@ -55,14 +55,10 @@ inline std::string celFile(int w, int h, int color = 1) {
 
 // A KCF file: colour c of group g has red g, green c, blue 15 - c.
 inline std::string kcfFile() {
-    std::string s;
-    for (int g = 0; g < 10; ++g) {
-        for (int c = 0; c < 16; ++c) {
-            s += static_cast<char>((g << 4) | (15 - c));
-            s += static_cast<char>(c);
-        }
-    }
-    return s;
+    const std::vector<std::uint8_t> bytes = oldKcf([](int g, int c) {
+        return std::array<int, 3>{g, c, 15 - c};
+    });
+    return {bytes.begin(), bytes.end()};
 }
 
 // The editor over a set in the left column; the set names the KCF file

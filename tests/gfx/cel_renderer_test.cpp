@@ -252,15 +252,11 @@ TEST_F(CelRendererTest, ReadOnlyCelIsDrawnAndStaysReadOnly) {
     writeBytes("RO.CEL", celFile(4, 1, {{1, 2, 3, 4}}));
     std::filesystem::permissions(
         path("RO.CEL"), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-    struct stat before {};
-    ::stat(path("RO.CEL").c_str(), &before);
+    const std::int64_t changed = changeTimeOf(path("RO.CEL"));
     EXPECT_EQ(renderer.draw("RO.CEL", DisplayCorner::upperLeft), 0);
     EXPECT_EQ(colourAt(3, 0), 4);
-    struct stat after {};
-    ::stat(path("RO.CEL").c_str(), &after);
-    EXPECT_EQ(after.st_mode, before.st_mode);
-    EXPECT_EQ(after.st_ctim.tv_sec, before.st_ctim.tv_sec);  // the mode was never touched
-    EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+    EXPECT_EQ(modeOf(path("RO.CEL")), 0440u);
+    EXPECT_EQ(changeTimeOf(path("RO.CEL")), changed) << "the mode was never touched";
 }
 
 TEST_F(CelRendererTest, NameIsTakenToSeventyNineCharacters) {

@@ -61,39 +61,4 @@ class GfxFixture : public ::testing::Test {
     GraphicsPort graphics;
 };
 
-// A cel file with the 32-byte header: mark, bits per pixel, size, offsets,
-// then the pixel rows as given (already packed for the depth).
-inline std::vector<std::uint8_t> kissCel(int bits, int width, int height, int xOffset, int yOffset,
-                                         const std::vector<std::uint8_t>& rows,
-                                         std::uint8_t mark = 0x20) {
-    auto le = [](std::vector<std::uint8_t>& v, int n) {
-        v.push_back(static_cast<std::uint8_t>(n & 0xFF));
-        v.push_back(static_cast<std::uint8_t>((n >> 8) & 0xFF));
-    };
-    std::vector<std::uint8_t> out = {'K', 'i', 'S', 'S', mark, static_cast<std::uint8_t>(bits),
-                                     0,   0};
-    le(out, width);
-    le(out, height);
-    le(out, xOffset);
-    le(out, yOffset);
-    out.resize(32, 0);
-    out.insert(out.end(), rows.begin(), rows.end());
-    return out;
-}
-
-// A palette file with the 32-byte header: bits per colour (12 or 24),
-// colours per palette, palettes, then the colours as given.
-inline std::vector<std::uint8_t> kissKcf(int bits, int colours, int palettes,
-                                         const std::vector<std::uint8_t>& data) {
-    std::vector<std::uint8_t> out = {'K', 'i', 'S', 'S', 0x10, static_cast<std::uint8_t>(bits),
-                                     0,   0};
-    out.push_back(static_cast<std::uint8_t>(colours & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(colours >> 8));
-    out.push_back(static_cast<std::uint8_t>(palettes & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(palettes >> 8));
-    out.resize(32, 0);
-    out.insert(out.end(), data.begin(), data.end());
-    return out;
-}
-
 }  // namespace quillon::test

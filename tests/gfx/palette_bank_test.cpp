@@ -17,13 +17,9 @@ class PaletteBankTest : public GfxFixture {
 
     // A KCF file whose colour c of group g has red (g + c) & 15, green c, blue 15 - c.
     static std::vector<std::uint8_t> kcf(std::size_t size) {
-        std::vector<std::uint8_t> out;
-        for (int g = 0; g < 10; ++g) {
-            for (int c = 0; c < 16; ++c) {
-                out.push_back(static_cast<std::uint8_t>((((g + c) & 15) << 4) | (15 - c)));
-                out.push_back(static_cast<std::uint8_t>(c));
-            }
-        }
+        std::vector<std::uint8_t> out = oldKcf([](int g, int c) {
+            return std::array<int, 3>{(g + c) & 15, c, 15 - c};
+        });
         out.resize(size, 0x77);
         return out;
     }
@@ -129,15 +125,11 @@ TEST_F(PaletteBankTest, FileThatCannotBeOpenedLeavesTheBankAsItWas) {
 TEST_F(PaletteBankTest, ReadOnlyFileLoadsAndStaysReadOnly) {
     writeBytes("RO.KCF", kcf(320));
     std::filesystem::permissions(path("RO.KCF"), std::filesystem::perms::owner_read);
-    struct stat before {};
-    ::stat(path("RO.KCF").c_str(), &before);
+    const std::int64_t changed = changeTimeOf(path("RO.KCF"));
     EXPECT_EQ(bank.load("RO.KCF"), 0);
     EXPECT_EQ(bank.color(1, 1).red, 2);
-    struct stat after {};
-    ::stat(path("RO.KCF").c_str(), &after);
-    EXPECT_EQ(after.st_mode, before.st_mode);
-    EXPECT_EQ(after.st_ctim.tv_sec, before.st_ctim.tv_sec);  // the mode was never touched
-    EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+    EXPECT_EQ(modeOf(path("RO.KCF")), 0400u);
+    EXPECT_EQ(changeTimeOf(path("RO.KCF")), changed) << "the mode was never touched";
 }
 
 // The whole path from file to monitor: a pixel the renderer drew as colour

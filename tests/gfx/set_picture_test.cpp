@@ -19,15 +19,8 @@ namespace {
 
 // An old palette file: ten groups of sixteen 12-bit colours; colour i of
 // group g is (i, g, 15 - i), so every colour names its number and group.
-std::vector<std::uint8_t> oldKcf() {
-    std::vector<std::uint8_t> out;
-    for (int g = 0; g < 10; ++g) {
-        for (int i = 0; i < 16; ++i) {
-            out.push_back(static_cast<std::uint8_t>((i << 4) | (15 - i)));
-            out.push_back(static_cast<std::uint8_t>(g));
-        }
-    }
-    return out;
+std::vector<std::uint8_t> numberedKcf() {
+    return oldKcf([](int g, int i) { return std::array<int, 3>{i, g, 15 - i}; });
 }
 
 // The 8-bit colour old palette colour i of group g shows as.
@@ -59,7 +52,7 @@ class SetPictureTest : public GfxFixture {
 // cel is the field shows colour 0 of the set's group; positions come from
 // the set's record, the group from its '$'.
 TEST_F(SetPictureTest, FirstCelLineOnTopAndColourZeroTransparent) {
-    writeBytes("PAL.KCF", oldKcf());
+    writeBytes("PAL.KCF", numberedKcf());
     // TOP: 4 x 2, a hole (colour 0) in its left half.
     writeBytes("TOP.CEL", celFile(4, 2, {{0, 0, 5, 5}, {0, 0, 5, 5}}));
     writeBytes("UNDER.CEL", solidCel(6, 4, 7));
@@ -154,7 +147,7 @@ TEST_F(SetPictureTest, ImageCelsThroughTheDecoders) {
     const std::string png = encodePng(3, 2, rgb);
     ASSERT_FALSE(png.empty());
     writeBytes("IMG.PNG", std::vector<std::uint8_t>(png.begin(), png.end()));
-    writeBytes("PAL.KCF", oldKcf());
+    writeBytes("PAL.KCF", numberedKcf());
     writeBytes("UNDER.CEL", solidCel(8, 4, 7));
     CnfReader reader(set, report, files);
     reader.readBytes("%PAL.KCF\r\n(10,6)\r\n#0 IMG.PNG :0\r\n#1 UNDER.CEL :0\r\n$0 5,1 0,0\r\n");

@@ -1,4 +1,5 @@
-// Whole files on the host's disk: binary streams over the path, stat for the mode.
+// Whole files on the host's disk: binary streams over the path, stat for the mode and the change
+// time.
 #include "support/host_files.h"
 
 #include <sys/stat.h>
@@ -22,6 +23,12 @@ unsigned modeOf(const std::filesystem::path& path) {
     struct stat st {};
     ::stat(path.c_str(), &st);
     return st.st_mode & 0777;
+}
+
+std::int64_t changeTimeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return 0;
+    return std::int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec;
 }
 
 }  // namespace quillon::test

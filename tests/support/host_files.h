@@ -1,6 +1,8 @@
-// Whole files on the host's disk for tests: written, read back and their permission bits, by path.
+// Whole files on the host's disk for tests: written, read back, their permission bits and the time
+// of their last status change, by path.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,5 +17,10 @@ std::string readHostFile(const std::filesystem::path& path);
 
 // The permission bits (rwx for owner, group, others) of `path`; 0 when it has none to give.
 unsigned modeOf(const std::filesystem::path& path);
+
+// The time of the last change to the status of `path` (its mode, its names),
+// in nanoseconds: it moves even when a mode is changed and set back; 0 when
+// it has none to give.
+std::int64_t changeTimeOf(const std::filesystem::path& path);
 
 }  // namespace quillon::test
