@@ -2,7 +2,6 @@
 #include "app/console_report.h"
 
 #include "platform/machine/console_port.h"
-#include "platform/machine/run_control.h"
 
 namespace quillon {
 
@@ -15,11 +14,9 @@ void ConsoleReport::mark(char c, std::uint64_t count) {
     marks_.mark(c, count);
 }
 
-std::optional<std::uint8_t> ConsoleReport::ask(std::string_view question) {
+Answer ConsoleReport::ask(std::string_view question) {
     marks_.text(question);
-    const std::uint8_t key = console_.answerByte();
-    if (console_.run().ended()) return std::nullopt;
-    return key;
+    return console_.answer();
 }
 
 const Catalog& ConsoleReport::texts() const {

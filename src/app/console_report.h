@@ -24,7 +24,7 @@ class ConsoleReport final : public KissReport {
     void mark(char c, std::uint64_t count) override;
     // The question at the cursor; the key is taken whole by the console's
     // one-byte read, so a special key or a double-byte character leaves no byte.
-    std::optional<std::uint8_t> ask(std::string_view question) override;
+    Answer ask(std::string_view question) override;
     const Catalog& texts() const override;
 
     // Writes the pending marks.

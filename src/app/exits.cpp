@@ -31,13 +31,12 @@ void quitProgram(QuitServices& s) {
     showBanner(s.console);
     s.console.newLine();
     s.console.write(appMsg(s.console.texts(), AppMsg::savePrompt));
-    const std::uint8_t key = s.console.answerByte();
-    // A key read after the end of the run is ESC, which would mean "save":
-    // a run that ended at the question writes nothing.
-    if (s.console.run().ended()) return;
+    // A run that ended at the question writes nothing.
+    const Answer key = s.console.answer();
+    if (!key) return;
     // A save that fails ends the run with its own exit code: the failure
     // message on the screen is not the only sign of it.
-    const bool failed = key != 'N' && key != 'n' && s.writer.save() == SaveResult::failed;
+    const bool failed = *key != 'N' && *key != 'n' && s.writer.save() == SaveResult::failed;
     // Without a save, the cel files renamed since the last one get their
     // names back, and the other CNFs their text, so that the folder agrees
     // with the CNF on disk.

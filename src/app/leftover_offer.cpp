@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "app/app_texts.h"
-#include "kiss/answer.h"
 #include "kiss/set_file_names.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
+#include "platform/machine/answer.h"
 #include "platform/machine/console_port.h"
-#include "platform/machine/run_control.h"
 
 namespace quillon {
 
@@ -78,8 +77,8 @@ bool offerLeftover(ConsolePort& console, DosFiles& files, std::string_view cnf,
         console.write(name);
         console.write(appMsg(console.texts(), AppMsg::readQuestion));
         console.write(appMsg(console.texts(), AppMsg::deleteChoice));
-        const std::uint8_t key = console.answerByte();
-        if (console.run().ended()) return false;
+        const Answer key = console.answer();
+        if (!key) return false;
         console.newLine();
         if (isYes(key)) {
             choice.input = name;
@@ -88,7 +87,7 @@ bool offerLeftover(ConsolePort& console, DosFiles& files, std::string_view cnf,
             choice.served = isBackupName(name) ? std::string() : name;
             return true;
         }
-        if ((key == 'D' || key == 'd') && files.discard(name, PathScope::Any) == IoResult::ok) {
+        if ((*key == 'D' || *key == 'd') && files.discard(name, PathScope::Any) == IoResult::ok) {
             console.write(name);
             console.write(appMsg(console.texts(), AppMsg::deletedSuffix));
             console.newLine();

@@ -27,7 +27,7 @@ class SilentReport : public KissReport {
   public:
     void line(std::string_view) override {}
     void mark(char, std::uint64_t) override {}
-    std::optional<std::uint8_t> ask(std::string_view) override { return std::nullopt; }
+    Answer ask(std::string_view) override { return std::nullopt; }
     const Catalog& texts() const override { return catalog_; }
 
   private:

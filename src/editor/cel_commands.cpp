@@ -7,9 +7,9 @@
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
 #include "editor/typed_text.h"
-#include "kiss/answer.h"
 #include "kiss/object_number.h"
 #include "kiss/set_references.h"
+#include "platform/machine/answer.h"
 #include "state/editor_state.h"
 #include "ui/screen.h"
 #include "ui/screen_fields.h"
@@ -73,7 +73,7 @@ void deleteCel(Editor& ed, int) {
     if (cel == nullptr) return;
     const std::size_t uses = cel->isDeleted() ? 0 : set_refs::linesUsing(ed.set, *cel);
     if (uses > 0) {
-        const std::uint8_t answer =
+        const Answer answer =
             ed.show(edMsg(ed.console.texts(), EdMsg::deleteUsedPrefix) + std::to_string(uses) +
                         edMsg(ed.console.texts(), EdMsg::deleteUsedSuffix),
                     PromptKind::YesNo);

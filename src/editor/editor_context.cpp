@@ -37,7 +37,7 @@ void Editor::dropWaitingKey() {
     console.waitingKey();
 }
 
-std::uint8_t Editor::show(std::string_view message, PromptKind kind) {
+Answer Editor::show(std::string_view message, PromptKind kind) {
     return screen.prompt.show(message, kind);
 }
 

@@ -48,9 +48,9 @@ class Editor : public EditorServices, public CloseRule {
     // If a key is waiting, reads the whole key and drops it.
     void dropWaitingKey();
 
-    // Shows a message on the message line; returns the byte read for AnyKey
-    // and YesNo (a blank for NoWait).
-    std::uint8_t show(std::string_view message, PromptKind kind);
+    // Shows a message on the message line; the answer read for AnyKey and
+    // YesNo, none once the run has ended (a blank for NoWait).
+    Answer show(std::string_view message, PromptKind kind);
     void clearMessage();
     // Shows prefix, the count and suffix (NoWait) when the count is not 0.
     void tellCount(EdMsg prefix, std::size_t count, EdMsg suffix);

@@ -5,9 +5,9 @@
 #include "editor/display_commands.h"
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
-#include "kiss/answer.h"
 #include "kiss/cnf_writer.h"
 #include "kiss/set_model.h"
+#include "platform/machine/answer.h"
 #include "state/editor_state.h"
 #include "ui/help_pages.h"
 #include "ui/screen.h"
@@ -22,8 +22,7 @@ void quitEditor(Editor& ed, int) {
         if (!ed.ended()) ed.clearMessage();
         return;
     }
-    const std::uint8_t answer =
-        ed.show(edMsg(ed.console.texts(), EdMsg::reallyQuit), PromptKind::YesNo);
+    const Answer answer = ed.show(edMsg(ed.console.texts(), EdMsg::reallyQuit), PromptKind::YesNo);
     if (ed.ended()) return;
     if (isYes(answer)) {
         ed.quitConfirmed = true;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "kiss/answer.h"
 #include "kiss/cnf_writer.h"
 #include "kiss/kiss_messages.h"
 #include "kiss/kiss_report.h"
@@ -14,6 +13,7 @@
 #include "platform/charset/cp932.h"
 #include "platform/dos/dos_files.h"
 #include "platform/dos/dos_name.h"
+#include "platform/machine/answer.h"
 
 namespace quillon {
 
@@ -99,11 +99,11 @@ StepResult CelScanner::scan() {
     if (independent.size() + split.size() > kCelLimit) {
         report_.line("");
         report_.line(kissMsg(report_.texts(), KissMsg::tooManyCels));
-        const std::optional<std::uint8_t> key =
+        const Answer key =
             report_.ask(set_.cnfOutputName.str() + kissMsg(report_.texts(), KissMsg::writeAndEnd));
         if (!key) return StepResult::fatal(kissMsg(report_.texts(), KissMsg::aborted));
         report_.line("");
-        if (isYes(*key)) {
+        if (isYes(key)) {
             // The set is written as found: split cels matched and joined
             // (without progress marks: the scan's progress has ended), and
             // the write allowed for this once.

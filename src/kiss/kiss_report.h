@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
+
+#include "platform/machine/answer.h"
 
 namespace quillon {
 
@@ -23,7 +24,7 @@ class KissReport {
     virtual void mark(char c, std::uint64_t count) = 0;
     // Shows the question after the current text and waits for one whole key:
     // its first byte (0 for a special key), or none once the run has ended.
-    virtual std::optional<std::uint8_t> ask(std::string_view question) = 0;
+    virtual Answer ask(std::string_view question) = 0;
     // The run's texts, in which the messages of the set's files are looked up.
     virtual const Catalog& texts() const = 0;
 };

@@ -7,7 +7,7 @@
 namespace quillon {
 
 // Shows the message on row 24; waits for one byte unless kind is NoWait.
-std::uint8_t PromptLine::show(std::string_view message, PromptKind kind) {
+Answer PromptLine::show(std::string_view message, PromptKind kind) {
     console_.setWindow(1, 24, 80, 24);
     console_.setReverse(false);
     console_.clearWindow();
@@ -25,7 +25,7 @@ std::uint8_t PromptLine::show(std::string_view message, PromptKind kind) {
     // The first byte of the key answers; the whole key is consumed, so that
     // no code byte of a special key and no second byte of a character is
     // left to act as a key of its own.
-    return console_.answerByte();
+    return console_.answer();
 }
 
 }  // namespace quillon

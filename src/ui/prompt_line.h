@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/machine/answer.h"
+
 namespace quillon {
 
 class ConsolePort;
@@ -16,8 +18,9 @@ class PromptLine {
 
     // Shows the message (CP932); NoWait returns a blank without reading, the
     // others append " [push any key]" or " [Y/N]", read one whole key and
-    // return its first byte (0 for a special key).
-    std::uint8_t show(std::string_view message, PromptKind kind);
+    // answer with its first byte (0 for a special key), none once the run
+    // has ended.
+    Answer show(std::string_view message, PromptKind kind);
     // The message line cleared (show with an empty message, NoWait).
     void clear() { show({}, PromptKind::NoWait); }
 

@@ -55,7 +55,7 @@ TEST(ConsoleReport, AQuestionTakesOneWholeKey) {
         ConsoleReport report(console);
         for (const Key& k : c.keys) console.keyboard().push(k);
         report.mark('.', 2);
-        const std::optional<std::uint8_t> answer = report.ask("Q?");
+        const Answer answer = report.ask("Q?");
         ASSERT_TRUE(answer.has_value());
         EXPECT_EQ(*answer, c.answer);
         EXPECT_FALSE(console.keyboard().hasKey());

@@ -28,7 +28,7 @@ class RecordingReport final : public KissReport {
         marks += count;
     }
     const Catalog& texts() const override { return catalog; }
-    std::optional<std::uint8_t> ask(std::string_view question) override {
+    Answer ask(std::string_view question) override {
         said.append(question);
         ++questions;
         if (answers.empty()) return std::nullopt;

@@ -85,7 +85,7 @@ TEST(ConsolePort, AfterTheEndNoReadGivesAKeyOrWaits) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(r.port.readKey(), std::nullopt);
     EXPECT_EQ(r.port.readKey(true), std::nullopt);
     EXPECT_EQ(r.port.waitingKey(), std::nullopt);
-    EXPECT_EQ(r.port.answerByte(), 27);
+    EXPECT_EQ(r.port.answer(), std::nullopt);
     // Keys are still queued, but a loop that drops waiting keys must end.
     EXPECT_FALSE(r.port.keyWaiting());
     EXPECT_EQ(r.input.waits.size(), waits);

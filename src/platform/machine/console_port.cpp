@@ -45,9 +45,10 @@ bool ConsolePort::takeWaitingTrailByte(std::uint8_t& b) {
     return !run_.ended() && !closePending_ && keyWaiting() && keyboard_.takeTrailByte(b);
 }
 
-std::uint8_t ConsolePort::answerByte() {
+Answer ConsolePort::answer() {
     const KeyRead key = readKey();
-    return key ? key->firstByte() : kEsc;
+    if (!key) return std::nullopt;
+    return key->firstByte();
 }
 
 bool ConsolePort::takeCloseRequest() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/catalog/catalog.h"
+#include "platform/machine/answer.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/text_screen.h"
 
@@ -80,8 +81,8 @@ class ConsolePort {
     bool takeWaitingTrailByte(std::uint8_t& b);
     // The PC-98 one-byte read of a message that waits: one whole key is
     // consumed and its first byte given (0 for a special key, the first byte
-    // of a character); ESC once the run has ended.
-    std::uint8_t answerByte();
+    // of a character); none once the run has ended.
+    Answer answer();
     // True once, when a close request is pending; the request is then gone.
     bool takeCloseRequest();
     // The rule for close requests; none restores the default (end at once).
