@@ -8,11 +8,10 @@
 #                                                    the demo set or the pictures module missing)
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/lib/tmux_pane.sh" "$1"
-demo=${QUILLON_DEMO_DIR:-$(dirname "$binary")/demo}
 for tool in script tic infocmp; do
   command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed: skipped"; exit 77; }
 done
-[ -f "$demo/KISS.CNF" ] || { echo "no demo set in $demo: skipped"; exit 77; }
+need_demo
 [ -f "$(dirname "$binary")/quillon-pictures.so" ] || { echo "no pictures module: skipped"; exit 77; }
 
 # Terminal descriptions under the names that chafa's database knows for kitty and sixel

@@ -8,10 +8,9 @@
 #                                               a C compiler with Xlib or the demo set missing)
 set -u
 binary=$(realpath "$1")
-demo=${QUILLON_DEMO_DIR:-$(dirname "$binary")/demo}
 here=$(dirname "${BASH_SOURCE[0]}")
 . "$here/lib/xvfb_window.sh"
-[ -f "$demo/KISS.CNF" ] || { echo "no demo set in $demo: skipped"; exit 77; }
+need_demo
 command -v cc >/dev/null 2>&1 || { echo "cc is not installed: skipped"; exit 77; }
 cc -o "$work/close_window" "$here/lib/close_window.c" -lX11 >"$work/cc.log" 2>&1 ||
   { echo "the close helper does not build (Xlib missing?): skipped"; exit 77; }

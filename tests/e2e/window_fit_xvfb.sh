@@ -8,9 +8,8 @@
 #                                                  ImageMagick or the demo set missing)
 set -u
 binary=$(realpath "$1")
-demo=${QUILLON_DEMO_DIR:-$(dirname "$binary")/demo}
 . "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb_window.sh"
-[ -f "$demo/KISS.CNF" ] || { echo "no demo set in $demo: skipped"; exit 77; }
+need_demo
 fail=0
 
 # True when the window's margins outside the picture at X,Y of W x H are all black.

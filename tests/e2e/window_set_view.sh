@@ -8,9 +8,8 @@
 #                                                  or the demo set missing)
 set -u
 binary=$(realpath "$1")
-demo=${QUILLON_DEMO_DIR:-$(dirname "$binary")/demo}
 . "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb_window.sh"
-[ -f "$demo/KISS.CNF" ] || { echo "no demo set in $demo: skipped"; exit 77; }
+need_demo
 fail=0
 
 # The set dump of the same keys, headless: the demo's 448 x 320 field.
@@ -69,9 +68,7 @@ for scale in 1 2; do
   fi
   stop_window
   [ "$code" = 130 ] || { echo "scale $scale: exit code after Ctrl+\\ is $code"; fail=1; }
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
+  stop_xvfb
 done
 
 [ "$fail" = 0 ] || exit 1

@@ -7,9 +7,8 @@
 #                                              or the demo set missing)
 set -u
 binary=$(realpath "$1")
-demo=${QUILLON_DEMO_DIR:-$(dirname "$binary")/demo}
 . "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb_window.sh"
-[ -f "$demo/KISS.CNF" ] || { echo "no demo set in $demo: skipped"; exit 77; }
+need_demo
 fail=0
 
 # The frame dump the headless front end makes of the same keys.
@@ -30,9 +29,7 @@ for scale in 1 2; do
     cat "$work/win-scale$scale.out"
     fail=1
   fi
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
+  stop_xvfb
 done
 
 [ "$fail" = 0 ] || exit 1

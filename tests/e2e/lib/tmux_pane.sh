@@ -8,6 +8,7 @@
 # server can still be ending under the name of the next one, whatever else runs at
 # the same time; on exit the script waits until all its servers are gone.
 binary=$(realpath "$1")
+. "$(dirname "${BASH_SOURCE[0]}")/demo_set.sh"
 command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
 
 work=$(mktemp -d)

@@ -2,6 +2,7 @@
 # a virtual screen, the frame dump of a headless run, the program in a window, its screenshot
 # compared with the frame dump, and the end of the run. Exits 77 (skipped) when Xvfb, xdotool or
 # ImageMagick is missing.
+. "$(dirname "${BASH_SOURCE[0]}")/demo_set.sh"
 for tool in Xvfb xdotool import compare convert; do
   command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed: skipped"; exit 77; }
 done
@@ -27,6 +28,13 @@ start_xvfb() { # WIDTHxHEIGHT
   done
   display=:$(head -n 1 "$work/display")
   [ "$display" != ":" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+}
+
+# Ends the virtual screen that start_xvfb started.
+stop_xvfb() {
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=
 }
 
 # xdotool on the virtual screen. Xvfb, short of CPU, now and then refuses or resets a new
