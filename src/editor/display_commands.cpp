@@ -1,13 +1,12 @@
 // Cel display on the graphics screen, and the palette, brightness and text colour.
 #include "editor/display_commands.h"
 
-#include <algorithm>
 #include <string>
 
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
-#include "gfx/cel_file.h"
 #include "gfx/cel_renderer.h"
+#include "gfx/object_box.h"
 #include "gfx/palette_bank.h"
 #include "gfx/text_clash.h"
 #include "kiss/set_model.h"
@@ -23,26 +22,6 @@ namespace {
 // The cel's colours in the palette group and brightness shown.
 CelColours coloursOf(const Editor& ed, const CelEntry& cel) {
     return {ed.set.paletteFileOf(cel), ed.state.colorSet, ed.state.brightnessDivisor};
-}
-
-// The box of the cel's object: the largest offset plus size among the
-// headed cels of both columns with its object number, so that the cels of
-// one object line up (only their headers are read). A cel without an
-// object number has its own.
-CelBox objectBoxOf(const Editor& ed, const CelEntry& cel) {
-    CelBox box;
-    if (cel.objectNo >= noObject) return box;
-    for (const CelColumn& column : ed.set.columns) {
-        for (const CelEntry* e = column.first; e != nullptr; e = e->next) {
-            int w = 0, h = 0;
-            if (e->objectNo == cel.objectNo && !e->isDeleted() &&
-                readCelExtent(ed.files, e->name, w, h)) {
-                box.width = std::max(box.width, w);
-                box.height = std::max(box.height, h);
-            }
-        }
-    }
-    return box;
 }
 
 // " : W x H pixcel" after the message: the size of the cel on the screen.
@@ -70,7 +49,8 @@ std::string imageFailureText(const Catalog& texts, const CelEntry& cel, ImageErr
 // and writes its size; true when it could be drawn. An image cel that gives
 // no picture says why on the message line, which then stays.
 bool drawCel(Editor& ed, const CelEntry& cel, int corner, bool& keepMessage) {
-    if (ed.renderer.draw(cel.name, corner, coloursOf(ed, cel), objectBoxOf(ed, cel)) != 0) {
+    if (ed.renderer.draw(cel.name, corner, coloursOf(ed, cel),
+                         objectBoxOf(ed.files, ed.set, cel)) != 0) {
         const std::string why = imageFailureText(ed.console.texts(), cel, ed.renderer.imageError());
         if (!why.empty()) {
             ed.show(why, PromptKind::NoWait);

@@ -25,7 +25,8 @@ void nextPaletteFile(Editor& ed, int) {
     ed.state.celChanged = true;
     ed.screen.status.show(Field::celName);
     ed.show(edMsg(ed.console.texts(), EdMsg::paletteFileIsPrefix) + "*" + std::to_string(*n) + " " +
-                ed.set.paletteFiles[*n] + edMsg(ed.console.texts(), EdMsg::paletteFileIsSuffix),
+                std::string(ed.set.paletteFileOf(*cel)) +
+                edMsg(ed.console.texts(), EdMsg::paletteFileIsSuffix),
             PromptKind::NoWait);
 }
 

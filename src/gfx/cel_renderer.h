@@ -9,6 +9,7 @@
 
 #include "gfx/cel_file.h"
 #include "gfx/image_picture.h"
+#include "gfx/object_box.h"
 #include "gfx/quantised_pictures.h"
 #include "gfx/screen_writer.h"
 #include "platform/machine/display_corner.h"
@@ -34,14 +35,6 @@ struct CelSize {
     std::uint16_t width = 0;
     std::uint16_t height = 0;
     bool operator==(const CelSize&) const = default;
-};
-
-// The box of the object a headed cel belongs to: the largest offset plus
-// size of its cels, so that they line up at every corner. A box smaller
-// than the cel's own extent (such as the 0 x 0 default) counts as that extent.
-struct CelBox {
-    int width = 0;
-    int height = 0;
 };
 
 // Old cels (4-byte header) go into the four planes exactly as they always
