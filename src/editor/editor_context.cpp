@@ -1,6 +1,7 @@
 // What every editor command works on: the services of the run and the small steps they share.
 #include "editor/editor_context.h"
 
+#include "kiss/saved_text.h"
 #include "kiss/set_model.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/run_control.h"
@@ -12,7 +13,7 @@ namespace quillon {
 // Works on the run's services themselves: the references are copied, not what they name. The set
 // as the editor finds it counts as saved.
 Editor::Editor(EditorServices& s) : EditorServices(s) {
-    set.markSaved();
+    markSaved(set);
     console.setCloseRule(this);
 }
 
@@ -21,7 +22,7 @@ Editor::~Editor() {
 }
 
 bool Editor::closeEndsRun() const {
-    return closing || !set.changedSinceSave();
+    return closing || !changedSinceSave(set);
 }
 
 bool Editor::ended() const {

@@ -6,6 +6,7 @@
 #include "editor/editor_context.h"
 #include "editor/editor_messages.h"
 #include "kiss/cnf_writer.h"
+#include "kiss/saved_text.h"
 #include "kiss/set_model.h"
 #include "platform/machine/answer.h"
 #include "state/editor_state.h"
@@ -40,7 +41,7 @@ void saveCnf(Editor& ed, int) {
     ed.show(edMsg(ed.console.texts(), EdMsg::saving), PromptKind::NoWait);
     ed.set.fillScreenSize();
     const SaveResult result = ed.writer.save();
-    if (result == SaveResult::written) ed.set.markSaved();
+    if (result == SaveResult::written) markSaved(ed.set);
     if (result == SaveResult::failed) {
         ed.show(edMsg(ed.console.texts(), EdMsg::saveFailed), PromptKind::AnyKey);
         if (ed.ended()) return;

@@ -1,8 +1,6 @@
 // The one KiSS set in memory.
 #include "kiss/set_model.h"
 
-#include "kiss/cnf_layout.h"
-
 namespace quillon {
 
 namespace {
@@ -38,17 +36,7 @@ void SetModel::reset() {
     cnfInputName = "";
     cnfOutputName = "";
     saveAllowed = false;
-    savedText_.clear();
-}
-
-// The text is the one a save would write as the set stands, named after its
-// output: a change of the output name counts too.
-void SetModel::markSaved() {
-    savedText_ = cnf_layout::fileText(*this, cnfOutputName.str());
-}
-
-bool SetModel::changedSinceSave() const {
-    return cnf_layout::fileText(*this, cnfOutputName.str()) != savedText_;
+    savedText.clear();
 }
 
 CelEntry* SetModel::newCelEntry() {

@@ -126,8 +126,10 @@ class SetModel : public SetHeader {
     // from its start, so that every save writes the file, a set unchanged
     // since the last save too; before the editor nothing is written, but by
     // a step that allows it for one save. Whether the set has changed is
-    // changedSinceSave's to say.
+    // changedSinceSave's to say (kiss/saved_text).
     bool saveAllowed = false;
+    // The CNF text of the set at the last markSaved (kiss/saved_text).
+    std::string savedText;
 
     // The header as it stands, and to be given another.
     const SetHeader& header() const { return *this; }
@@ -137,13 +139,6 @@ class SetModel : public SetHeader {
     // headers and names empty (every header line written), both columns
     // empty, saving not allowed, nothing counted as saved.
     void reset();
-
-    // The set as it stands counts as saved: at the editor's start and after
-    // each save that wrote it.
-    void markSaved();
-    // True when the set differs from what it was at the last markSaved (the
-    // text it stands for is another): what a run ended without saving loses.
-    bool changedSinceSave() const;
 
     // A new entry with the start values, in no column.
     CelEntry* newCelEntry();
@@ -177,8 +172,6 @@ class SetModel : public SetHeader {
 
   private:
     std::deque<CelEntry> store_;  // stable addresses
-    // The CNF text of the set at the last markSaved.
-    std::string savedText_;
 };
 
 }  // namespace quillon

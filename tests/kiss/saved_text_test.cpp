@@ -1,8 +1,9 @@
-// The set model's own rules: what counts as a change since the last save.
-#include "kiss/set_model.h"
+// What counts as a change of the set since its last save.
+#include "kiss/saved_text.h"
 
 #include <functional>
 
+#include "kiss/set_model.h"
 #include "kiss_test_support.h"
 
 namespace quillon::test {
@@ -31,7 +32,7 @@ TEST(SetModel, ChangedSinceSaveIsWhatASaveWouldWriteAnew) {
         {"an edit, then a save",
          [](SetModel& set) {
              set.positions.at(0, 3) = "10,20";
-             set.markSaved();
+             markSaved(set);
          },
          false},
     };
@@ -43,9 +44,9 @@ TEST(SetModel, ChangedSinceSaveIsWhatASaveWouldWriteAnew) {
         e->name = "A.CEL";
         e->objectNo = 0;
         set.appendCel(0, e);
-        set.markSaved();
+        markSaved(set);
         c.edit(set);
-        EXPECT_EQ(set.changedSinceSave(), c.changed);
+        EXPECT_EQ(changedSinceSave(set), c.changed);
     }
 }
 
