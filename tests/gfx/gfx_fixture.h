@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/dos/dos_files.h"
 #include "platform/machine/graphics_port.h"
+#include "platform/picture/frame.h"
 #include "support/cel_files.h"
 #include "support/host_files.h"
 #include "support/temp_dir.h"
@@ -37,6 +39,13 @@ class GfxFixture : public ::testing::Test {
         auto b = [&](Plane p) { return (graphics.plane(p)[offset] >> bit) & 1; };
         return b(Plane::A800) | (b(Plane::B800) << 1) | (b(Plane::B000) << 2) |
                (b(Plane::E000) << 3);
+    }
+    // The red, green and blue the monitor shows at a pixel.
+    std::tuple<int, int, int> rgbAt(int x, int y) const {
+        Frame frame;
+        composeGraphics(graphics, frame);
+        const std::uint8_t* p = &frame.rgb[static_cast<std::size_t>((y * 640 + x) * 3)];
+        return {p[0], p[1], p[2]};
     }
     // Fills every plane with one byte, so that untouched memory is recognisable.
     void fillPlanes(std::uint8_t value) {

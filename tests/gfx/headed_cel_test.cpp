@@ -22,13 +22,6 @@ class HeadedCelTest : public GfxFixture {
         }
         return colourAt(x, y);
     }
-    // The RGB the monitor shows at a pixel.
-    std::tuple<int, int, int> rgbAt(int x, int y) const {
-        Frame frame;
-        composeGraphics(graphics, frame);
-        const std::uint8_t* p = &frame.rgb[static_cast<std::size_t>((y * 640 + x) * 3)];
-        return {p[0], p[1], p[2]};
-    }
 };
 
 // A 3 x 2 cel of pixels 1 2 0 / 0 3 4 at offsets (5, 7): its box is 8 x 9.

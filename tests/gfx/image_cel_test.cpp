@@ -23,13 +23,6 @@ class ImageCelTest : public GfxFixture {
     PaletteBank palette{graphics, files};
     CelRenderer renderer{graphics, files, palette, &decoder};
 
-    // The RGB the monitor shows at a pixel.
-    Rgb rgbAt(int x, int y) const {
-        Frame frame;
-        composeGraphics(graphics, frame);
-        const std::uint8_t* p = &frame.rgb[static_cast<std::size_t>((y * 640 + x) * 3)];
-        return {p[0], p[1], p[2]};
-    }
     void writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         GfxFixture::writeBytes(name, bytes);
     }

@@ -94,12 +94,6 @@ TEST(CnfEncoding, TypedTextIsWrittenInUtf8) {
     EXPECT_EQ(back.substr(back.size() - 3), "〓");
 }
 
-// Reads bytes into the rig's set.
-void readInto(KissRig& rig, std::string_view bytes) {
-    CnfReader reader(rig.set, rig.report, rig.files);
-    reader.readBytes(bytes);
-}
-
 // Every real CNF keeps its reading (none of them is UTF-8 with multi-byte
 // characters; the Shift-JIS ones must not be taken for it). Each, written in
 // UTF-8 as today's sets are, reads as the same set, and saved unchanged it
@@ -117,9 +111,9 @@ TEST(CnfEncoding, RealFilesReadTheSameInEitherCharacterSet) {
         if (utf8 == original) continue;  // ASCII
         ++japanese;
         KissRig cp932Read;
-        readInto(cp932Read, original);
+        cp932Read.readBytes(original);
         KissRig utf8Read;
-        readInto(utf8Read, utf8);
+        utf8Read.readBytes(utf8);
         EXPECT_TRUE(utf8Read.set.encoding.utf8);
         EXPECT_EQ(utf8Read.report.said, cp932Read.report.said);
         const auto a = leftCels(cp932Read.set);

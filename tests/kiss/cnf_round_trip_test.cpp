@@ -70,12 +70,6 @@ void expectSameSet(const SetModel& first, const SetModel& second) {
     }
 }
 
-// Reads bytes into the rig's set.
-void readInto(KissRig& rig, std::string_view bytes) {
-    CnfReader reader(rig.set, rig.report, rig.files);
-    reader.readBytes(bytes);
-}
-
 TEST(CnfRoundTrip, EveryCorpusFileReadsBackAfterWriting) {
     const std::filesystem::path dir = corpusPath() / "cnf";
     if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
@@ -84,19 +78,19 @@ TEST(CnfRoundTrip, EveryCorpusFileReadsBackAfterWriting) {
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
         KissRig first;
-        readInto(first, readHostFile(file));
+        first.readBytes(readHostFile(file));
         // What the writer's save does before writing.
         if (first.set.screenSize.empty()) first.set.screenSize = "640,400";
         const std::string written = cnf_layout::fileText(first.set, "KISS.CNF");
 
         KissRig second;
-        readInto(second, written);
+        second.readBytes(written);
         expectSameSet(first.set, second.set);
 
         // From the second read on, the set and the bytes stay as they are.
         const std::string writtenAgain = cnf_layout::fileText(second.set, "KISS.CNF");
         KissRig third;
-        readInto(third, writtenAgain);
+        third.readBytes(writtenAgain);
         expectSameSet(second.set, third.set);
         EXPECT_EQ(cnf_layout::fileText(third.set, "KISS.CNF"), writtenAgain)
             << "writing the set read back gives the same bytes";

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kiss/cnf_reader.h"
 #include "kiss/set_model.h"
 #include "platform/dos/dos_files.h"
 #include "recording_report.h"
@@ -43,6 +44,9 @@ struct KissRig {
     RecordingReport report;
     DosFiles files;
     SetModel set;
+
+    // Reads a CNF's bytes into the set, as the reader reads a file.
+    void readBytes(std::string_view bytes) { CnfReader(set, report, files).readBytes(bytes); }
 };
 
 // The cels of the left column in list order.
