@@ -51,7 +51,7 @@ template <class Mark>
 void askObjectNumber(Editor& ed, CelEntry& cel, std::string offer, const Mark& mark) {
     std::uint16_t number = 0;
     if (!askNumber(ed, EdMsg::objectNoPrompt, Field::objectNumber, std::move(offer), number)) {
-        if (!ed.ended()) ed.clearMessage();
+        ed.clearMessage();
         return;
     }
     const NumberChange change = changeObjectNumber(ed.set, cel, number);
@@ -77,7 +77,6 @@ void deleteCel(Editor& ed, int) {
             ed.show(edMsg(ed.console.texts(), EdMsg::deleteUsedPrefix) + std::to_string(uses) +
                         edMsg(ed.console.texts(), EdMsg::deleteUsedSuffix),
                     PromptKind::YesNo);
-        if (ed.ended()) return;
         ed.clearMessage();
         if (!isYes(answer)) return;
     }
@@ -132,7 +131,7 @@ void editFixValue(Editor& ed, int) {
         if (text != offered) cel->fixValue = typedWideNumber(text);
         ed.redrawColumn();
     }
-    if (!ed.ended()) ed.clearMessage();
+    ed.clearMessage();
 }
 
 // Position 2k+1 (1-based) of the set flags: a blank becomes the digit k,

@@ -57,8 +57,7 @@ void Editor::tellCount(EdMsg prefix, std::size_t count, EdMsg suffix) {
 bool Editor::editText(std::string_view prompt, InputHistory* history, int x, int y, int width,
                       std::string& text, std::size_t limit) {
     show(prompt, PromptKind::NoWait);
-    const bool accepted = screen.lineEditor.edit(history, x, y, width, text, limit);
-    return accepted && !ended();
+    return screen.lineEditor.edit(history, x, y, width, text, limit);
 }
 
 CelEntry* Editor::cursorCel() const {

@@ -38,8 +38,11 @@ class Editor : public EditorServices, public CloseRule {
     // and when the set holds no change since the start or the last save.
     bool closeEndsRun() const override;
 
-    // True once the run has ended underneath the editor. Commands then return
-    // at once without drawing anything more, so that the last screen is the
+    // True once the run has ended underneath the editor: the mode engine's
+    // question after each command, which then leaves every mode at once. A
+    // command needs no check of its own: once the run has ended its reads
+    // give no key and no answer at once, its typing is not taken, and the
+    // console no longer shows what it draws, so that the last screen is the
     // one that stood while the program waited.
     bool ended() const;
     // One whole key, as every mode of the editor reads it; none once the run
@@ -57,7 +60,7 @@ class Editor : public EditorServices, public CloseRule {
 
     // The common text input: shows the prompt (NoWait), edits text in the
     // field at (x, y) of the given width, typing up to `limit` bytes; true
-    // when RET ended the input.
+    // when RET ended the input (false when the run ended in it).
     bool editText(std::string_view prompt, InputHistory* history, int x, int y, int width,
                   std::string& text, std::size_t limit = kMaxTextBytes);
 

@@ -63,7 +63,6 @@ bool loadStartPalette(Editor& ed) {
         if (found.empty() && !setNeedsPaletteFile(ed)) return true;
         if (found.empty()) {
             ed.show(edMsg(ed.console.texts(), EdMsg::kcfNotFound), PromptKind::AnyKey);
-            if (ed.ended()) return false;
         } else {
             ed.set.kcfName = found.front().name;
         }
@@ -131,7 +130,6 @@ void setUpEditor(Editor& ed) {
     takeColumn(ed, 1);
     ed.set.saveAllowed = true;
     const bool noPaletteFile = loadStartPalette(ed);
-    if (ed.ended()) return;
     drawFirstScreen(ed);
     tellStartNotes(ed, noPaletteFile);
 }

@@ -190,7 +190,6 @@ void editField(Editor& ed, int arg) {
         text != *offered) {
         told = edit->keep(ed, text);
     }
-    if (ed.ended()) return;
     ed.screen.status.show(edit->field);
     if (edit->dropsWaitingKey) ed.dropWaitingKey();
     ed.clearMessage();

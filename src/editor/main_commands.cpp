@@ -20,11 +20,10 @@ namespace quillon {
 void quitEditor(Editor& ed, int) {
     if (!ed.set.columns[1].empty()) {
         ed.show(edMsg(ed.console.texts(), EdMsg::moveAllLeftBeforeQuit), PromptKind::YesNo);
-        if (!ed.ended()) ed.clearMessage();
+        ed.clearMessage();
         return;
     }
     const Answer answer = ed.show(edMsg(ed.console.texts(), EdMsg::reallyQuit), PromptKind::YesNo);
-    if (ed.ended()) return;
     if (isYes(answer)) {
         ed.quitConfirmed = true;
         return;
@@ -44,7 +43,6 @@ void saveCnf(Editor& ed, int) {
     if (result == SaveResult::written) markSaved(ed.set);
     if (result == SaveResult::failed) {
         ed.show(edMsg(ed.console.texts(), EdMsg::saveFailed), PromptKind::AnyKey);
-        if (ed.ended()) return;
     }
     ed.clearMessage();
 }

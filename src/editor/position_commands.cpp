@@ -71,7 +71,6 @@ void editPositionInSet(Editor& ed, int s) {
                                            : std::string_view(text).substr(from, to - from + 1);
         if (cnf_syntax::isPosition(typed)) storePosition(ed, cel->objectNo, s, typed);
     }
-    if (ed.ended()) return;
     showChoosePrompt(ed);
 }
 

@@ -82,7 +82,7 @@ void enterKeyword(Editor& ed, int) {
                     edMsg(ed.console.texts(), EdMsg::keywordIsSuffix),
                 PromptKind::NoWait);
     }
-    if (!ed.ended()) ed.clearMessage();
+    ed.clearMessage();
 }
 
 void searchUp(Editor& ed, int) {

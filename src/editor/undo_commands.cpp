@@ -46,7 +46,7 @@ void reloadPalette(Editor& ed) {
 // Tells why a step is not taken, waiting for a key.
 void refuse(Editor& ed, HistoryMsg why) {
     ed.show(historyMsg(ed.console.texts(), why), PromptKind::AnyKey);
-    if (!ed.ended()) ed.clearMessage();
+    ed.clearMessage();
 }
 
 // Undo (made false) or redo (made true) of one step. When the columns no

@@ -81,7 +81,6 @@ void showSelectPrompt(HelpSession& h) {
 void showPage(HelpSession& h, int page) {
     h.pages.show(page);
     h.screen.prompt.show(HelpPages::closingPrompt(h.console.texts(), page), PromptKind::AnyKey);
-    if (h.ended()) return;
     showSelectPrompt(h);
 }
 

@@ -1,4 +1,5 @@
-// The console's key reads: present on wait, short waits, typed-ahead keys, the end of the run.
+// The console's key reads: present on wait, short waits, typed-ahead keys, the end of the run
+// (no key, no answer, no more output).
 #include "platform/machine/console_port.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/machine/run_control.h"
+#include "platform/picture/screen_dump.h"
 #include "support/screen_rows.h"
 #include "support/scripted_console.h"
 #include "support/scripted_input.h"
@@ -89,6 +91,31 @@ TEST(ConsolePort, AfterTheEndNoReadGivesAKeyOrWaits) {
     // Keys are still queued, but a loop that drops waiting keys must end.
     EXPECT_FALSE(r.port.keyWaiting());
     EXPECT_EQ(r.input.waits.size(), waits);
+}
+
+// What the code that met the end goes on to draw is not shown: the screen
+// keeps what stood during the last wait, cursor, window and modes included.
+TEST(ConsolePort, AfterTheEndTheScreenKeepsWhatStoodDuringTheWait) {
+    Rig r;
+    r.port.setWindow(1, 24, 80, 24);
+    r.port.write("Y/N?");
+    r.port.setReverse(true);
+    r.input.addRunEnd(r.run, exit_code::stopKey, "");
+    EXPECT_EQ(r.port.answer(), std::nullopt);
+    const std::string before = screenDumpText(r.port.screen());
+    r.port.clearWindow();
+    r.port.write("drawn after the end");
+    r.port.write('x');
+    r.port.writeInt(42);
+    r.port.newLine();
+    r.port.setWholeScreenWindow();
+    r.port.moveCursor(3, 3);
+    r.port.setLineWrap(false);
+    r.port.setTextColor(2);
+    r.port.setReverse(false);
+    r.port.showCursor(false);
+    r.port.setScreenMode(0);
+    EXPECT_EQ(screenDumpText(r.port.screen()), before);
 }
 
 TEST(ConsolePort, KeyWaitingCollectsTypedAheadKeysWithoutPresenting) {

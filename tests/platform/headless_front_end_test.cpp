@@ -68,13 +68,14 @@ TEST(HeadlessFrontEnd, ABadKeyNameIsReportedWithItsPosition) {
 TEST(HeadlessFrontEnd, DumpMarkersWriteNumberedFilesAndTheEndWritesTheNamedOne) {
     TempDir dir;
     const std::string path = dir.at("screen.txt");
-    Headless h("<dump>A<dump>", DumpRequests{path, {}, {}, {}});
+    Headless h("<dump>A<dump>B", DumpRequests{path, {}, {}, {}});
     ASSERT_TRUE(h.frontEnd.start());
     h.console.write("one");
     EXPECT_EQ(h.console.readKey(), KeyRead(Key::byte('A')));
     h.console.write(" two");
-    h.console.readKey();  // the second marker, then the script is used up
+    EXPECT_EQ(h.console.readKey(), KeyRead(Key::byte('B')));  // the second marker first
     h.console.write(" three");
+    h.console.readKey();  // the script is used up: the run ends
     h.frontEnd.finish();
     EXPECT_EQ(dir.read("screen-1.txt").substr(0, 4), "one\n");
     EXPECT_EQ(dir.read("screen-2.txt").substr(0, 8), "one two\n");

@@ -8,12 +8,12 @@
 #include "platform/catalog/catalog.h"
 #include "platform/machine/answer.h"
 #include "platform/machine/keyboard.h"
+#include "platform/machine/run_control.h"
 #include "platform/machine/text_screen.h"
 
 namespace quillon {
 
 class InputSource;
-class RunControl;
 
 // What a close request of the window does: asked when one is read. The
 // editor installs one while it runs; without one, a close ends the run at
@@ -33,8 +33,10 @@ using KeyRead = std::optional<Key>;
 
 // Text output goes to the TextScreen; keys come from the Keyboard, which the
 // front end (InputSource) fills when the program waits. Once the run has
-// ended, key reads give no key at once without waiting, so every loop
-// reaches its check of RunControl::ended() and unwinds.
+// ended, key reads give no key at once without waiting and the text output
+// is dropped: the code that met the end runs out without a check of its own
+// (a question has no answer, a typing is not taken, what it draws is not
+// shown), and every loop that reads keys stops on a read that gives none.
 class ConsolePort {
   public:
     ConsolePort(RunControl& run, InputSource* input = nullptr) : run_(run), input_(input) {}
@@ -50,20 +52,47 @@ class ConsolePort {
     Catalog& catalog() { return catalog_; }
     const Catalog& texts() const { return catalog_; }
 
-    void setScreenMode(int flags) { screen_.setScreenMode(flags); }
-    void setWindow(int x1, int y1, int x2, int y2) { screen_.setWindow(x1, y1, x2, y2); }
+    // The text output. Once the run has ended the console shows nothing
+    // more: the screen keeps what stood while the program waited, whatever
+    // the code that met the end goes on to draw.
+    void setScreenMode(int flags) {
+        if (shows()) screen_.setScreenMode(flags);
+    }
+    void setWindow(int x1, int y1, int x2, int y2) {
+        if (shows()) screen_.setWindow(x1, y1, x2, y2);
+    }
     // The window over the whole screen, as at start.
     void setWholeScreenWindow() { setWindow(1, 1, TextScreen::columns, TextScreen::rows); }
-    void moveCursor(int x, int y) { screen_.moveCursor(x, y); }
-    void clearWindow() { screen_.clearWindow(); }
-    void write(std::string_view text) { screen_.write(text); }
-    void write(char c) { screen_.write(c); }
-    void writeInt(long long v) { screen_.writeInt(v); }
-    void newLine() { screen_.newLine(); }
-    void setLineWrap(bool on) { screen_.setLineWrap(on); }
-    void setTextColor(int c) { screen_.setTextColor(c); }
-    void setReverse(bool on) { screen_.setReverse(on); }
-    void showCursor(bool on) { screen_.showCursor(on); }
+    void moveCursor(int x, int y) {
+        if (shows()) screen_.moveCursor(x, y);
+    }
+    void clearWindow() {
+        if (shows()) screen_.clearWindow();
+    }
+    void write(std::string_view text) {
+        if (shows()) screen_.write(text);
+    }
+    void write(char c) {
+        if (shows()) screen_.write(c);
+    }
+    void writeInt(long long v) {
+        if (shows()) screen_.writeInt(v);
+    }
+    void newLine() {
+        if (shows()) screen_.newLine();
+    }
+    void setLineWrap(bool on) {
+        if (shows()) screen_.setLineWrap(on);
+    }
+    void setTextColor(int c) {
+        if (shows()) screen_.setTextColor(c);
+    }
+    void setReverse(bool on) {
+        if (shows()) screen_.setReverse(on);
+    }
+    void showCursor(bool on) {
+        if (shows()) screen_.showCursor(on);
+    }
 
     // The editor's key reads. Each takes a whole key (a special key, a
     // byte, or both bytes of a double-byte character). A close request the
@@ -93,6 +122,8 @@ class ConsolePort {
     bool keyWaiting();
 
   private:
+    // True while the run goes on: the text output reaches the screen.
+    bool shows() const { return !run_.ended(); }
     // A key taken from the keyboard, a close request handled by the rule.
     KeyRead take();
 

@@ -3,8 +3,9 @@
 
 namespace quillon {
 
-// Holds whether the run has ended and with which exit code. Every loop that
-// reads keys checks ended() and returns, so the end of a run unwinds to main.
+// Holds whether the run has ended and with which exit code. Once it has, key
+// reads give none and the console shows nothing more; the mode engine and
+// every loop that reads keys return, so the end of a run unwinds to main.
 class RunControl {
   public:
     // Ends the run with the given exit code; the first call wins.
