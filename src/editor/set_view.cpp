@@ -51,14 +51,6 @@ void outline(Picture& p, const FieldRect& r) {
     }
 }
 
-// True when a cel of the object has a fix value above 0.
-bool objectIsFixed(const SetModel& set, int object) {
-    for (const CelEntry* e = set.columns[0].first; e != nullptr; e = e->next) {
-        if (e->objectNo == object && e->fixValue > 0) return true;
-    }
-    return false;
-}
-
 // "#N is fixed." as the message line shows it (CP932).
 std::string fixedMessage(const Catalog& texts, int object) {
     return "#" + std::to_string(object) + edMsg(texts, EdMsg::objectIsFixed);
@@ -70,7 +62,7 @@ void present(SetView& v) {
     std::string caption = edMsg(texts, EdMsg::setViewSet) + std::to_string(v.picture.setNumber());
     if (const CelEntry* cel = v.ed.cursorCel()) {
         caption += "  #" + std::to_string(cel->objectNo) + " " + cel->name.str();
-        if (objectIsFixed(v.ed.set, cel->objectNo))
+        if (v.ed.set.objectIsFixed(cel->objectNo))
             caption += "  " + fixedMessage(texts, cel->objectNo);
     }
     v.ed.pictures.show(setViewPicture(v.picture, v.ed.cursorCel()), cp932::toUtf8(caption));
@@ -114,7 +106,7 @@ void moveObjectBy(SetView& v, int object, int dx, int dy) {
         const EditRecord record(ed, EditKind::drag, SetPart::positions);
         storePosition(ed, object, s, std::to_string(x + dx) + "," + std::to_string(y + dy));
     }
-    if (objectIsFixed(ed.set, object)) {
+    if (ed.set.objectIsFixed(object)) {
         ed.show(fixedMessage(ed.console.texts(), object), PromptKind::NoWait);
     } else {
         ed.clearMessage();

@@ -73,6 +73,13 @@ std::size_t SetModel::keptLineCount() const {
     return n;
 }
 
+bool SetModel::objectIsFixed(int object) const {
+    for (const CelEntry* e = columns[0].first; e != nullptr; e = e->next) {
+        if (e->objectNo == object && e->fixValue > 0) return true;
+    }
+    return false;
+}
+
 int SetModel::count(int column) const {
     int n = 0;
     for (const CelEntry* e = columns[column].first; e != nullptr; e = e->next) ++n;

@@ -163,6 +163,10 @@ class SetModel : public SetHeader {
         return kcfName;
     }
 
+    // True when a cel of the object in the left column (the set a save
+    // writes) has a fix value above 0.
+    bool objectIsFixed(int object) const;
+
     // Number of entries in a column (walks the list).
     int count(int column) const;
     // Number of kept lines of the set, the left column's included.
