@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "editor/key_map.h"
 #include "kiss/set_model.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/run_control.h"
@@ -44,7 +45,7 @@ void BM_FullRedraw(benchmark::State& st) {
     RunControl run;
     ConsolePort console(run);
     console.setLineWrap(false);
-    Screen screen(console, b.set, b.state);
+    Screen screen(console, b.set, b.state, mainBar());
     for (auto _ : st) {
         console.setWindow(1, 1, 80, 25);
         console.clearWindow();

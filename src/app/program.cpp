@@ -11,6 +11,7 @@
 #include "app/system_words.h"
 #include "archive/set_unpacker.h"
 #include "editor/editor.h"
+#include "editor/key_map.h"
 #include "kiss/cel_scanner.h"
 #include "kiss/cnf_reader.h"
 
@@ -19,7 +20,7 @@ namespace quillon {
 Program::Program(std::string baseDirectory, InputSource* input)
     : console_(run_, input),
       files_(std::move(baseDirectory)),
-      screen_(console_, set_, state_),
+      screen_(console_, set_, state_, mainBar()),
       palette_(graphics_, files_),
       renderer_(graphics_, files_, palette_, &images_),
       writer_(set_, report_, files_) {

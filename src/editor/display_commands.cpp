@@ -93,7 +93,7 @@ void showCursorCel(Editor& ed, int) {
 
 void nextDisplayCorner(Editor& ed, int) {
     ed.state.displayCorner = DisplayCorner::next(ed.state.displayCorner);
-    ed.screen.bar.draw(Menu::main);
+    ed.screen.bar.drawMain();
 }
 
 // Only the display changes: the set's own palette groups stay.

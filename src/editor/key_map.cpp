@@ -10,8 +10,10 @@
 #include "editor/mark_commands.h"
 #include "editor/menus.h"
 #include "editor/palette_file_command.h"
+#include "editor/position_commands.h"
 #include "editor/set_view.h"
 #include "editor/undo_commands.h"
+#include "ui/help_pages.h"
 #include "ui/screen_fields.h"
 
 namespace quillon {
@@ -62,17 +64,17 @@ constexpr KeyBinding<Editor> kMain[] = {
     {ctrl('O'), redoEdit},
     // "," and "." of the keypad do nothing.
     {plain(','), doNothing}, {plain('.'), doNothing},
-    // Function keys; of the shifted ones only SHIFT+F9 does something.
-    {fn(1), quitEditor},
-    {fn(2), saveCnf},
-    {fn(3), kissMenu},
-    {fn(4), celMenu},
-    {fn(5), markMenu},
-    {fn(6), jumpMode},
-    {fn(7), nextDisplayCorner},
-    {fn(8), nextNumberKeyMode}, {special(KeyCode::shiftHomeClr), nextNumberKeyMode},
-    {fn(9), setMemoryToCel},
-    {fn(10), toggleBlockMode},
+    // Function keys with their labels; of the shifted ones only SHIFT+F9 does something.
+    {fn(1), quitEditor, 0, " 終了 "},
+    {fn(2), saveCnf, 0, " SAVE "},
+    {fn(3), kissMenu, 0, " KISS "},
+    {fn(4), celMenu, 0, " CEL  "},
+    {fn(5), markMenu, 0, " MARK "},
+    {fn(6), jumpMode, 0, " JUMP "},
+    {fn(7), nextDisplayCorner, 0, "C位置 "},
+    {fn(8), nextNumberKeyMode, 0, "S/P/- "}, {special(KeyCode::shiftHomeClr), nextNumberKeyMode},
+    {fn(9), setMemoryToCel, 0, "S MEM "},
+    {fn(10), toggleBlockMode, 0, "BLOCK "},
     {shiftFn(9), celToSetMemory},
     // Screen control and help.
     {special(KeyCode::ins), toggleBrightness},
@@ -88,6 +90,16 @@ constexpr KeyBinding<Editor> kMain[] = {
 
 std::span<const KeyBinding<Editor>> mainKeyMap() {
     return kMain;
+}
+
+BarLabels mainBar() {
+    return barLabels(kMain);
+}
+
+// In the order of the menus' numbers of old.
+std::vector<BarLabels> everyMenuBar() {
+    return {mainBar(),     kissMenuBar(), celMenuBar(),    positionSetBar(),
+            jumpModeBar(), markMenuBar(), HelpPages::bar()};
 }
 
 }  // namespace quillon

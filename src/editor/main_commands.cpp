@@ -59,7 +59,7 @@ void nextNumberKeyMode(Editor& ed, int) {
             ed.state.numberKeyMode = NumberKeyMode::setToggle;
             break;
     }
-    ed.screen.bar.draw(Menu::main);
+    ed.screen.bar.drawMain();
 }
 
 void digitKey(Editor& ed, int k) {

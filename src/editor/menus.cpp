@@ -21,52 +21,52 @@ namespace {
 // clang-format off
 // F3, menu 1: set-wide settings.
 constexpr KeyBinding<Editor> kKissMenu[] = {
-    {fn(1), editField, fieldArg(Field::screenSize)},
-    {fn(2), editField, fieldArg(Field::kcfName)},
-    {fn(3), editField, fieldArg(Field::outerColor)},
-    {fn(4), editField, fieldArg(Field::cnfName)},
-    {fn(10), renumberCommand},
+    {fn(1), editField, fieldArg(Field::screenSize), "S size"},
+    {fn(2), editField, fieldArg(Field::kcfName), " KCF  "},
+    {fn(3), editField, fieldArg(Field::outerColor), "最外色"},
+    {fn(4), editField, fieldArg(Field::cnfName), "CNF名 "},
+    {fn(10), renumberCommand, 0, "No整理"},
 };
 
 // F4, menu 2: the cursor cel.
 constexpr KeyBinding<Editor> kCelMenu[] = {
-    {fn(1), editField, fieldArg(Field::celName)},
-    {fn(2), deleteCel},
-    {fn(3), undeleteCel},
-    {fn(4), splitCel},
-    {fn(5), unsplitCel},
-    {fn(6), editFixValue},
-    {fn(7), editField, fieldArg(Field::comment)},
-    {fn(10), editPositions},
+    {fn(1), editField, fieldArg(Field::celName), "Rename"},
+    {fn(2), deleteCel, 0, "Delete"},
+    {fn(3), undeleteCel, 0, "Undel "},
+    {fn(4), splitCel, 0, "S 分割"},
+    {fn(5), unsplitCel, 0, "B main"},
+    {fn(6), editFixValue, 0, "FixVal"},
+    {fn(7), editField, fieldArg(Field::comment), " ｺﾒﾝﾄ "},
+    {fn(10), editPositions, 0, " 座標 "},
 };
 
 // F5, menu 5: a digit or a function key names the mark.
 constexpr KeyBinding<Editor> kMarkMenu[] = {
-    {plain('1'), rememberMark, 1}, {fn(1), rememberMark, 1},
-    {plain('2'), rememberMark, 2}, {fn(2), rememberMark, 2},
-    {plain('3'), rememberMark, 3}, {fn(3), rememberMark, 3},
-    {plain('4'), rememberMark, 4}, {fn(4), rememberMark, 4},
-    {plain('5'), rememberMark, 5}, {fn(5), rememberMark, 5},
+    {plain('1'), rememberMark, 1}, {fn(1), rememberMark, 1, "  １  "},
+    {plain('2'), rememberMark, 2}, {fn(2), rememberMark, 2, "  ２  "},
+    {plain('3'), rememberMark, 3}, {fn(3), rememberMark, 3, "  ３  "},
+    {plain('4'), rememberMark, 4}, {fn(4), rememberMark, 4, "  ４  "},
+    {plain('5'), rememberMark, 5}, {fn(5), rememberMark, 5, "  ５  "},
 };
 
 // F6, menu 4, until ESC.
 constexpr KeyBinding<Editor> kJumpMode[] = {
-    {plain('1'), jumpToMark, 1}, {fn(1), jumpToMark, 1},
-    {plain('2'), jumpToMark, 2}, {fn(2), jumpToMark, 2},
-    {plain('3'), jumpToMark, 3}, {fn(3), jumpToMark, 3},
-    {plain('4'), jumpToMark, 4}, {fn(4), jumpToMark, 4},
-    {plain('5'), jumpToMark, 5}, {fn(5), jumpToMark, 5},
-    {fn(6), cursorToFirst},
-    {fn(7), cursorToLast},
-    {fn(8), searchUp}, {special(KeyCode::up), searchUp},
-    {fn(9), searchDown}, {special(KeyCode::down), searchDown},
-    {fn(10), enterKeyword},
+    {plain('1'), jumpToMark, 1}, {fn(1), jumpToMark, 1, "  １  "},
+    {plain('2'), jumpToMark, 2}, {fn(2), jumpToMark, 2, "  ２  "},
+    {plain('3'), jumpToMark, 3}, {fn(3), jumpToMark, 3, "  ３  "},
+    {plain('4'), jumpToMark, 4}, {fn(4), jumpToMark, 4, "  ４  "},
+    {plain('5'), jumpToMark, 5}, {fn(5), jumpToMark, 5, "  ５  "},
+    {fn(6), cursorToFirst, 0, " 先頭 "},
+    {fn(7), cursorToLast, 0, " 末尾 "},
+    {fn(8), searchUp, 0, " 上へ "}, {special(KeyCode::up), searchUp},
+    {fn(9), searchDown, 0, " 下へ "}, {special(KeyCode::down), searchDown},
+    {fn(10), enterKeyword, 0, " 検索 "},
 };
 // clang-format on
 
 // Leaving a menu: the bar shows the main menu again.
 void mainBar(Editor& ed) {
-    ed.screen.bar.draw(Menu::main);
+    ed.screen.bar.drawMain();
 }
 
 // Leaving a menu that showed a prompt: the main menu and a cleared message line.
@@ -76,21 +76,21 @@ void mainBarAndNoMessage(Editor& ed) {
 }
 
 constexpr KeyMode<Editor> kKissMode{kKissMenu, ModeLength::oneKey,
-                                    [](Editor& ed) { ed.screen.bar.draw(Menu::kissSettings); },
+                                    [](Editor& ed) { ed.screen.bar.draw(barLabels(kKissMenu)); },
                                     mainBar};
 constexpr KeyMode<Editor> kCelMode{kCelMenu, ModeLength::oneKey,
-                                   [](Editor& ed) { ed.screen.bar.draw(Menu::celSettings); },
+                                   [](Editor& ed) { ed.screen.bar.draw(barLabels(kCelMenu)); },
                                    mainBarAndNoMessage};
 constexpr KeyMode<Editor> kMarkMode{kMarkMenu, ModeLength::oneKey,
                                     [](Editor& ed) {
-                                        ed.screen.bar.draw(Menu::mark);
+                                        ed.screen.bar.draw(barLabels(kMarkMenu));
                                         ed.show(edMsg(ed.console.texts(), EdMsg::markPrompt),
                                                 PromptKind::NoWait);
                                     },
                                     mainBarAndNoMessage};
 constexpr KeyMode<Editor> kJumpModeKeys{kJumpMode, ModeLength::untilExit,
                                         [](Editor& ed) {
-                                            ed.screen.bar.draw(Menu::jump);
+                                            ed.screen.bar.draw(barLabels(kJumpMode));
                                             ed.show(edMsg(ed.console.texts(), EdMsg::jumpPrompt),
                                                     PromptKind::NoWait);
                                         },
@@ -108,6 +108,20 @@ void celMenu(Editor& ed, int) {
 
 void markMenu(Editor& ed, int) {
     runKeyMode(ed, kMarkMode);
+}
+
+// Each bar as its menu's table labels it.
+BarLabels kissMenuBar() {
+    return barLabels(kKissMenu);
+}
+BarLabels celMenuBar() {
+    return barLabels(kCelMenu);
+}
+BarLabels markMenuBar() {
+    return barLabels(kMarkMenu);
+}
+BarLabels jumpModeBar() {
+    return barLabels(kJumpMode);
 }
 
 // Keys that the mode does not know are ignored; ESC ends it.

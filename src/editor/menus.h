@@ -1,6 +1,8 @@
 // The function-key menus: F3, F4 and F5 take one key; the F6 jump mode takes keys until ESC.
 #pragma once
 
+#include "ui/function_key_bar.h"
+
 namespace quillon {
 
 class Editor;
@@ -13,5 +15,11 @@ void celMenu(Editor& ed, int arg);
 void markMenu(Editor& ed, int arg);
 // F6: jumps to marks, to the first and last entry, and the keyword search, until ESC.
 void jumpMode(Editor& ed, int arg);
+
+// The labels of the menus' bars, as their key tables hold them.
+BarLabels kissMenuBar();
+BarLabels celMenuBar();
+BarLabels markMenuBar();
+BarLabels jumpModeBar();
 
 }  // namespace quillon

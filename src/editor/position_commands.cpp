@@ -27,19 +27,29 @@ void showChoosePrompt(Editor& ed) {
 // F4 then F10, menu 3: F1-F10 stand for the sets 0-9.
 // clang-format off
 constexpr KeyBinding<Editor> kPositionMenu[] = {
-    {fn(1), editPositionInSet, 0}, {fn(2), editPositionInSet, 1}, {fn(3), editPositionInSet, 2},
-    {fn(4), editPositionInSet, 3}, {fn(5), editPositionInSet, 4}, {fn(6), editPositionInSet, 5},
-    {fn(7), editPositionInSet, 6}, {fn(8), editPositionInSet, 7}, {fn(9), editPositionInSet, 8},
-    {fn(10), editPositionInSet, 9},
+    {fn(1), editPositionInSet, 0, "  ０  "},
+    {fn(2), editPositionInSet, 1, "  １  "},
+    {fn(3), editPositionInSet, 2, "  ２  "},
+    {fn(4), editPositionInSet, 3, "  ３  "},
+    {fn(5), editPositionInSet, 4, "  ４  "},
+    {fn(6), editPositionInSet, 5, "  ５  "},
+    {fn(7), editPositionInSet, 6, "  ６  "},
+    {fn(8), editPositionInSet, 7, "  ７  "},
+    {fn(9), editPositionInSet, 8, "  ８  "},
+    {fn(10), editPositionInSet, 9, "  ９  "},
 };
 // clang-format on
+
+BarLabels positionSetBar() {
+    return barLabels(kPositionMenu);
+}
 
 // Keys other than ESC and F1-F10 are ignored; after ESC one waiting key is
 // dropped. The F4 menu draws the main bar afterwards.
 void editPositions(Editor& ed, int) {
     static constexpr KeyMode<Editor> mode{kPositionMenu, ModeLength::untilExit,
                                           [](Editor& e) {
-                                              e.screen.bar.draw(Menu::positionSet);
+                                              e.screen.bar.draw(barLabels(kPositionMenu));
                                               showChoosePrompt(e);
                                           },
                                           [](Editor& e) {

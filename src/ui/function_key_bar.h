@@ -1,9 +1,13 @@
 // The bottom row: display corner, the ten labels of a menu, the number-key mode letter.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "ui/key_binding.h"
 
 namespace quillon {
 
@@ -11,36 +15,46 @@ class Catalog;
 class ConsolePort;
 struct EditorState;
 
-// Menus of the bar.
-namespace Menu {
-inline constexpr int main = 0;
-inline constexpr int kissSettings = 1;
-inline constexpr int celSettings = 2;
-inline constexpr int positionSet = 3;
-inline constexpr int jump = 4;
-inline constexpr int mark = 5;
-inline constexpr int help = 6;
-inline constexpr int count = 7;
-}  // namespace Menu
+// The labels of F1-F10 on the bar of one menu: each the label the menu's key
+// table holds on that key's row (UTF-8, as written in the source), none (a
+// blank) for a key the menu does not bind.
+using BarLabels = std::array<const std::string_view*, 10>;
+
+// The labels of a key table's F1-F10 rows; the first labelled row of a key counts.
+template <class Context>
+BarLabels barLabels(std::span<const KeyBinding<Context>> table) {
+    BarLabels labels{};
+    for (const KeyBinding<Context>& b : table) {
+        for (std::size_t k = 0; k < labels.size(); ++k) {
+            if (b.key == fn(static_cast<int>(k) + 1) && !b.label.empty() && labels[k] == nullptr)
+                labels[k] = &b.label;
+        }
+    }
+    return labels;
+}
+template <class Context, std::size_t N>
+BarLabels barLabels(const KeyBinding<Context> (&table)[N]) {
+    return barLabels(std::span<const KeyBinding<Context>>(table));
+}
 
 class FunctionKeyBar {
   public:
-    FunctionKeyBar(ConsolePort& console, const EditorState& state)
-        : console_(console), state_(state) {}
+    // `mainLevel`: the labels of the main level, which the editing screen shows.
+    FunctionKeyBar(ConsolePort& console, const EditorState& state, const BarLabels& mainLevel)
+        : console_(console), state_(state), main_(mainLevel) {}
 
-    // Redraws row 25 for menu 0-6.
-    void draw(int menu);
-    // The label (6 cells, in CP932) of key 0-9 of a menu in the run's language.
-    static const std::string& label(const Catalog& texts, int menu, int key);
-    // The same label as written in the source (UTF-8); empty out of range.
-    static std::string_view utf8Label(int menu, int key);
-    // Every label as written in the source, menu by menu.
-    static std::span<const std::string_view> utf8Labels();
+    // Redraws row 25 with the labels of a menu.
+    void draw(const BarLabels& labels);
+    // Redraws row 25 with the main level's labels.
+    void drawMain() { draw(main_); }
+    // A label (6 cells, in CP932) in the run's language; six blanks for none.
+    static const std::string& label(const Catalog& texts, const std::string_view* source);
     static constexpr int keys = 10;
 
   private:
     ConsolePort& console_;
     const EditorState& state_;
+    BarLabels main_;
 };
 
 }  // namespace quillon

@@ -94,7 +94,7 @@ void enterHelp(HelpSession& h) {
     h.console.setWholeScreenWindow();
     h.console.setReverse(false);
     h.console.clearWindow();
-    h.screen.bar.draw(Menu::help);
+    h.screen.bar.draw(HelpPages::bar());
     showSelectPrompt(h);
 }
 
@@ -107,11 +107,18 @@ void leaveHelp(HelpSession& h) {
 }
 
 // clang-format off
-// F1-F10 choose page 1-10.
+// F1-F10 choose page 1-10; each label names its page.
 constexpr KeyBinding<HelpSession> kPageKeys[] = {
-    {fn(1), showPage, 1}, {fn(2), showPage, 2}, {fn(3), showPage, 3}, {fn(4), showPage, 4},
-    {fn(5), showPage, 5}, {fn(6), showPage, 6}, {fn(7), showPage, 7}, {fn(8), showPage, 8},
-    {fn(9), showPage, 9}, {fn(10), showPage, 10},
+    {fn(1), showPage, 1, " ｼｽﾃﾑ "},
+    {fn(2), showPage, 2, " KISS "},
+    {fn(3), showPage, 3, " CEL1 "},
+    {fn(4), showPage, 4, " CEL2 "},
+    {fn(5), showPage, 5, " ｶｰｿﾙ "},
+    {fn(6), showPage, 6, " 検索 "},
+    {fn(7), showPage, 7, "ﾌﾞﾛｯｸ "},
+    {fn(8), showPage, 8, "その他"},
+    {fn(9), showPage, 9, "数字ｷｰ"},
+    {fn(10), showPage, 10, " 入力 "},
 };
 // clang-format on
 
@@ -122,6 +129,11 @@ constexpr KeyMode<HelpSession> kHelpMode{.keys = kPageKeys,
                                          .other = ignoreKey};
 
 }  // namespace
+
+// The labels stand on the page keys' rows.
+BarLabels HelpPages::bar() {
+    return barLabels(kPageKeys);
+}
 
 // Pages chosen with F1-F10 until ESC. When the run ends underneath, the mode
 // returns at once and leaves the screen as it is.

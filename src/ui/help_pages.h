@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/function_key_bar.h"
+
 namespace quillon {
 
 class Catalog;
@@ -27,6 +29,8 @@ class HelpPages {
     static const std::string& closingPrompt(const Catalog& texts, int page);
     // The prompt shown while the mode waits for a page choice (CP932).
     static const std::string& selectPrompt(const Catalog& texts);
+    // The labels of the help mode's bar: F1-F10 name the pages.
+    static BarLabels bar();
 
   private:
     ConsolePort& console_;

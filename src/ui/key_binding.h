@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "platform/machine/key_code.h"
 
@@ -10,13 +11,16 @@ namespace quillon {
 
 // One key of a table and what it runs on the mode's context (the editor, the
 // help mode, one edit of a line). `arg` is the number the key stands for (a
-// digit, a mark slot, a set, a page); commands that need none ignore it.
+// digit, a mark slot, a set, a page); commands that need none ignore it. A
+// function key's row of a menu holds the label the bar shows for it (six
+// cells, as written in the source; see barLabels).
 template <class Context>
 struct KeyBinding {
     using Command = void (*)(Context& context, int arg);
     Key key;
     Command command;
     int arg = 0;
+    std::string_view label = {};
 };
 
 // The keys of the tables: an ordinary key (one byte), a special key, F1-F10

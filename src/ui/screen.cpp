@@ -6,7 +6,7 @@ namespace quillon {
 // The other column before the active one, so the active one is drawn last.
 void Screen::drawEditing() {
     status.draw();
-    bar.draw(Menu::main);
+    bar.drawMain();
     separators.draw();
     list.drawBoth();
 }

@@ -12,9 +12,10 @@ namespace quillon {
 
 class Screen {
   public:
-    Screen(ConsolePort& console, const SetModel& set, EditorState& state)
+    // `mainBar`: the labels of the main level's function keys.
+    Screen(ConsolePort& console, const SetModel& set, EditorState& state, const BarLabels& mainBar)
         : status(console, set, state),
-          bar(console, state),
+          bar(console, state, mainBar),
           separators(console, state),
           prompt(console),
           list(console, state),

@@ -13,6 +13,7 @@
 #include "check/check_texts.h"
 #include "editor/editor_messages.h"
 #include "editor/history_messages.h"
+#include "editor/key_map.h"
 #include "kiss/kiss_messages.h"
 #include "platform/catalog/catalog.h"
 #include "platform/charset/cp932.h"
@@ -41,8 +42,20 @@ struct Table {
 
 constexpr std::string_view kSelectPrompt[] = {help_text::selectPrompt};
 
+// Every function-key label the key tables hold, menu by menu.
+std::vector<std::string_view> everyBarLabel() {
+    std::vector<std::string_view> labels;
+    for (const BarLabels& bar : everyMenuBar()) {
+        for (const std::string_view* label : bar) {
+            if (label != nullptr) labels.push_back(*label);
+        }
+    }
+    return labels;
+}
+
 // Every table the program looks up in the run's catalog, with its context.
 std::vector<Table> everyTable() {
+    static const std::vector<std::string_view> kBarLabels = everyBarLabel();
     std::vector<Table> t = {
         {"editor message", edMsgUtf8(), Room::message},
         {"editor notice", fullFieldNoticeUtf8(), Room::message},
@@ -53,7 +66,7 @@ std::vector<Table> everyTable() {
         {"archive failure", unpackFailureMsgUtf8(), Room::message},
         {"archive problem", memberProblemMsgUtf8(), Room::message},
         {"kiss message", kissMsgUtf8(), Room::message},
-        {"function key label", FunctionKeyBar::utf8Labels(), Room::label},
+        {"function key label", kBarLabels, Room::label},
         {"help prompt", help_text::closingPrompts(), Room::message},
         {"help prompt", kSelectPrompt, Room::message},
         {"check", checkTextsUtf8(), Room::none},

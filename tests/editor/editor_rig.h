@@ -14,6 +14,7 @@
 
 #include "app/console_report.h"
 #include "editor/editor.h"
+#include "editor/key_map.h"
 #include "gfx/cel_renderer.h"
 #include "gfx/palette_bank.h"
 #include "kiss/cnf_writer.h"
@@ -71,7 +72,7 @@ struct EditorRig {
     DosFiles files{dir.path().string()};
     SetModel set;
     EditorState state;
-    Screen screen{console, set, state};
+    Screen screen{console, set, state, mainBar()};
     PaletteBank palette{graphics, files};
     CelRenderer renderer{graphics, files, palette};
     ConsoleReport report{console};

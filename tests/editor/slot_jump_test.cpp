@@ -1,6 +1,7 @@
 // The cursor's jump to a remembered entry: the cursor, the block count and what is redrawn.
 #include "editor/slot_jump.h"
 
+#include "editor/key_map.h"
 #include "ui/ui_test_support.h"
 
 namespace quillon::test {
@@ -43,7 +44,7 @@ TEST(SlotJump, InAndOutOfBlockMode) {
         away->name = "AWAY.CEL";
         set.set.appendCel(1, away);
         set.state.cursorEntry[1] = away;
-        Screen sc(con.port, set.set, set.state);
+        Screen sc(con.port, set.set, set.state, mainBar());
         set.cursorAt(0, 10, 6);
         set.state.blockOn[0] = k.blockOn;
         set.state.blockCount[0] = k.blockCount;

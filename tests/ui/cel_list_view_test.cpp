@@ -9,7 +9,7 @@ namespace {
 struct ListView : ::testing::Test {
     SmallSet s{plainCels(20)};
     Console con;
-    Screen screen{con.port, s.set, s.state};
+    Screen screen{con.port, s.set, s.state, testMainBar()};
     ListView() { con.port.setLineWrap(false); }
 
     // Screen column of window column wx in list column c.
@@ -96,7 +96,7 @@ TEST_F(ListView, RowMarks) {
         for (const Case& k : cases) {
             SCOPED_TRACE(testing::Message() << c << " " << k.cel.name);
             SmallSet one({k.cel});
-            Screen sc(con.port, one.set, one.state);
+            Screen sc(con.port, one.set, one.state, testMainBar());
             one.state.cursorEntry[c] = one.cels[0];
             one.state.cursorRow[c] = 5;
             sc.list.drawColumn(c);

@@ -10,7 +10,7 @@ namespace {
 struct Help : ::testing::Test {
     SmallSet s{plainCels(5)};
     Console con;
-    Screen screen{con.port, s.set, s.state};
+    Screen screen{con.port, s.set, s.state, testMainBar()};
     HelpPages help{con.port};
     Help() { s.cursorAt(0, 2); }
 
@@ -18,9 +18,9 @@ struct Help : ::testing::Test {
     // screen in the order of a return from help.
     std::string editingScreen() {
         Console fresh;
-        Screen other(fresh.port, s.set, s.state);
+        Screen other(fresh.port, s.set, s.state, testMainBar());
         fresh.port.setLineWrap(false);
-        other.bar.draw(Menu::main);
+        other.bar.drawMain();
         other.prompt.clear();
         other.status.draw();
         other.separators.draw();
@@ -35,7 +35,7 @@ struct Help : ::testing::Test {
     static std::string helpBar() {
         Console fresh;
         EditorState st;
-        FunctionKeyBar(fresh.port, st).draw(Menu::help);
+        FunctionKeyBar(fresh.port, st, testMainBar()).draw(HelpPages::bar());
         return fresh.shownRow(25);
     }
     void run(std::string_view keys) {

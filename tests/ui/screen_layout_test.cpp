@@ -5,21 +5,11 @@
 namespace quillon::test {
 namespace {
 
-// Fills every cell with "X", line wrap off, so that a test sees which cells a routine touched.
-void fillWithX(ConsolePort& console) {
-    console.setLineWrap(false);
-    console.setWindow(1, 1, 80, 25);
-    for (int y = 1; y <= 25; ++y) {
-        console.moveCursor(1, y);
-        console.write(std::string(80, 'X'));
-    }
-}
-
 struct Layout : ::testing::Test {
     SmallSet s{
         {{"HAT.CEL", 0}, {"SKIRT.CEL", 6, 0, false, false, "赤いスカート", "0 1 2         8 9 "}}};
     Console con;
-    Screen screen{con.port, s.set, s.state};
+    Screen screen{con.port, s.set, s.state, testMainBar()};
     Layout() {
         s.cursorAt(0, 1);
         con.port.setLineWrap(false);  // as the editor runs
@@ -222,21 +212,6 @@ TEST_F(Layout, SeparatorsFollowTheActiveColumn) {
     }
 }
 
-// Row 25 of every menu, text and attributes, against one golden file.
-TEST_F(Layout, FunctionKeyBarOfEveryMenu) {
-    std::string all;
-    for (int menu = 0; menu < Menu::count; ++menu) {
-        fillWithX(con.port);
-        screen.bar.draw(menu);
-        EXPECT_FALSE(con.port.screen().reverse());
-        const std::string dump = con.dump();
-        all += "menu " + std::to_string(menu) + "\n" + dumpRow(dump, 25) + "\n" +
-               dumpRow(dump, 26 + 25) + "\n";
-        EXPECT_EQ(con.text(24), std::string(80, 'X')) << "the bar stays on row 25";
-    }
-    expectGolden("tests/ui/golden/function_key_bar.txt", all);
-}
-
 // The corner indicator and the mode letter; values out of range leave blanks
 // and the rest of the bar complete.
 TEST_F(Layout, CornerAndModeLetters) {
@@ -252,11 +227,11 @@ TEST_F(Layout, CornerAndModeLetters) {
         SCOPED_TRACE(testing::Message() << c.corner << "/" << c.mode);
         s.state.displayCorner = c.corner;
         s.state.numberKeyMode = static_cast<NumberKeyMode>(c.mode);
-        screen.bar.draw(Menu::main);
+        screen.bar.drawMain();
         EXPECT_EQ(con.text(25, 1, 4), std::string(c.cornerText) + "  ");
         EXPECT_EQ(con.text(25, 40, 42), " " + std::string(c.modeText) + " ");
-        EXPECT_EQ(con.text(25, 5, 10), FunctionKeyBar::label(Catalog(), Menu::main, 0));
-        EXPECT_EQ(con.text(25, 71, 76), FunctionKeyBar::label(Catalog(), Menu::main, 9));
+        EXPECT_EQ(con.text(25, 5, 10), FunctionKeyBar::label(Catalog(), testMainBar()[0]));
+        EXPECT_EQ(con.text(25, 71, 76), FunctionKeyBar::label(Catalog(), testMainBar()[9]));
     }
 }
 

@@ -7,19 +7,6 @@
 namespace quillon::test {
 namespace {
 
-TEST(Texts, FunctionKeyLabelsAreSixBytesOfCp932) {
-    for (int menu = 0; menu < Menu::count; ++menu) {
-        for (int key = 0; key < FunctionKeyBar::keys; ++key) {
-            SCOPED_TRACE(testing::Message() << "menu " << menu << " key " << key);
-            std::string bytes;
-            EXPECT_TRUE(cp932::fromUtf8Exact(FunctionKeyBar::utf8Label(menu, key), bytes));
-            EXPECT_EQ(bytes.size(), 6u);
-            EXPECT_EQ(FunctionKeyBar::label(Catalog(), menu, key), bytes);
-        }
-    }
-    EXPECT_EQ(FunctionKeyBar::label(Catalog(), Menu::count, 0), "      ");
-}
-
 TEST(Texts, HelpPagesConvertAndFitTheWindow) {
     for (int page = 1; page <= help_text::pageCount; ++page) {
         SCOPED_TRACE(page);

@@ -36,6 +36,21 @@ struct Console : ScriptedConsole {
     std::string shownRow(int y) const { return dumpRow(dump(), y); }
 };
 
+// The main level of the drawing tests: F1-F10 each labelled with its own
+// name, so that a test sees where every label stands. The program's own
+// main level is the editor's (tests/editor draws its bar).
+inline void noCommand(int&, int) {}
+inline constexpr KeyBinding<int> kTestMainLevel[] = {
+    {fn(1), noCommand, 0, "  F1  "}, {fn(2), noCommand, 0, "  F2  "},
+    {fn(3), noCommand, 0, "  F3  "}, {fn(4), noCommand, 0, "  F4  "},
+    {fn(5), noCommand, 0, "  F5  "}, {fn(6), noCommand, 0, "  F6  "},
+    {fn(7), noCommand, 0, "  F7  "}, {fn(8), noCommand, 0, "  F8  "},
+    {fn(9), noCommand, 0, "  F9  "}, {fn(10), noCommand, 0, " F10  "},
+};
+inline BarLabels testMainBar() {
+    return barLabels(kTestMainLevel);
+}
+
 // An 80-column row (CP932 bytes) with the given UTF-8 texts placed at their columns.
 inline std::string placed(std::initializer_list<std::pair<int, std::string_view>> parts) {
     std::string row(80, ' ');
@@ -91,13 +106,23 @@ struct SmallSet {
     }
 };
 
+// Fills every cell with "X", line wrap off, so that a test sees which cells a routine touched.
+inline void fillWithX(ConsolePort& console) {
+    console.setLineWrap(false);
+    console.setWindow(1, 1, 80, 25);
+    for (int y = 1; y <= 25; ++y) {
+        console.moveCursor(1, y);
+        console.write(std::string(80, 'X'));
+    }
+}
+
 // Draws the editing screen in the order the editor starts it.
 inline void drawEditingScreen(ConsolePort& console, Screen& screen) {
     console.setLineWrap(false);
     console.setWindow(1, 1, 80, 25);
     console.clearWindow();
     screen.status.draw();
-    screen.bar.draw(Menu::main);
+    screen.bar.drawMain();
     screen.separators.draw();
     screen.list.drawColumn(1);
     screen.list.drawColumn(0);

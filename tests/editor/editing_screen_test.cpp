@@ -1,5 +1,8 @@
-// The whole editing screen compared with golden dumps.
-#include "ui_test_support.h"
+// The whole editing screen and the bar of every menu, as the editor's key tables label them,
+// compared with golden dumps.
+#include "editor/key_map.h"
+#include "platform/catalog/catalog.h"
+#include "ui/ui_test_support.h"
 
 namespace quillon::test {
 namespace {
@@ -37,7 +40,7 @@ std::vector<CelDef> sampleCels() {
 struct EditingScreen : ::testing::Test {
     SmallSet s{sampleCels()};
     Console con;
-    Screen screen{con.port, s.set, s.state};
+    Screen screen{con.port, s.set, s.state, mainBar()};
 };
 
 // Cursor on SKIRT.CEL (cel 8) in the middle of the list; the right column is
@@ -46,7 +49,7 @@ TEST_F(EditingScreen, CursorMidListWithEmptyRightColumn) {
     s.cursorAt(0, 8);
     s.state.colorSet = 3;
     drawEditingScreen(con.port, screen);
-    expectGolden("tests/ui/golden/editing_mid_list.txt", con.dump());
+    expectGolden("tests/editor/golden/editing_mid_list.txt", con.dump());
 }
 
 // The active column empty: its list shows the empty-column line and the
@@ -58,7 +61,7 @@ TEST_F(EditingScreen, ActiveColumnEmpty) {
     s.state.displayCorner = 1;
     s.state.numberKeyMode = NumberKeyMode::off;
     drawEditingScreen(con.port, screen);
-    expectGolden("tests/ui/golden/editing_active_empty.txt", con.dump());
+    expectGolden("tests/editor/golden/editing_active_empty.txt", con.dump());
 }
 
 // A block whose anchor lies three rows above the cursor, and one three rows below.
@@ -69,11 +72,45 @@ TEST_F(EditingScreen, BlocksOfPlusAndMinusThree) {
         s.state.blockOn[0] = true;
         s.state.blockCount[0] = count;
         drawEditingScreen(con.port, screen);
-        expectGolden(count > 0 ? "tests/ui/golden/editing_block_plus3.txt"
-                               : "tests/ui/golden/editing_block_minus3.txt",
+        expectGolden(count > 0 ? "tests/editor/golden/editing_block_plus3.txt"
+                               : "tests/editor/golden/editing_block_minus3.txt",
                      con.dump());
         EXPECT_EQ(s.state.blockCount[0], count) << "drawing must not change the state";
         EXPECT_TRUE(s.state.blockOn[0]);
+    }
+}
+
+// Row 25 of every menu, text and attributes, against one golden file.
+TEST_F(EditingScreen, FunctionKeyBarOfEveryMenu) {
+    std::string all;
+    const std::vector<BarLabels> bars = everyMenuBar();
+    for (std::size_t menu = 0; menu < bars.size(); ++menu) {
+        fillWithX(con.port);
+        screen.bar.draw(bars[menu]);
+        EXPECT_FALSE(con.port.screen().reverse());
+        const std::string dump = con.dump();
+        all += "menu " + std::to_string(menu) + "\n" + dumpRow(dump, 25) + "\n" +
+               dumpRow(dump, 26 + 25) + "\n";
+        EXPECT_EQ(con.text(24), std::string(80, 'X')) << "the bar stays on row 25";
+    }
+    expectGolden("tests/editor/golden/function_key_bar.txt", all);
+}
+
+// Every label a key table holds is six cells of CP932 that convert without
+// loss; a key its menu does not bind shows six blanks.
+TEST(Texts, FunctionKeyLabelsAreSixBytesOfCp932) {
+    for (const BarLabels& bar : everyMenuBar()) {
+        for (const std::string_view* label : bar) {
+            if (label == nullptr) {
+                EXPECT_EQ(FunctionKeyBar::label(Catalog(), label), "      ");
+                continue;
+            }
+            SCOPED_TRACE(*label);
+            std::string bytes;
+            EXPECT_TRUE(cp932::fromUtf8Exact(*label, bytes));
+            EXPECT_EQ(bytes.size(), 6u);
+            EXPECT_EQ(FunctionKeyBar::label(Catalog(), label), bytes);
+        }
     }
 }
 
