@@ -188,14 +188,20 @@ TEST(EditorLoop, UnboundKeysChangeNothing) {
     EXPECT_EQ(other.state.setMemory, allSets);
 }
 
-// Every loop and mode gives up at once when the run ends inside it.
+// Every loop and mode gives up at once when the run ends inside it, and
+// whatever waited (a menu, a question, a typing, a message) leaves the screen
+// as it stood during that last wait.
 TEST(EditorLoop, RunEndingInsideEveryModeReturns) {
-    for (const char* keys : {"<F3>", "<F4>", "<F4><F10>", "<F5>", "<F6>", "<HELP>", "<F1>", "c",
-                             "<C-k>", "<C-q>", "<F6><F10>", "<F4><F10><F1>"}) {
+    for (const char* keys :
+         {"<F3>",     "<F4>",     "<F4><F10>", "<F5>",  "<F6>",  "<HELP>",    "<HELP><F1>",
+          "<F1>",     "c",        "r",         "s",     "b",     "f",         "<F3><F1>",
+          "<F3><F2>", "<F3><F4>", "<C-k>",     "<C-q>", "<C-u>", "<F6><F10>", "<F4><F10><F1>"}) {
         SCOPED_TRACE(keys);
         EditorRig rig(plainCels(2));
         EXPECT_EQ(rig.runKeys(keys), EditorExit::runEnded);
         EXPECT_TRUE(rig.run.ended());
+        ASSERT_FALSE(rig.feed.waits.empty());
+        EXPECT_EQ(screenDumpText(rig.console.screen()), rig.feed.waits.back());
     }
 }
 
