@@ -17,9 +17,9 @@ namespace quillon {
 namespace {
 
 // The English the check speaks in these tests.
-const Catalog& english() {
-    return test::englishTexts();
-}
+using test::englishTexts;
+
+// The check's own Japanese: no catalog.
 const Catalog& japanese() {
     static const Catalog catalog;
     return catalog;
@@ -155,7 +155,7 @@ TEST(CnfCheck, EachFindingFromTheCnfAndFilesThatEarnIt) {
         dir.write("SET.CNF", c.cnf);
         for (const auto& [name, bytes] : c.files) dir.write(name, bytes);
         DosFiles files(dir.path().string());
-        const CheckedCnf checked = checkCnf(files, "SET.CNF", english());
+        const CheckedCnf checked = checkCnf(files, "SET.CNF", englishTexts());
         ASSERT_TRUE(checked.read);
         std::vector<std::string> got;
         for (const Finding& f : checked.findings) {
@@ -169,7 +169,7 @@ TEST(CnfCheck, EachFindingFromTheCnfAndFilesThatEarnIt) {
 TEST(CnfCheck, ACnfThatCannotBeReadSaysWhy) {
     TempDir dir;
     DosFiles files(dir.path().string());
-    const CheckedCnf checked = checkCnf(files, "NONE.CNF", english());
+    const CheckedCnf checked = checkCnf(files, "NONE.CNF", englishTexts());
     EXPECT_FALSE(checked.read);
     EXPECT_EQ(checked.why, "the CNF cannot be read (it cannot be opened)");
 }
@@ -194,7 +194,7 @@ TEST(CnfCheck, NothingOnTheDiskChanges) {
     dir.write("A.CEL", oldCel());
     std::filesystem::permissions(dir / "SET.CNF", std::filesystem::perms::owner_read);
     DosFiles files(dir.path().string());
-    EXPECT_TRUE(checkCnf(files, "SET.CNF", english()).read);
+    EXPECT_TRUE(checkCnf(files, "SET.CNF", englishTexts()).read);
     EXPECT_EQ(dir.read("SET.CNF"), cnf);
     EXPECT_EQ(std::filesystem::status(dir / "SET.CNF").permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read);

@@ -19,9 +19,7 @@ namespace quillon {
 namespace {
 
 // The English the check speaks in these tests.
-const Catalog& english() {
-    return test::englishTexts();
-}
+using test::englishTexts;
 
 namespace fs = std::filesystem;
 
@@ -56,7 +54,7 @@ TEST(CorpusCheck, RealSetsHaveNoFalseErrorsAndTheirFindingsAreKept) {
         DosFiles files(set.path().string());
         std::string out;
         for (const std::string& cnf : cnfsIn(set.path())) {
-            const CheckedCnf checked = checkCnf(files, cnf, english());
+            const CheckedCnf checked = checkCnf(files, cnf, englishTexts());
             ASSERT_TRUE(checked.read) << cnf;
             for (const Finding& f : checked.findings) {
                 const std::string line = cnf + ":" + std::to_string(f.line) + ": " +
