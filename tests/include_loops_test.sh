@@ -16,10 +16,10 @@ check() {
   shift 3
   local root=$work/$name
   mkdir -p "$root"
-  local spec file headers header
-  for spec in "$@"; do
-    file=${spec%%:*}
-    headers=${spec#*:}
+  local entry file headers header
+  for entry in "$@"; do
+    file=${entry%%:*}
+    headers=${entry#*:}
     mkdir -p "$root/$(dirname "$file")"
     : >"$root/$file"
     IFS=, read -ra list <<<"$headers"
