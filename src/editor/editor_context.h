@@ -43,7 +43,8 @@ class Editor : public EditorServices, public CloseRule {
     // command needs no check of its own: once the run has ended its reads
     // give no key and no answer at once, its typing is not taken, and the
     // console no longer shows what it draws, so that the last screen is the
-    // one that stood while the program waited.
+    // one that stood while the program waited. (The graphics screen is drawn
+    // only on a key or a typed value taken, never after a read that gave none.)
     bool ended() const;
     // One whole key, as every mode of the editor reads it; none once the run
     // has ended.
