@@ -94,7 +94,7 @@ class ConsolePort {
         if (shows()) screen_.showCursor(on);
     }
 
-    // The editor's key reads. Each takes a whole key (a special key, a
+    // The key reads. Each takes a whole key (a special key, a
     // byte, or both bytes of a double-byte character). A close request the
     // close rule lets through is read as ESC and stays pending: every read
     // then gives ESC at once, so that every mode is left as ESC leaves it,
