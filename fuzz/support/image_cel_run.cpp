@@ -9,8 +9,8 @@
 #include <string>
 
 #include "gfx/cel_renderer.h"
-#include "gfx/decode_image.h"
 #include "gfx/palette_bank.h"
+#include "image/decode_image.h"
 #include "platform/dos/dos_files.h"
 #include "platform/machine/graphics_port.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/module_loader.h"
-#include "gfx/decode_module.h"
+#include "image/image_module.h"
 
 namespace quillon {
 

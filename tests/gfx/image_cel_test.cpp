@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "gfx/cel_renderer.h"
-#include "gfx/decode_image.h"
 #include "gfx/gfx_fixture.h"
 #include "gfx/palette_bank.h"
+#include "image/decode_image.h"
 #include "platform/picture/frame.h"
 #include "support/corpus.h"
 #include "support/image_files.h"

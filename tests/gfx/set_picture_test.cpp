@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "gfx/decode_image.h"
 #include "gfx/gfx_fixture.h"
+#include "image/decode_image.h"
 #include "kiss/cnf_reader.h"
 #include "kiss/recording_report.h"
 #include "kiss/set_model.h"

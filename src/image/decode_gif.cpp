@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "gfx/decode_image.h"
+#include "image/decode_image.h"
 
 namespace quillon {
 

@@ -1,7 +1,7 @@
 // The entry of the image module: the one symbol the program looks up after loading it.
-#include "gfx/decode_module.h"
+#include "image/image_module.h"
 
-#include "gfx/decode_image.h"
+#include "image/decode_image.h"
 
 // Decodes the image bytes (see decodeImage) into `out`.
 extern "C" __attribute__((visibility("default"))) int quillon_decode_image_1(

@@ -1,7 +1,7 @@
 // PNG pictures through libpng's simplified reader, any colour type as 8-bit RGBA.
 #include <png.h>
 
-#include "gfx/decode_image.h"
+#include "image/decode_image.h"
 
 namespace quillon {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <bit>
 
-#include "gfx/decode_image.h"
+#include "image/decode_image.h"
 
 namespace quillon {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "gfx/decode_image.h"
+#include "image/decode_image.h"
 
 namespace quillon {
 

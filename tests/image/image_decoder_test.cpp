@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "gfx/decode_image.h"
+#include "image/decode_image.h"
 #include "support/image_files.h"
 
 namespace quillon::test {

@@ -1,5 +1,5 @@
 // The linked image decoders: one entry that picks the decoder by the file's signature.
-#include "gfx/decode_image.h"
+#include "image/decode_image.h"
 
 namespace quillon {
 
