@@ -14,12 +14,14 @@
 #include "platform/machine/console_port.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/run_control.h"
+#include "support/cel_rows.h"
 #include "support/scripted_input.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::addCel;
 using test::ScriptedInput;
 using test::TempDir;
 using testing::screenRows;
@@ -96,10 +98,7 @@ struct QuitFixture {
         graphics.open();
         set.cnfOutputName = "OUT.CNF";
         set.saveAllowed = true;
-        CelEntry* e = set.newCelEntry();
-        e->name = "A.CEL";
-        e->objectNo = 0;
-        set.appendCel(0, e);
+        addCel(set, {"A.CEL", 0});
         // The editor leaves a window of its own behind.
         console.setWindow(3, 3, 40, 10);
     }

@@ -11,12 +11,14 @@
 #include "kiss/cnf_writer.h"
 #include "platform/machine/console_port.h"
 #include "platform/machine/key_code.h"
+#include "support/cel_rows.h"
 #include "support/scripted_input.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::addCel;
 using test::ScriptedInput;
 using test::TempDir;
 using testing::screenRows;
@@ -24,11 +26,7 @@ using testing::screenRows;
 // A CNF of one cel whose comment tells the versions apart.
 std::string cnfText(const std::string& comment) {
     SetModel set;
-    CelEntry* e = set.newCelEntry();
-    e->name = "A.CEL";
-    e->objectNo = 0;
-    e->comment = comment;
-    set.appendCel(0, e);
+    addCel(set, {.name = "A.CEL", .objectNo = 0, .comment = comment});
     set.kcfName = "COL.KCF";
     set.screenSize = "640,400";
     return cnf_layout::fileText(set, "KISS.CNF");
@@ -46,10 +44,7 @@ struct Saver {
         set.cnfOutputName = "KISS.CNF";
         set.kcfName = "COL.KCF";
         set.screenSize = "640,400";
-        CelEntry* e = set.newCelEntry();
-        e->name = "A.CEL";
-        e->objectNo = 0;
-        set.appendCel(0, e);
+        addCel(set, {"A.CEL", 0});
         set.saveAllowed = true;
     }
     bool save(const std::string& comment) {

@@ -116,9 +116,8 @@ TEST(NumberCommands, SplitUnsplitAndFixValue) {
         EditorRig rig({{"A.CEL", 0},
                        {"B.CEL", 1},
                        {"C.CEL", 2},
-                       {"D.CEL", 0, CelFlag::splitMember},
+                       {"D.CEL", 0, CelFlag::splitMember, 0},
                        {"E.CEL", 3}});
-        rig.cels[3]->groupHead = rig.cels[0];
         rig.cels[4]->fixValue = 7;
         std::string keys;
         for (int i = 0; i < c.at; ++i) keys += "<C-x>";
@@ -231,7 +230,7 @@ TEST(SetCommands, DigitKeysAndTheMemory) {
 
 // Flags shorter than 20 characters (from a hand-written CNF) still toggle.
 TEST(SetCommands, ShortFlagsAreFilledBeforeToggling) {
-    EditorRig rig({{"A.CEL", 0, 0, "0 1"}});
+    EditorRig rig({{.name = "A.CEL", .objectNo = 0, .sets = "0 1"}});
     rig.runKeys("9");
     EXPECT_EQ(rig.cels[0]->setFlags, "0 1               9 ");
 }

@@ -134,7 +134,7 @@ TEST(Marks, SpecialKeyAfterCtrlKIsConsumedWhole) {
 
 // The search set: object numbers and names, one name in small letters as a
 // CNF may hold it.
-std::vector<Cel> searchCels() {
+std::vector<CelRow> searchCels() {
     return {{"C00.CEL", 0},  {"HAT.CEL", 12}, {"C02.CEL", 5},
             {"hat.cel", 12}, {"C04.CEL", 12}, {"BODY.CEL", 7}};
 }

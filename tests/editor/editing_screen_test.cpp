@@ -16,20 +16,23 @@ std::string setsOf(std::initializer_list<int> sets) {
 
 // A small set with every kind of row: split member, fix value, deleted cels
 // (one with a 12-character name), an unassigned object number.
-std::vector<CelDef> sampleCels() {
+std::vector<CelRow> sampleCels() {
     return {
         {"BG.CEL", 0},
         {"FACE.CEL", 1},
         {"HAT.CEL", 2},
-        {"HAT_.CEL", 2, 0, false, true},
-        {"BODY.CEL", 3, 5},
-        {"LONGNAME.CEL", 4, 0, true},
-        {"LEG.CEL", 5, 0, true},
+        {"HAT_.CEL", 2, CelFlag::splitMember},
+        {.name = "BODY.CEL", .objectNo = 3, .fixValue = 5},
+        {"LONGNAME.CEL", 4, CelFlag::deleted},
+        {"LEG.CEL", 5, CelFlag::deleted},
         {"BAG.CEL", 128},
-        {"SKIRT.CEL", 6, 0, false, false, "スカート（赤）", setsOf({0, 1, 2, 8, 9})},
+        {.name = "SKIRT.CEL",
+         .objectNo = 6,
+         .comment = sj("スカート（赤）"),
+         .sets = setsOf({0, 1, 2, 8, 9})},
         {"TOP.CEL", 7},
-        {"TOP_.CEL", 7, 0, false, true},
-        {"SOCKS.CEL", 8, 65535},
+        {"TOP_.CEL", 7, CelFlag::splitMember},
+        {.name = "SOCKS.CEL", .objectNo = 8, .fixValue = 65535},
         {"SHOE.CEL", 9},
         {"RIBBON.CEL", 10},
         {"ARM.CEL", 11},

@@ -28,21 +28,13 @@
 #include "platform/picture/screen_dump.h"
 #include "state/editor_state.h"
 #include "support/cel_files.h"
-#include "support/plain_cels.h"
+#include "support/cel_rows.h"
 #include "support/screen_rows.h"
 #include "support/scripted_input.h"
 #include "support/temp_dir.h"
 #include "ui/screen.h"
 
 namespace quillon::test {
-
-// One cel of a test set.
-struct Cel {
-    std::string name;
-    std::uint16_t objectNo;
-    std::uint8_t flags = 0;
-    std::string sets = std::string(allSets);
-};
 
 // A CEL file of w x h pixels, every pixel (and an odd row's last nibble) of colour `color`.
 inline std::string celFile(int w, int h, int color = 1) {
@@ -83,21 +75,13 @@ struct EditorRig {
                             screen,  palette,  renderer, writer, pictures};
     std::vector<CelEntry*> cels;
 
-    explicit EditorRig(const std::vector<Cel>& rows, bool withKcf = true) {
+    explicit EditorRig(const std::vector<CelRow>& rows, bool withKcf = true) {
         console.setInputSource(&feed);
         graphics.open();
         set.cnfOutputName = "KISS.CNF";
         set.kcfName = "COL.KCF";
         if (withKcf) dir.write("COL.KCF", kcfFile());
-        for (const Cel& c : rows) {
-            CelEntry* e = set.newCelEntry();
-            e->name = c.name;
-            e->objectNo = c.objectNo;
-            e->flags = c.flags;
-            e->setFlags = c.sets;
-            set.appendCel(0, e);
-            cels.push_back(e);
-        }
+        cels = addCels(set, rows);
     }
 
     // Runs the editor on the key script until it quits or the keys run out.

@@ -73,17 +73,14 @@ TEST(SetFileNames, ATypedOutputNameTakesNoFileOfTheSet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<Cel> rows = plainCels(2);
-        EditorRig rig(rows);
+        EditorRig rig(plainCels(2));
         rig.dir.write("C00.CEL", "zero");
         rig.dir.write("C01.CEL", "one");
         rig.dir.write("C00.BAK", "a cel named like a backup");
         rig.dir.write("COL.BAK", "a palette's backup name");
         std::filesystem::create_directory(rig.dir.path() / "SUB");
         rig.cels[0]->name = "C00.BAK";
-        CelEntry* right = rig.set.newCelEntry();
-        right->name = "R00.CEL";
-        rig.set.appendCel(1, right);
+        addCel(rig.set, {"R00.CEL"}, 1);
         rig.dir.write("R00.CEL", "right");
         const std::string colKcf = rig.dir.read("COL.KCF");
         const bool isRefused = c.output == "KISS.CNF";

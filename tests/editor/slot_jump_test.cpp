@@ -40,9 +40,7 @@ TEST(SlotJump, InAndOutOfBlockMode) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         SmallSet set{plainCels(20)};
-        CelEntry* away = set.set.newCelEntry();
-        away->name = "AWAY.CEL";
-        set.set.appendCel(1, away);
+        CelEntry* away = addCel(set.set, {"AWAY.CEL"}, 1);
         set.state.cursorEntry[1] = away;
         Screen sc(con.port, set.set, set.state, mainBar());
         set.cursorAt(0, 10, 6);

@@ -3,6 +3,7 @@
 
 #include "gfx_fixture.h"
 #include "kiss/set_model.h"
+#include "support/cel_rows.h"
 
 namespace quillon::test {
 namespace {
@@ -12,11 +13,7 @@ class ObjectBox : public GfxFixture {
     // A cel of the set in column `column`, its file written when given.
     CelEntry* add(const char* name, std::uint16_t object, int column,
                   const std::vector<std::uint8_t>& file, std::uint8_t flags = 0) {
-        CelEntry* e = set.newCelEntry();
-        e->name = name;
-        e->objectNo = object;
-        e->flags = flags;
-        set.appendCel(column, e);
+        CelEntry* e = addCel(set, {name, object, flags}, column);
         if (!file.empty()) writeBytes(name, file);
         return e;
     }

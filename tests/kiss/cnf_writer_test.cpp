@@ -24,21 +24,11 @@ void fillExample(SetModel& set) {
     set.kcfName = "KISS.KCF";
     set.outerColor = "0";
     set.screenSize = "";
-    auto add = [&](const char* name, std::uint16_t object) {
-        CelEntry* e = set.newCelEntry();
-        e->name = name;
-        e->objectNo = object;
-        set.appendCel(0, e);
-        return e;
-    };
-    CelEntry* hat = add("HAT.CEL", 0);
-    CelEntry* body = add("BODY.CEL", 1);
-    body->fixValue = 5;
-    body->comment = "base";
-    CelEntry* old = add("OLD.CEL", 2);
-    old->flags = CelFlag::deleted;
+    CelEntry* hat = addCel(set, {"HAT.CEL", 0});
+    addCel(set, {.name = "BODY.CEL", .objectNo = 1, .fixValue = 5, .comment = "base"});
+    CelEntry* old = addCel(set, {"OLD.CEL", 2, CelFlag::deleted});
     old->setFlags.setByte(2, ' ');
-    SetModel::joinSplitGroup(add("HAT_.CEL", 0), hat);
+    SetModel::joinSplitGroup(addCel(set, {"HAT_.CEL", 0}), hat);
     set.positions.at(0, 0) = "120,80";
     set.positions.at(1, 0) = "300,150";
     set.paletteGroups[1] = "1";
@@ -100,16 +90,12 @@ TEST(CnfWriter, FieldsOfCelLinesAndHeaders) {
     rig.set.screenSize = "800,600";
     rig.set.kcfName = "NODOT";
     rig.set.outerColor = "";
-    CelEntry* e = rig.set.newCelEntry();
-    e->name = "ABCDEFGH.CEL";
-    e->objectNo = 65535;
-    e->fixValue = 65535;
-    e->setFlags = " 1 3";  // a set list stored as it stood
-    e->comment = sj(" 帽子: a");
-    rig.set.appendCel(0, e);
-    CelEntry* parked = rig.set.newCelEntry();
-    parked->name = "RIGHT.CEL";
-    rig.set.appendCel(1, parked);
+    addCel(rig.set, {.name = "ABCDEFGH.CEL",
+                     .objectNo = 65535,
+                     .fixValue = 65535,
+                     .comment = sj(" 帽子: a"),
+                     .sets = " 1 3"});  // a set list stored as it stood
+    addCel(rig.set, {"RIGHT.CEL"}, 1);
     const std::string text = cnf_layout::fileText(rig.set, "OUT.CNF");
     EXPECT_NE(text.find("\r\n(800,600)\r\n%NODOT\r\n[\r\n\r\n\r\n"), std::string::npos);
     EXPECT_NE(
@@ -187,12 +173,9 @@ TEST(CnfWriter, PaletteFilesAndEachCelsChoice) {
         {0, false, "#0\tA.CEL        : 0 1 2 3 4 5 6 7 8 9 ;"},
     };
     for (const Cel& c : cels) {
-        CelEntry* e = rig.set.newCelEntry();
-        e->name = "A.CEL";
-        e->objectNo = 0;
+        CelEntry* e = addCel(rig.set, {"A.CEL", 0});
         e->paletteFile = c.file;
         e->paletteMarked = c.marked;
-        rig.set.appendCel(0, e);
     }
     const std::string text = cnf_layout::fileText(rig.set, "KISS.CNF");
     EXPECT_NE(text.find("\r\n(640,400)\r\n%BODY.KCF\r\n%black.kcf\r\n%longname01.kcf\r\n[\r\n"),
@@ -333,10 +316,7 @@ TEST(CnfWriter, EveryPositionIsWrittenAsTheTokenTheReaderTakesBack) {
 struct SaveRig : KissRig {
     explicit SaveRig(const TempDir& dir, std::string output = "KISS.CNF") : KissRig(dir.path()) {
         set.cnfOutputName = output;
-        CelEntry* e = set.newCelEntry();
-        e->name = "NEW.CEL";
-        e->objectNo = 0;
-        set.appendCel(0, e);
+        addCel(set, {"NEW.CEL", 0});
         set.saveAllowed = true;
     }
     // A save of this run: the writer lives as long as the run.

@@ -16,6 +16,7 @@
 #include "kiss/set_model.h"
 #include "platform/dos/dos_files.h"
 #include "recording_report.h"
+#include "support/cel_rows.h"
 #include "support/cp932_text.h"
 #include "support/host_files.h"
 #include "support/temp_dir.h"

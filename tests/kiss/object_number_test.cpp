@@ -32,14 +32,8 @@ TEST(ObjectNumber, LoneCelsMoveTheirObjectJoiningCelsLeaveIt) {
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.what);
         SetModel set;
-        std::vector<CelEntry*> cels;
-        for (auto [name, number] : {std::pair{"A.CEL", 1}, {"B.CEL", 2}, {"C.CEL", 2}}) {
-            CelEntry* e = set.newCelEntry();
-            e->name = name;
-            e->objectNo = static_cast<std::uint16_t>(number);
-            set.appendCel(0, e);
-            cels.push_back(e);
-        }
+        const std::vector<CelEntry*> cels =
+            addCels(set, {{"A.CEL", 1}, {"B.CEL", 2}, {"C.CEL", 2}});
         SetModel::joinSplitGroup(cels[2], cels[1]);
         for (int o = 0; o < 10; ++o) {
             for (int s = 0; s < PositionTable::sets; ++s) {

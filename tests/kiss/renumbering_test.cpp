@@ -4,31 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "kiss/set_model.h"
+#include "support/cel_rows.h"
 
 namespace quillon {
 namespace {
 
-struct CelRow {
-    const char* name;
-    std::uint16_t objectNo;
-    std::uint8_t flags = 0;
-    int head = -1;  // index of the group head
-};
+using test::CelRow;
 
 // A left column from the rows; object o has the position "o,s" in set s.
 std::vector<CelEntry*> build(SetModel& set, const std::vector<CelRow>& rows) {
-    std::vector<CelEntry*> cels;
-    for (const CelRow& s : rows) {
-        CelEntry* e = set.newCelEntry();
-        e->name = s.name;
-        e->objectNo = s.objectNo;
-        e->flags = s.flags;
-        set.appendCel(0, e);
-        cels.push_back(e);
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].head >= 0) cels[i]->groupHead = cels[static_cast<std::size_t>(rows[i].head)];
-    }
+    const std::vector<CelEntry*> cels = test::addCels(set, rows);
     for (int o = 0; o < PositionTable::objects; ++o) {
         for (int s = 0; s < PositionTable::sets; ++s) {
             set.positions.at(o, s) = std::to_string(o) + "," + std::to_string(s);

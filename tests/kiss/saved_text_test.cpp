@@ -40,10 +40,7 @@ TEST(SetModel, ChangedSinceSaveIsWhatASaveWouldWriteAnew) {
         SCOPED_TRACE(c.what);
         SetModel set;
         set.cnfOutputName = "KISS.CNF";
-        CelEntry* e = set.newCelEntry();
-        e->name = "A.CEL";
-        e->objectNo = 0;
-        set.appendCel(0, e);
+        addCel(set, {"A.CEL", 0});
         markSaved(set);
         c.edit(set);
         EXPECT_EQ(changedSinceSave(set), c.changed);

@@ -30,10 +30,7 @@ std::string wholeText(const SetModel& set) {
 // A set of n cels C0.CEL ... with object numbers 0 ... n-1 and a position each.
 void fill(SetModel& set, int n) {
     for (int i = 0; i < n; ++i) {
-        CelEntry* e = set.newCelEntry();
-        e->name = "C" + std::to_string(i) + ".CEL";
-        e->objectNo = static_cast<std::uint16_t>(i);
-        set.appendCel(0, e);
+        addCel(set, {"C" + std::to_string(i) + ".CEL", static_cast<std::uint16_t>(i)});
         if (i < PositionTable::objects) set.positions.at(i, 0) = std::to_string(i) + ",1";
     }
 }

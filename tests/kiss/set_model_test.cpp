@@ -18,12 +18,7 @@ TEST(SetModel, AnObjectIsFixedByAFixValueOfItsCelsInTheLeftColumn) {
         std::uint16_t object;
         std::uint32_t fix;
     } cels[] = {{0, 1, 0}, {0, 1, 5}, {0, 2, 0}, {1, 3, 9}, {0, 4, 0}, {1, 4, 0}, {0, 5, 9}};
-    for (const auto& c : cels) {
-        CelEntry* e = set.newCelEntry();
-        e->objectNo = c.object;
-        e->fixValue = c.fix;
-        set.appendCel(c.column, e);
-    }
+    for (const auto& c : cels) addCel(set, {.objectNo = c.object, .fixValue = c.fix}, c.column);
     const std::pair<int, bool> cases[] = {{1, true},  {2, false}, {3, false},
                                           {4, false}, {5, true},  {6, false}};
     for (const auto& [object, fixed] : cases) EXPECT_EQ(set.objectIsFixed(object), fixed) << object;

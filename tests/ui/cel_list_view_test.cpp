@@ -77,20 +77,25 @@ TEST_F(ListView, RowsAroundTheCursorAndTheBlock) {
 // 31, "/" of a split member, the fix value behind a dot, object 128.
 TEST_F(ListView, RowMarks) {
     struct Case {
-        CelDef cel;
+        CelRow cel;
         std::string_view row;  // window columns 2-31
     };
     const Case cases[] = {
         {{"HAT.CEL", 2}, " #2              HAT.CEL"},
-        {{"HAT_.CEL", 2, 0, false, true}, " /2              HAT_.CEL"},
-        {{"BODY.CEL", 3, 15}, " #3.15           BODY.CEL"},
+        {{"HAT_.CEL", 2, CelFlag::splitMember}, " /2              HAT_.CEL"},
+        {{.name = "BODY.CEL", .objectNo = 3, .fixValue = 15}, " #3.15           BODY.CEL"},
         {{"BAG.CEL", 128}, " #128            BAG.CEL"},
-        {{"LONGNAME.CEL", 65535, 65535, true, true}, "(/65535.65535    LONGNAME.CEL)"},
-        {{"LEG.CEL", 5, 0, true}, "(#5              LEG.CEL     )"},
+        {{.name = "LONGNAME.CEL",
+          .objectNo = 65535,
+          .flags = CelFlag::deleted | CelFlag::splitMember,
+          .fixValue = 65535},
+         "(/65535.65535    LONGNAME.CEL)"},
+        {{"LEG.CEL", 5, CelFlag::deleted}, "(#5              LEG.CEL     )"},
         // Names of today's sets are held whole; the row shows what fits.
         {{"button1.button", 7}, " #7              button1.butt"},
-        {{"button1.button", 7, 0, true}, "(#7              button1.butt)"},
-        {{"LONGNAME1.CEL", 65535, 99999}, " #65535.99999    LONGNAME1.CE"},
+        {{"button1.button", 7, CelFlag::deleted}, "(#7              button1.butt)"},
+        {{.name = "LONGNAME1.CEL", .objectNo = 65535, .fixValue = 99999},
+         " #65535.99999    LONGNAME1.CE"},
     };
     for (int c : {0, 1}) {
         for (const Case& k : cases) {

@@ -6,8 +6,11 @@ namespace quillon::test {
 namespace {
 
 struct Layout : ::testing::Test {
-    SmallSet s{
-        {{"HAT.CEL", 0}, {"SKIRT.CEL", 6, 0, false, false, "赤いスカート", "0 1 2         8 9 "}}};
+    SmallSet s{{{"HAT.CEL", 0},
+                {.name = "SKIRT.CEL",
+                 .objectNo = 6,
+                 .comment = sj("赤いスカート"),
+                 .sets = "0 1 2         8 9 "}}};
     Console con;
     Screen screen{con.port, s.set, s.state, testMainBar()};
     Layout() {

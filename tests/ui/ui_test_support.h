@@ -16,8 +16,9 @@
 #include "platform/machine/run_control.h"
 #include "platform/picture/screen_dump.h"
 #include "state/editor_state.h"
+#include "support/cel_rows.h"
+#include "support/cp932_text.h"
 #include "support/golden.h"
-#include "support/plain_cels.h"
 #include "support/screen_rows.h"
 #include "support/scripted_console.h"
 #include "support/scripted_input.h"
@@ -62,17 +63,6 @@ inline std::string placed(std::initializer_list<std::pair<int, std::string_view>
     return row;
 }
 
-// One cel for the small set.
-struct CelDef {
-    std::string name;
-    std::uint16_t objectNo;
-    std::uint32_t fixValue = 0;
-    bool deleted = false;
-    bool split = false;
-    std::string comment = {};
-    std::string sets = std::string(allSets);
-};
-
 // A set with the given cels in the left column and an editor state as the
 // editor starts it; entries are reachable by index.
 struct SmallSet {
@@ -80,23 +70,12 @@ struct SmallSet {
     EditorState state;
     std::vector<CelEntry*> cels;
 
-    explicit SmallSet(const std::vector<CelDef>& defs) {
+    explicit SmallSet(const std::vector<CelRow>& rows) {
         set.cnfOutputName = "KISS.CNF";
         set.screenSize = "640,400";
         set.outerColor = "12";
         set.kcfName = "COL.KCF";
-        for (const CelDef& s : defs) {
-            CelEntry* e = set.newCelEntry();
-            e->name = cp932::fromUtf8(s.name);
-            e->objectNo = s.objectNo;
-            e->fixValue = s.fixValue;
-            if (s.deleted) e->flags |= CelFlag::deleted;
-            if (s.split) e->flags |= CelFlag::splitMember;
-            e->comment = cp932::fromUtf8(s.comment);
-            e->setFlags = s.sets;
-            set.appendCel(0, e);
-            cels.push_back(e);
-        }
+        cels = addCels(set, rows);
         state.cursorEntry[0] = set.columns[0].first;
     }
     // Puts the cursor of column c on cel i (an index into cels).
