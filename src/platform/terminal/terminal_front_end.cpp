@@ -144,62 +144,26 @@ void chooseUtf8Locale() {
     if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-}  // namespace
-
-TerminalFrontEnd::TerminalFrontEnd(RunControl& run, const TextScreen& text, std::ostream& textOut)
-    : run_(run), text_(text), textOut_(textOut) {}
-
-TerminalFrontEnd::~TerminalFrontEnd() {
-    finish();
-}
-
-bool TerminalFrontEnd::start() {
-    if (isatty(STDIN_FILENO) == 0) {
-        error_ = "the terminal front end needs a terminal: standard input is not one";
-        return false;
-    }
-    const char* term = std::getenv("TERM");
-    if (term == nullptr || *term == '\0') {
-        error_ = "the terminal front end needs TERM to name the terminal type";
-        return false;
-    }
-    tty_ = std::fopen("/dev/tty", "r+");
-    if (tty_ == nullptr) {
-        error_ = std::string("cannot open the terminal /dev/tty: ") + std::strerror(errno);
-        return false;
-    }
-    int status = 0;
-    if (setupterm(term, fileno(tty_), &status) != OK) {
-        error_ = std::string("the terminal type '") + term + "' is not usable here";
-        std::fclose(tty_);
-        tty_ = nullptr;
-        return false;
-    }
-    // The bytes that leave the full-screen mode, for a signal that ends the
-    // run at once: plain attributes, the cursor shown, the keypad back in
-    // its normal mode, the normal screen, then a fresh line.
+// Records the bytes that leave the full-screen mode, for a signal that ends
+// the run at once: plain attributes, the cursor shown, the keypad back in its
+// normal mode, the normal screen, then a fresh line. They are read from the
+// terminal's description, which is let go afterwards.
+void recordResetBytes() {
     rescue.resetLength = 0;
     for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(name);
     appendBytes("\r\n");
     del_curterm(cur_term);
-    chooseUtf8Locale();
+}
 
-    // The modes found at start, which every way out gives back; our handlers
-    // go in before ncurses starts, so that it keeps them.
-    rescue.ttyFd = fileno(tty_);
-    rescue.haveModes = tcgetattr(rescue.ttyFd, &rescue.modes) == 0;
-    installSignalHandlers();
+// Keeps the terminal's modes as found at start, which every way out gives back.
+void keepStartModes(int ttyFd) {
+    rescue.ttyFd = ttyFd;
+    rescue.haveModes = tcgetattr(ttyFd, &rescue.modes) == 0;
+}
 
-    SCREEN* screen = newterm(term, tty_, tty_);
-    if (screen == nullptr) {
-        error_ = std::string("ncurses cannot start on the terminal type '") + term + "'";
-        restoreSignalHandlers();
-        std::fclose(tty_);
-        tty_ = nullptr;
-        return false;
-    }
-    screen_ = screen;
-    set_term(screen);
+// Keys in raw mode, as the program reads them: no echo, no translation, the
+// keypad's keys as their keys.
+void setKeyModes() {
     raw();
     noecho();
     nonl();
@@ -211,16 +175,86 @@ bool TerminalFrontEnd::start() {
     bindKeySequences();
     meta(stdscr, TRUE);
     set_escdelay(25);
-    if (has_colors()) {
-        start_color();
-        colors_ = true;
-        for (int c = 0; c < 8; ++c) {
-            init_pair(static_cast<short>(c + 1), cursesColor(c), COLOR_BLACK);
-        }
-    }
+}
+
+}  // namespace
+
+TerminalFrontEnd::TerminalFrontEnd(RunControl& run, const TextScreen& text, std::ostream& textOut)
+    : run_(run), text_(text), textOut_(textOut) {}
+
+TerminalFrontEnd::~TerminalFrontEnd() {
+    finish();
+}
+
+bool TerminalFrontEnd::start() {
+    const char* term = terminalType();
+    if (term == nullptr || !openTerminal(term)) return false;
+    recordResetBytes();
+    chooseUtf8Locale();
+    // Our handlers go in before ncurses starts, so that it keeps them.
+    keepStartModes(fileno(tty_));
+    installSignalHandlers();
+    if (!startCurses(term)) return false;
+    setKeyModes();
+    startColours();
     started_ = true;
     fullRedraw_ = true;
     return true;
+}
+
+const char* TerminalFrontEnd::terminalType() {
+    if (isatty(STDIN_FILENO) == 0) {
+        error_ = "the terminal front end needs a terminal: standard input is not one";
+        return nullptr;
+    }
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0') {
+        error_ = "the terminal front end needs TERM to name the terminal type";
+        return nullptr;
+    }
+    return term;
+}
+
+bool TerminalFrontEnd::openTerminal(const char* term) {
+    tty_ = std::fopen("/dev/tty", "r+");
+    if (tty_ == nullptr) {
+        error_ = std::string("cannot open the terminal /dev/tty: ") + std::strerror(errno);
+        return false;
+    }
+    int status = 0;
+    if (setupterm(term, fileno(tty_), &status) != OK) {
+        error_ = std::string("the terminal type '") + term + "' is not usable here";
+        closeTty();
+        return false;
+    }
+    return true;
+}
+
+bool TerminalFrontEnd::startCurses(const char* term) {
+    SCREEN* screen = newterm(term, tty_, tty_);
+    if (screen == nullptr) {
+        error_ = std::string("ncurses cannot start on the terminal type '") + term + "'";
+        restoreSignalHandlers();
+        closeTty();
+        return false;
+    }
+    screen_ = screen;
+    set_term(screen);
+    return true;
+}
+
+void TerminalFrontEnd::startColours() {
+    if (!has_colors()) return;
+    start_color();
+    colors_ = true;
+    for (int c = 0; c < 8; ++c) {
+        init_pair(static_cast<short>(c + 1), cursesColor(c), COLOR_BLACK);
+    }
+}
+
+void TerminalFrontEnd::closeTty() {
+    std::fclose(tty_);
+    tty_ = nullptr;
 }
 
 void TerminalFrontEnd::finish() {
@@ -231,8 +265,7 @@ void TerminalFrontEnd::finish() {
     restoreSignalHandlers();
     delscreen(static_cast<SCREEN*>(screen_));
     screen_ = nullptr;
-    std::fclose(tty_);
-    tty_ = nullptr;
+    closeTty();
     rescue.ttyFd = -1;
     textOut_ << screenTextRows(text_, rowsUpToCursor(text_));
     textOut_.flush();

@@ -64,6 +64,16 @@ class TerminalFrontEnd : public FrontEnd {
     }
 
   private:
+    // The steps of start(): the terminal type named by TERM when standard
+    // input is a terminal, the terminal opened with its description, ncurses
+    // started on it and its colour pairs made; each failure says why in error().
+    const char* terminalType();
+    bool openTerminal(const char* term);
+    bool startCurses(const char* term);
+    void startColours();
+    // Closes the terminal opened by openTerminal.
+    void closeTty();
+
     enum class ReadResult { key, none, ended };
     // Reads keys for up to `timeoutMs` (-1: until one comes) and queues them.
     ReadResult readKeys(Keyboard& keyboard, int timeoutMs, bool present);

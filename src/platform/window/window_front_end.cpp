@@ -98,6 +98,25 @@ bool nextEvent(SDL_Event& event, Uint32 ms) {
     }
 }
 
+// The set view's steps of eight: SHIFT and a cursor key, as the key with SHIFT.
+Key withShiftSteps(Key e, Uint16 mod) {
+    if (e.kind != Key::Kind::special || (mod & KMOD_SHIFT) == 0) return e;
+    if (e.code == KeyCode::up) e.code = KeyCode::shiftUp;
+    if (e.code == KeyCode::down) e.code = KeyCode::shiftDown;
+    if (e.code == KeyCode::left) e.code = KeyCode::shiftLeft;
+    if (e.code == KeyCode::right) e.code = KeyCode::shiftRight;
+    return e;
+}
+
+// Queues typed text, from the keyboard or an input method: its CP932 bytes
+// in order, so a double-byte character arrives as its two bytes together; a
+// character with no CP932 form is dropped. True when a byte was queued.
+bool pushTypedText(const char* utf8, Keyboard& keyboard) {
+    const std::string bytes = cp932::fromUtf8(utf8);
+    for (char c : bytes) keyboard.pushByte(static_cast<std::uint8_t>(c));
+    return !bytes.empty();
+}
+
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(RunControl& run, const TextScreen& text,
@@ -110,6 +129,19 @@ WindowFrontEnd::~WindowFrontEnd() {
 
 bool WindowFrontEnd::start() {
     if (window_ != nullptr) return true;
+    if (!startVideo()) return false;
+    chooseScale();
+    if (!openWindow()) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        finish();
+        return false;
+    }
+    SDL_StartTextInput();
+    composed_ = false;
+    return true;
+}
+
+bool WindowFrontEnd::startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -126,13 +158,20 @@ bool WindowFrontEnd::start() {
         finish();
         return false;
     }
-    // Without a scale asked for, the window opens as large as whole pixels
-    // allow on the display's usable area (without panels and docks).
+    return true;
+}
+
+// Without a scale asked for, the window opens as large as whole pixels
+// allow on the display's usable area (without panels and docks).
+void WindowFrontEnd::chooseScale() {
     SDL_Rect usable{0, 0, Frame::width, Frame::height};
     if (scale_ == 0 && SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         usable = SDL_Rect{0, 0, Frame::width, Frame::height};
     }
     scale_ = startScale(scale_, usable.w, usable.h);
+}
+
+bool WindowFrontEnd::openWindow() {
     window_ = SDL_CreateWindow("Quillon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                Frame::width * scale_, Frame::height * scale_, SDL_WINDOW_RESIZABLE);
     if (window_ != nullptr) {
@@ -148,14 +187,7 @@ bool WindowFrontEnd::start() {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
                                      Frame::width, Frame::height);
     }
-    if (texture_ == nullptr) {
-        error_ = std::string("cannot open a window: ") + SDL_GetError();
-        finish();
-        return false;
-    }
-    SDL_StartTextInput();
-    composed_ = false;
-    return true;
+    return texture_ != nullptr;
 }
 
 void WindowFrontEnd::finish() {
@@ -208,56 +240,69 @@ void WindowFrontEnd::updatePictureTexture() {
 
 void WindowFrontEnd::present(bool force) {
     if (texture_ == nullptr) return;
+    if (pictureShown() || pictureWasShown_) {
+        if (presentPicture(force)) return;
+        force = true;  // the frame back after the picture
+    }
+    presentFrame(force);
+}
+
+bool WindowFrontEnd::presentPicture(bool force) {
     const bool picture = pictureShown();
-    if (picture || pictureWasShown_) {
-        // The picture in place of the frame, or the frame back after it.
-        const bool pictureChanged =
-            picture != pictureWasShown_ || pictures_->generation() != pictureGeneration_;
-        if (picture && pictureChanged) updatePictureTexture();
-        if (picture != pictureWasShown_) {
-            const std::string title = picture && !pictures_->caption().empty()
-                                          ? "Quillon - " + pictures_->caption()
-                                          : "Quillon";
-            SDL_SetWindowTitle(window_, title.c_str());
-            shownAt_ = {};
-        } else if (picture && pictureChanged) {
-            SDL_SetWindowTitle(window_, ("Quillon - " + pictures_->caption()).c_str());
-        }
-        pictureWasShown_ = picture;
-        if (picture) {
-            if (pictureChanged || force) {
-                showTexture();
-                ++framesPresented_;
-            }
-            return;
-        }
-        force = true;
+    const bool pictureChanged =
+        picture != pictureWasShown_ || pictures_->generation() != pictureGeneration_;
+    if (picture && pictureChanged) updatePictureTexture();
+    if (picture != pictureWasShown_) {
+        const std::string title = picture && !pictures_->caption().empty()
+                                      ? "Quillon - " + pictures_->caption()
+                                      : "Quillon";
+        SDL_SetWindowTitle(window_, title.c_str());
+        shownAt_ = {};
+    } else if (picture && pictureChanged) {
+        SDL_SetWindowTitle(window_, ("Quillon - " + pictures_->caption()).c_str());
     }
-    const bool changed = !composed_ || text_.generation() != textGeneration_ ||
-                         graphics_.generation() != graphicsGeneration_ ||
-                         text_.cursorShown() != cursorShown_ ||
-                         text_.cursorColumn() != cursorColumn_ || text_.cursorRow() != cursorRow_;
+    pictureWasShown_ = picture;
+    if (!picture) return false;
+    if (pictureChanged || force) {
+        showTexture();
+        ++framesPresented_;
+    }
+    return true;
+}
+
+void WindowFrontEnd::presentFrame(bool force) {
+    const bool changed = frameChanged();
     if (!changed && !force) return;
-    if (changed) {
-        composeFrame(text_, graphics_, font_, frame_);
-        drawCursor();
-        SDL_UpdateTexture(texture_, nullptr, frame_.rgb.data(), pitch);
-        composed_ = true;
-        textGeneration_ = text_.generation();
-        graphicsGeneration_ = graphics_.generation();
-        cursorShown_ = text_.cursorShown();
-        cursorColumn_ = text_.cursorColumn();
-        cursorRow_ = text_.cursorRow();
-    }
+    if (changed) updateFrameTexture();
     showTexture();
-    if (changed) {
-        // An input method shows its composition next to the cursor.
-        SDL_Rect at{shownAt_.x + (cursorColumn_ - 1) * 8 * shownAt_.width / Frame::width,
-                    shownAt_.y + (cursorRow_ - 1) * 16 * shownAt_.height / Frame::height,
-                    8 * shownAt_.width / Frame::width, 16 * shownAt_.height / Frame::height};
-        SDL_SetTextInputRect(&at);
-    }
+    if (changed) placeComposition();
     ++framesPresented_;
+}
+
+bool WindowFrontEnd::frameChanged() const {
+    return !composed_ || text_.generation() != textGeneration_ ||
+           graphics_.generation() != graphicsGeneration_ || text_.cursorShown() != cursorShown_ ||
+           text_.cursorColumn() != cursorColumn_ || text_.cursorRow() != cursorRow_;
+}
+
+void WindowFrontEnd::updateFrameTexture() {
+    composeFrame(text_, graphics_, font_, frame_);
+    drawCursor();
+    SDL_UpdateTexture(texture_, nullptr, frame_.rgb.data(), pitch);
+    composed_ = true;
+    textGeneration_ = text_.generation();
+    graphicsGeneration_ = graphics_.generation();
+    cursorShown_ = text_.cursorShown();
+    cursorColumn_ = text_.cursorColumn();
+    cursorRow_ = text_.cursorRow();
+}
+
+// An input method shows its composition next to the cursor.
+void WindowFrontEnd::placeComposition() {
+    SDL_Rect at{shownAt_.x + (cursorColumn_ - 1) * 8 * shownAt_.width / Frame::width,
+                shownAt_.y + (cursorRow_ - 1) * 16 * shownAt_.height / Frame::height,
+                8 * shownAt_.width / Frame::width, 16 * shownAt_.height / Frame::height};
+    SDL_SetTextInputRect(&at);
 }
 
 void WindowFrontEnd::drawPicture() {
@@ -309,58 +354,50 @@ bool WindowFrontEnd::handle(const SDL_Event& event, Keyboard& keyboard, bool& go
             run_.end(exit_code::stopKey);
             return false;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                // The close button is a key of its own: the editor asks the
-                // quit questions, and decides when a close ends the run.
-                keyboard.pushClose();
-                gotKey = true;
-                return true;
-            }
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                if (composed_) showTexture();
-            }
+            handleWindowEvent(event, keyboard, gotKey);
             return true;
-        case SDL_KEYDOWN: {
-            const WindowKey k =
-                mapWindowKey(event.key.keysym.sym, event.key.keysym.scancode, event.key.keysym.mod);
-            if (k.kind == WindowKey::Kind::stop) {
-                run_.end(exit_code::stopKey);
-                return false;
-            }
-            if (k.kind == WindowKey::Kind::key) {
-                Key e = k.event;
-                // The set view's steps of eight: SHIFT and a cursor key.
-                if (pictureWasShown_ && e.kind == Key::Kind::special &&
-                    (event.key.keysym.mod & KMOD_SHIFT) != 0) {
-                    if (e.code == KeyCode::up) e.code = KeyCode::shiftUp;
-                    if (e.code == KeyCode::down) e.code = KeyCode::shiftDown;
-                    if (e.code == KeyCode::left) e.code = KeyCode::shiftLeft;
-                    if (e.code == KeyCode::right) e.code = KeyCode::shiftRight;
-                }
-                flushMove(keyboard);
-                keyboard.push(e);
-                gotKey = true;
-            }
-            return true;
-        }
+        case SDL_KEYDOWN:
+            return handleKeyDown(event, keyboard, gotKey);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
             handleMouse(event, keyboard, gotKey);
             return true;
-        case SDL_TEXTINPUT: {
-            // Typed text, from the keyboard or an input method: its CP932
-            // bytes in order, so a double-byte character arrives as its two
-            // bytes together; a character with no CP932 form is dropped.
-            const std::string bytes = cp932::fromUtf8(event.text.text);
-            for (char c : bytes) keyboard.pushByte(static_cast<std::uint8_t>(c));
-            if (!bytes.empty()) gotKey = true;
+        case SDL_TEXTINPUT:
+            if (pushTypedText(event.text.text, keyboard)) gotKey = true;
             return true;
-        }
         default:
             return true;
     }
+}
+
+void WindowFrontEnd::handleWindowEvent(const SDL_Event& event, Keyboard& keyboard, bool& gotKey) {
+    if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        // The close button is a key of its own: the editor asks the
+        // quit questions, and decides when a close ends the run.
+        keyboard.pushClose();
+        gotKey = true;
+        return;
+    }
+    if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (composed_) showTexture();
+    }
+}
+
+bool WindowFrontEnd::handleKeyDown(const SDL_Event& event, Keyboard& keyboard, bool& gotKey) {
+    const SDL_Keysym& sym = event.key.keysym;
+    const WindowKey k = mapWindowKey(sym.sym, sym.scancode, sym.mod);
+    if (k.kind == WindowKey::Kind::stop) {
+        run_.end(exit_code::stopKey);
+        return false;
+    }
+    if (k.kind == WindowKey::Kind::key) {
+        flushMove(keyboard);
+        keyboard.push(pictureWasShown_ ? withShiftSteps(k.event, sym.mod) : k.event);
+        gotKey = true;
+    }
+    return true;
 }
 
 // Only the left button counts, and only over the picture shown; a press

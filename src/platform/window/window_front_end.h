@@ -90,14 +90,36 @@ class WindowFrontEnd : public FrontEnd {
     std::string rendererName() const;
 
   private:
-    // Composes and presents the frame when something changed (or when forced).
+    // The steps of start(): SDL's video with a driver that shows something,
+    // the scale chosen to fit the display, the window with its renderer and
+    // the frame's texture (false when one of them cannot be made).
+    bool startVideo();
+    void chooseScale();
+    bool openWindow();
+    // Presents the picture or the frame, whichever stands now, when it changed (or when forced).
     void present(bool force);
+    // The picture screen's picture in place of the frame, with its caption in
+    // the window's title; false when no picture stands (the title is then the
+    // program's again).
+    bool presentPicture(bool force);
+    // Composes and presents the frame when something changed (or when forced).
+    void presentFrame(bool force);
+    // True when the text screen, the graphics screen or the cursor changed since the last frame.
+    bool frameChanged() const;
+    // Composes the frame with its cursor into the texture and notes what it shows.
+    void updateFrameTexture();
+    // Tells SDL the cursor's cell in the window, where an input method composes.
+    void placeComposition();
     // Draws the texture where it stands in the window's present size.
     void drawPicture();
     // Shows the texture again (after the window was uncovered or resized).
     void showTexture();
     // Handles one event; false when it ended the run. Sets `gotKey` for a key.
     bool handle(const SDL_Event& event, Keyboard& keyboard, bool& gotKey);
+    // The window's close (a key of its own) and its uncovering or resizing (shown again).
+    void handleWindowEvent(const SDL_Event& event, Keyboard& keyboard, bool& gotKey);
+    // A key pressed as the window's key map reads it; false for STOP, which ends the run.
+    bool handleKeyDown(const SDL_Event& event, Keyboard& keyboard, bool& gotKey);
     // Draws the text cursor into the frame as the bottom two lines of its cell, inverted.
     void drawCursor();
     // True while the picture screen shows a picture.
