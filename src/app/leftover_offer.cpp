@@ -2,6 +2,7 @@
 // never silently taken for a new set, and removes those that hold nothing new.
 #include "app/leftover_offer.h"
 
+#include <utility>
 #include <vector>
 
 #include "app/app_texts.h"
@@ -53,8 +54,7 @@ bool sameBytes(const DosFiles& files, std::string_view a, std::string_view b) {
 
 }  // namespace
 
-bool offerLeftover(ConsolePort& console, DosFiles& files, std::string_view cnf,
-                   LeftoverChoice& choice) {
+LeftoverOffer offerLeftover(ConsolePort& console, DosFiles& files, std::string_view cnf) {
     const bool cnfExists = !cnf.empty() && files.exists(cnf, PathScope::Any);
     std::vector<std::string> offered = candidates(files, cnf, cnfExists);
     if (cnfExists) {
@@ -63,7 +63,7 @@ bool offerLeftover(ConsolePort& console, DosFiles& files, std::string_view cnf,
                    files.discard(name, PathScope::Any) == IoResult::ok;
         });
     }
-    if (offered.empty()) return false;
+    if (offered.empty()) return {};
     if (!cnfExists) {
         console.write(appMsg(console.texts(), AppMsg::noCnfHere));
         console.newLine();
@@ -78,14 +78,14 @@ bool offerLeftover(ConsolePort& console, DosFiles& files, std::string_view cnf,
         console.write(appMsg(console.texts(), AppMsg::readQuestion));
         console.write(appMsg(console.texts(), AppMsg::deleteChoice));
         const Answer key = console.answer();
-        if (!key) return false;
+        if (!key) return {OfferOutcome::runEnded, {}};
         console.newLine();
         if (isYes(key)) {
-            choice.input = name;
-            choice.output =
-                cnf.empty() ? DosFiles::splitPath(name).name + ".CNF" : std::string(cnf);
-            choice.served = isBackupName(name) ? std::string() : name;
-            return true;
+            LeftoverChoice choice{
+                .input = name,
+                .output = cnf.empty() ? DosFiles::splitPath(name).name + ".CNF" : std::string(cnf),
+                .served = isBackupName(name) ? std::string() : name};
+            return {OfferOutcome::taken, std::move(choice)};
         }
         if ((*key == 'D' || *key == 'd') && files.discard(name, PathScope::Any) == IoResult::ok) {
             console.write(name);
@@ -93,7 +93,7 @@ bool offerLeftover(ConsolePort& console, DosFiles& files, std::string_view cnf,
             console.newLine();
         }
     }
-    return false;
+    return {};
 }
 
 }  // namespace quillon

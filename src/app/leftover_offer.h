@@ -18,6 +18,15 @@ struct LeftoverChoice {
     std::string served;
 };
 
+// How an offer came out: a file was taken, none was, or the run ended at a question.
+enum class OfferOutcome { taken, noneTaken, runEnded };
+
+// The offer's outcome, and the file taken when one was.
+struct LeftoverOffer {
+    OfferOutcome outcome = OfferOutcome::noneTaken;
+    LeftoverChoice choice;
+};
+
 // Asks, file by file in name order, whether to read a file a save left. With
 // `cnf` empty (the folder holds no CNF): every backup and temporary file of
 // the writer, after "CNF fileがありません。". With the name of a CNF that
@@ -26,9 +35,8 @@ struct LeftoverChoice {
 // may have left the new text there), each named first; one whose bytes are
 // the CNF's holds nothing the CNF lacks and is deleted without a question.
 // Y or y takes the file; D or d deletes it; any other answer goes on to the
-// next. True when a file was taken; false when none was (or the run ended
-// at a question).
-bool offerLeftover(ConsolePort& console, DosFiles& files, std::string_view cnf,
-                   LeftoverChoice& choice);
+// next. The outcome says whether a file was taken, none was, or the run
+// ended at a question (the files answered before it are deleted as asked).
+LeftoverOffer offerLeftover(ConsolePort& console, DosFiles& files, std::string_view cnf);
 
 }  // namespace quillon

@@ -1,6 +1,8 @@
 // The start-up in its order: console, set model, graphics, banner, command line, mode dispatch.
 #include "app/program.h"
 
+#include <optional>
+
 #include "app/app_texts.h"
 #include "app/archive_start.h"
 #include "app/banner.h"
@@ -27,23 +29,12 @@ Program::Program(std::string baseDirectory, InputSource* input)
     pictures_.setSource(&setView_);
 }
 
+// Each step that stops the start has ended the run itself (a fatal exit, or
+// the end met at a question), so what the run comes to is its exit code.
 int Program::run(const std::vector<std::string>& systemArgs) {
     if (!prepare()) return run_.exitCode();
-    const CommandLine line = parseCommandLine(systemWords(systemArgs));
-    // The whole line is parsed before anything takes effect, so a third name
-    // is reported even when the help switch is present.
-    if (line.tooManyNames) {
-        fatalExit(console_, appMsg(console_.texts(), AppMsg::badParameter));
-        return run_.exitCode();
-    }
-    options_ = line.options;
-    // A set's archive named first is unpacked, and the run starts in its folder.
-    CommandLine start = line;
-    if (start.mode != RunMode::Help && isSetArchiveName(start.cnfFile1) &&
-        !openSetArchive(console_, files_, start, UnpackOptions{unpackAgain_}, startNotice_)) {
-        return run_.exitCode();
-    }
-    if (fillSet(start)) edit();
+    const std::optional<CommandLine> line = startLine(systemArgs);
+    if (line && fillSet(*line)) edit();
     return run_.exitCode();
 }
 
@@ -57,6 +48,23 @@ bool Program::prepare() {
     }
     showBanner(console_);
     return true;
+}
+
+std::optional<CommandLine> Program::startLine(const std::vector<std::string>& systemArgs) {
+    CommandLine line = parseCommandLine(systemWords(systemArgs));
+    // The whole line is parsed before anything takes effect, so a third name
+    // is reported even when the help switch is present.
+    if (line.tooManyNames) {
+        fatalExit(console_, appMsg(console_.texts(), AppMsg::badParameter));
+        return std::nullopt;
+    }
+    options_ = line.options;
+    // A set's archive named first is unpacked, and the run starts in its folder.
+    if (line.mode != RunMode::Help && isSetArchiveName(line.cnfFile1) &&
+        !openSetArchive(console_, files_, line, UnpackOptions{unpackAgain_}, startNotice_)) {
+        return std::nullopt;
+    }
+    return line;
 }
 
 bool Program::fillSet(const CommandLine& line) {
@@ -75,17 +83,29 @@ bool Program::fillSet(const CommandLine& line) {
     }
     set_.cnfInputName = line.cnfFile1;
     set_.cnfOutputName = line.cnfFile2;
-    LeftoverChoice choice;
-    if (!set_.cnfInputName.empty()) {
-        if (set_.cnfOutputName.empty()) set_.cnfOutputName = set_.cnfInputName.str();
-        // A named CNF has its leftovers offered as a found one has.
-        if (offerLeftover(console_, files_, set_.cnfInputName.str(), choice)) {
-            set_.cnfInputName = choice.input;
-            writer_.removeOnSave(choice.served);
-        }
-        if (run_.ended()) return false;
-        return readCnf();
+    if (!set_.cnfInputName.empty()) return readNamedCnf();
+    return readFoundCnf(line.mode);
+}
+
+// A named CNF has its leftovers offered as a found one has; a file taken is
+// read in its place and saved under the CNF's names.
+bool Program::readNamedCnf() {
+    if (set_.cnfOutputName.empty()) set_.cnfOutputName = set_.cnfInputName.str();
+    const LeftoverOffer offer = offerLeftover(console_, files_, set_.cnfInputName.str());
+    switch (offer.outcome) {
+        case OfferOutcome::taken:
+            set_.cnfInputName = offer.choice.input;
+            writer_.removeOnSave(offer.choice.served);
+            return readCnf();
+        case OfferOutcome::noneTaken:
+            return readCnf();
+        case OfferOutcome::runEnded:
+            break;
     }
+    return false;
+}
+
+bool Program::readFoundCnf(RunMode mode) {
     const std::string cnf = startCnf(files_);
     // A folder that holds a CNF is never taken for a new set: one whose name
     // the program cannot hold (too long, or of no CP932 form) stops the start.
@@ -95,19 +115,24 @@ bool Program::fillSet(const CommandLine& line) {
     }
     // A file an earlier save left (the backup without its CNF, a temporary
     // file) is offered before the folder is taken as it stands.
-    if (offerLeftover(console_, files_, cnf, choice)) {
-        set_.cnfInputName = choice.input;
-        set_.cnfOutputName = choice.output;
-        writer_.removeOnSave(choice.served);
-        return readCnf();
+    const LeftoverOffer offer = offerLeftover(console_, files_, cnf);
+    switch (offer.outcome) {
+        case OfferOutcome::taken:
+            set_.cnfInputName = offer.choice.input;
+            set_.cnfOutputName = offer.choice.output;
+            writer_.removeOnSave(offer.choice.served);
+            return readCnf();
+        case OfferOutcome::runEnded:
+            return false;
+        case OfferOutcome::noneTaken:
+            break;
     }
-    if (run_.ended()) return false;
     if (!cnf.empty()) {
         set_.cnfInputName = cnf;
         set_.cnfOutputName = cnf;
         return readCnf();
     }
-    if (line.mode == RunMode::Edit) {
+    if (mode == RunMode::Edit) {
         fatalExit(console_, appMsg(console_.texts(), AppMsg::noCnfFound));
         return false;
     }
@@ -121,31 +146,24 @@ bool Program::readCnf() {
     // A large CNF's marks stay on the row of its name.
     report_.keepMarksToOneRow(true);
     CnfReader reader(set_, report_, files_);
-    const StepResult result = reader.read(set_.cnfInputName.str());
-    if (run_.ended()) return false;
-    if (!result.ok) {
-        fatalExit(console_, result.fatalMessage);
-        return false;
-    }
-    return true;
+    return goesOn(reader.read(set_.cnfInputName.str()));
 }
 
 bool Program::scanCels() {
     console_.write(appMsg(console_.texts(), AppMsg::searchingCels));
     CelScanner scanner(set_, report_, files_, options_, writer_);
-    const StepResult result = scanner.scan();
-    if (run_.ended()) return false;
-    if (!result.ok) {
-        fatalExit(console_, result.fatalMessage);
-        return false;
-    }
-    return true;
+    return goesOn(scanner.scan());
+}
+
+bool Program::goesOn(const StepResult& result) {
+    if (!result.ok && !result.runEnded) fatalExit(console_, result.fatalMessage);
+    return result.ok;
 }
 
 void Program::edit() {
     EditorServices services{console_, graphics_, files_,  set_,      state_,       screen_,
                             palette_, renderer_, writer_, pictures_, startNotice_, &images_};
-    if (runEditor(services) == EditorExit::quit && !run_.ended()) {
+    if (runEditor(services) == EditorExit::quit) {
         QuitServices quit{console_, graphics_, set_, writer_};
         quitProgram(quit);
     }

@@ -1,6 +1,7 @@
 // The program: the one owner of every subsystem's state for a run, and its start-up.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 namespace quillon {
 
 struct CommandLine;
+struct StepResult;
 
 // Everything a run works on is a member here and is handed to the others by
 // reference, so a test can run many whole programs in one process. The
@@ -61,14 +63,29 @@ class Program {
     ImageDecoder& images() { return images_; }
 
   private:
-    // The start-up up to the parsing of the command line; false when it ended the run.
+    // The steps of the start-up. Each says whether the run goes on: one that
+    // stops the start has ended the run (a fatal exit, or the end met at a
+    // question), so no step after it is taken.
+    //
+    // Up to the parsing of the command line: the screen, the set, the
+    // graphics screen and the banner.
     bool prepare();
-    // The mode dispatch: fills the set once; false when the run ended.
+    // The command line parsed and taken in (its switches, the set's archive
+    // unpacked); none when the run ended.
+    std::optional<CommandLine> startLine(const std::vector<std::string>& systemArgs);
+    // The mode dispatch: fills the set once.
     bool fillSet(const CommandLine& line);
-    // Reads the named CNF after writing its name and the progress text.
+    // Reads the CNF named on the command line, or a leftover of it taken in its place.
+    bool readNamedCnf();
+    // Reads the folder's CNF or a leftover taken in its place; without either
+    // builds a new set (in the mode that may).
+    bool readFoundCnf(RunMode mode);
+    // Reads the set's input CNF after writing its name and the progress text.
     bool readCnf();
     // Builds a new set from the cels after writing the progress text.
     bool scanCels();
+    // Takes a reading step's result: a fatal one goes to the fatal exit.
+    bool goesOn(const StepResult& result);
     // Hands over to the editor, then to the quit procedure.
     void edit();
 

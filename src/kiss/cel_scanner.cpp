@@ -53,14 +53,15 @@ std::vector<DirEntry> celFiles(const DosFiles& files, std::uint8_t mask, std::si
 
 }  // namespace
 
-// Any key goes on: the answer itself is not looked at.
+// Any key goes on: the answer itself is not looked at. A question the run
+// ended at has no line break after it, as the limit's question has none.
 bool CelScanner::reportLeftOut(std::size_t leftOut) {
     const bool answered =
         report_
             .ask(kissMsg(report_.texts(), KissMsg::controlNames) + std::to_string(leftOut) +
                  kissMsg(report_.texts(), KissMsg::controlNamesEnd))
             .has_value();
-    report_.line("");
+    if (answered) report_.line("");
     return answered;
 }
 
@@ -71,8 +72,7 @@ StepResult CelScanner::scan() {
                  leftOut);
     if (leftOut > 0) {
         report_.line("");
-        if (!reportLeftOut(leftOut))
-            return StepResult::fatal(kissMsg(report_.texts(), KissMsg::aborted));
+        if (!reportLeftOut(leftOut)) return StepResult::endedAtQuestion();
     }
     if (found.empty()) {
         report_.line("");
@@ -101,7 +101,7 @@ StepResult CelScanner::scan() {
         report_.line(kissMsg(report_.texts(), KissMsg::tooManyCels));
         const Answer key =
             report_.ask(set_.cnfOutputName.str() + kissMsg(report_.texts(), KissMsg::writeAndEnd));
-        if (!key) return StepResult::fatal(kissMsg(report_.texts(), KissMsg::aborted));
+        if (!key) return StepResult::endedAtQuestion();
         report_.line("");
         if (isYes(key)) {
             // The set is written as found: split cels matched and joined

@@ -22,7 +22,8 @@ class CelScanner {
     // cels (after the limit prompt), are returned for the fatal exit.
     // At the limit prompt "Y" writes the set as found, split cels matched
     // and joined. A directory of split cels only gives a left column of
-    // those split cels, unmatched (object number 128).
+    // those split cels, unmatched (object number 128). A run that ends at
+    // one of the scan's questions ends the scan with nothing written.
     StepResult scan();
 
   private:

@@ -35,13 +35,16 @@ struct CnfLineState {
     bool celSeen = false;
 };
 
-// The result of a step that may end the run: ok, or the message (CP932) the
-// caller passes to the fatal exit.
+// The result of a step that may end the run: ok; not ok with the message
+// (CP932) the caller passes to the fatal exit; or not ok because the run
+// ended at a question of the step, when there is nothing more to say.
 struct StepResult {
     bool ok = true;
     std::string fatalMessage;
+    bool runEnded = false;
     static StepResult success() { return {}; }
     static StepResult fatal(std::string message) { return {false, std::move(message)}; }
+    static StepResult endedAtQuestion() { return {false, {}, true}; }
 };
 
 class CnfReader {

@@ -54,5 +54,43 @@ TEST(Program, RunsInOneProcessShareNothing) {
     EXPECT_EQ(c.set().count(0), 1);
 }
 
+// A run that ends at the question about a leftover file ends there: no CNF
+// is read and no cel is looked for; answered, the start goes on.
+TEST(Program, ARunEndingAtTheLeftoverQuestionReadsNothing) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;
+        std::vector<std::string> args;
+        const char* keys;
+        int cels;  // in the left column afterwards
+    };
+    const Case cases[] = {
+        {"a named CNF", {"KISS.CNF", "KISS.$$$"}, {"KISS.CNF"}, "", 0},
+        {"a named CNF, declined", {"KISS.CNF", "KISS.$$$"}, {"KISS.CNF"}, "n", 1},
+        {"the folder's CNF", {"KISS.CNF", "KISS.$$$"}, {}, "", 0},
+        {"the folder's CNF, declined", {"KISS.CNF", "KISS.$$$"}, {}, "n", 1},
+        {"a backup without its CNF", {"KISS.BAK", "A.CEL"}, {}, "", 0},
+        {"a backup without its CNF, declined: the cels are scanned",
+         {"KISS.BAK", "A.CEL"},
+         {},
+         "n",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        for (const std::string& name : c.files) {
+            dir.write(name, name == "A.CEL"      ? std::string("\x01\x00\x01\x00\x10", 5)
+                            : name == "KISS.$$$" ? "#0\tB.CEL : 0 ;other\r\n"
+                                                 : "#0\tA.CEL : 0 ;x\r\n");
+        }
+        ScriptedInput keys(c.keys);
+        Program program(dir.path(), &keys);
+        EXPECT_EQ(program.run(c.args), 3) << "the keys are used up";
+        EXPECT_EQ(program.set().count(0), c.cels);
+        EXPECT_EQ(keys.waits.size(), std::string(c.keys).size() + 1);
+    }
+}
+
 }  // namespace
 }  // namespace quillon

@@ -217,6 +217,7 @@ TEST(CelScanner, MoreThanTheLimitAsksAndEnds) {
         rig.report.answers = {static_cast<std::uint8_t>(key)};
         const StepResult result = rig.scan();
         EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.runEnded) << "an answer is no end of the run";
         EXPECT_EQ(cp932::toUtf8(result.fatalMessage), "処理を中止します。");
         EXPECT_EQ(rig.report.text(), std::string(128, '.') + question);
         const bool written = key == 'Y' || key == 'y';
@@ -235,19 +236,36 @@ TEST(CelScanner, MoreThanTheLimitAsksAndEnds) {
     }
 }
 
-TEST(CelScanner, RunEndingAtTheQuestionWritesNothing) {
-    TempDir dir;
-    touch(dir, celNames(130, 0));
-    ScanRig rig(dir);
-    rig.set.cnfOutputName = "NEW.CNF";
-    const StepResult result = rig.scan();  // no answer: the run ends at the question
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(rig.report.questions, 1);
-    EXPECT_EQ(rig.report.text(), std::string(129, '.') +
-                                     "\nCEL数が KISS224c の仕様を越えています。\n"
-                                     "NEW.CNFを出力して終了しますか？[Y/N]")
-        << "no line break after a question the run ended at";
-    EXPECT_FALSE(rig.files.exists("NEW.CNF"));
+// The scan's end at a question is the run's end, not a failure of the scan:
+// no message is given for the fatal exit, and nothing is written.
+TEST(CelScanner, RunEndingAtAQuestionWritesNothing) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"the limit's question", celNames(130, 0),
+         std::string(129, '.') + "\nCEL数が KISS224c の仕様を越えています。\n"
+                                 "NEW.CNFを出力して終了しますか？[Y/N]"},
+        {"the names left out",
+         {"A.CEL", "a\nb.CEL"},
+         "\n名前に制御文字を含むCEL fileを1個除外しました。 [push any key]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        touch(dir, c.names);
+        ScanRig rig(dir);
+        rig.set.cnfOutputName = "NEW.CNF";
+        const StepResult result = rig.scan();  // no answer: the run ends at the question
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.runEnded);
+        EXPECT_EQ(result.fatalMessage, "");
+        EXPECT_EQ(rig.report.questions, 1);
+        EXPECT_EQ(rig.report.text(), c.text) << "no line break after a question the run ended at";
+        EXPECT_FALSE(rig.files.exists("NEW.CNF"));
+    }
 }
 
 // Only a "_" that is the last character makes a split cel: 雲 and ダ end in
