@@ -23,9 +23,7 @@ struct ParseCase {
 };
 
 // Cases print as their description.
-void PrintTo(const ParseCase& c, std::ostream* os) {
-    *os << c.what;
-}
+using test::PrintTo;
 
 class CommandLineTable : public ::testing::TestWithParam<ParseCase> {};
 

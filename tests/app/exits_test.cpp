@@ -115,9 +115,7 @@ struct AnswerCase {
 };
 
 // Cases print as their description.
-void PrintTo(const AnswerCase& c, std::ostream* os) {
-    *os << c.what;
-}
+using test::PrintTo;
 
 class QuitAnswer : public ::testing::TestWithParam<AnswerCase> {};
 

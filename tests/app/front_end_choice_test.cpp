@@ -19,9 +19,7 @@ struct ChoiceCase {
 };
 
 // Cases print as their description.
-void PrintTo(const ChoiceCase& c, std::ostream* os) {
-    *os << c.what;
-}
+using test::PrintTo;
 
 class FrontEndChoice : public ::testing::TestWithParam<ChoiceCase> {};
 

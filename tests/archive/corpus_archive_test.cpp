@@ -10,16 +10,17 @@
 
 #include "archive/lzh_header.h"
 #include "archive/set_unpacker.h"
-#include "archive_test_support.h"
+#include "archive_builders.h"
 #include "support/corpus.h"
+#include "support/host_files.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::listTree;
 using test::readHostFile;
 using test::TempDir;
-using testing::listTree;
 
 const std::string kArchives = (test::corpusPath() / "archives").string();
 

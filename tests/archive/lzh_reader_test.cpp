@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "archive/lzh_header.h"
-#include "archive_test_support.h"
+#include "archive_builders.h"
 
 namespace quillon {
 namespace {

@@ -12,14 +12,15 @@
 
 #include "archive/archive_reader.h"
 #include "archive/reader_choice.h"
-#include "archive_test_support.h"
+#include "archive_builders.h"
+#include "support/host_files.h"
 #include "support/temp_dir.h"
 
 namespace quillon {
 namespace {
 
+using test::listTree;
 using test::TempDir;
-using testing::listTree;
 using testing::lzh;
 using testing::lzhArchive;
 using testing::LzhMember;

@@ -1,20 +1,10 @@
 // Names that would take a file of the set: a cel renamed to the output CNF or its backup, an output
 // CNF named like a cel or a palette; the disk checked after each.
 #include "editor_rig.h"
+#include "support/host_files.h"
 
 namespace quillon::test {
 namespace {
-
-// Every file of the folder with its bytes, sorted by name.
-std::vector<std::pair<std::string, std::string>> disk(const TempDir& dir) {
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
-        const std::string name = e.path().filename().string();
-        out.emplace_back(name, e.is_directory() ? std::string("<dir>") : dir.read(name));
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 // A cel renamed to the set's output CNF or to its backup would have its bytes
 // taken by the next save: refused with the rename's message, nothing moves,
@@ -134,11 +124,11 @@ TEST(SetFileNames, TheWriterRefusesAnOutputThatTakesAFile) {
         rig.dir.write("C01.CEL", "one");
         std::filesystem::create_directory(rig.dir.path() / "SUB");
         rig.set.cnfOutputName = c.output;
-        const auto before = disk(rig.dir);
+        const auto before = listTree(rig.dir.path());
         rig.runKeys("<F2>x");
         EXPECT_TRUE(rig.shownOnMessageLine(
             "ファイルエラーのため、CNF fileを出力できませんでした [push any key]"));
-        EXPECT_EQ(disk(rig.dir), before);
+        EXPECT_EQ(listTree(rig.dir.path()), before);
     }
 }
 

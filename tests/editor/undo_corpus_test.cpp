@@ -1,13 +1,13 @@
 // Every CNF of the shared corpus: a random run of edits, all undone, saves what an unchanged save
 // writes; all redone, it saves what the edits saved.
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <random>
 
 #include "editor_rig.h"
 #include "kiss/cnf_reader.h"
 #include "platform/dos/dos_files.h"
+#include "support/case_name.h"
 #include "support/corpus.h"
 #include "support/host_files.h"
 
@@ -121,16 +121,7 @@ TEST_P(UndoCorpus, FiftyEditsUndoneAndRedone) {
     EXPECT_EQ(unnamed(rig.dir.read("REDO.TXT"), "REDO.TXT"), edited);
 }
 
-// Test names of letters, digits and "_": the CNF's place in the list and its name.
-std::string caseName(const ::testing::TestParamInfo<std::filesystem::path>& info) {
-    std::string name = std::to_string(info.index) + "_" + info.param.stem().string();
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Corpus, UndoCorpus, ::testing::ValuesIn(everyCorpusCnf()), caseName);
+INSTANTIATE_TEST_SUITE_P(Corpus, UndoCorpus, ::testing::ValuesIn(everyCorpusCnf()), fileCaseName);
 
 }  // namespace
 }  // namespace quillon::test

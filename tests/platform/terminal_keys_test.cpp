@@ -22,9 +22,7 @@ struct KeyCase {
 };
 
 // Cases print as their description.
-void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << c.what;
-}
+using test::PrintTo;
 
 class TerminalKeyTable : public ::testing::TestWithParam<KeyCase> {};
 

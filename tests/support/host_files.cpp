@@ -31,4 +31,22 @@ std::int64_t changeTimeOf(const std::filesystem::path& path) {
     return std::int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec;
 }
 
+std::map<std::string, std::string> listTree(const std::filesystem::path& root) {
+    std::map<std::string, std::string> out;
+    std::error_code ec;
+    if (!std::filesystem::exists(root, ec)) return out;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        const std::string rel = std::filesystem::relative(it->path(), root, ec).string();
+        if (it->is_symlink()) {
+            out[rel] = "<link>";
+        } else if (it->is_directory()) {
+            out[rel] = "<dir>";
+        } else {
+            out[rel] = readHostFile(it->path());
+        }
+    }
+    return out;
+}
+
 }  // namespace quillon::test

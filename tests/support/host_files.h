@@ -1,9 +1,10 @@
 // Whole files on the host's disk for tests: written, read back, their permission bits and the time
-// of their last status change, by path.
+// of their last status change, by path; a folder's whole tree with its bytes.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,9 @@ unsigned modeOf(const std::filesystem::path& path);
 // in nanoseconds: it moves even when a mode is changed and set back; 0 when
 // it has none to give.
 std::int64_t changeTimeOf(const std::filesystem::path& path);
+
+// Every entry below the folder `root`: its path relative to root to its
+// bytes, folders as "<dir>", links as "<link>"; empty when root is missing.
+std::map<std::string, std::string> listTree(const std::filesystem::path& root);
 
 }  // namespace quillon::test
