@@ -23,6 +23,7 @@
 #include "platform/charset/utf8.h"
 #include "platform/machine/graphics_port.h"
 #include "platform/machine/keyboard.h"
+#include "platform/machine/picture.h"
 #include "platform/machine/picture_screen.h"
 #include "platform/machine/run_control.h"
 #include "platform/picture/dumps.h"
@@ -408,6 +409,19 @@ bool graphicsHoldPicture(const Frame& frame) {
     return false;
 }
 
+// The graphics screen's picture as opaque RGBA.
+Picture opaquePicture(const Frame& graphics) {
+    Picture picture;
+    picture.width = Frame::width;
+    picture.height = Frame::height;
+    picture.rgba.reserve(static_cast<std::size_t>(Frame::width) * Frame::height * 4);
+    for (std::size_t i = 0; i + 2 < graphics.rgb.size(); i += 3) {
+        picture.rgba.insert(picture.rgba.end(),
+                            {graphics.rgb[i], graphics.rgb[i + 1], graphics.rgb[i + 2], 255});
+    }
+    return picture;
+}
+
 // The set view's picture identified apart from the graphics screen's.
 constexpr std::uint64_t kGraphicsPicture = std::uint64_t{1} << 63;
 
@@ -440,11 +454,7 @@ bool TerminalFrontEnd::presentPicture() {
     const bool setView =
         pictures_ != nullptr && pictures_->shown() && !pictures_->picture().empty();
     Frame graphics;
-    if (graphics_ != nullptr && graphics_->generation() != graphicsSeen_) {
-        graphicsSeen_ = graphics_->generation();
-        composeGraphics(*graphics_, graphics);
-        graphicsUp_ = graphicsHoldPicture(graphics);
-    }
+    lookAtGraphics(graphics);
     if (!setView && !graphicsUp_) {
         if (pictureOnScreen_) leavePicture();
         return false;
@@ -456,33 +466,38 @@ bool TerminalFrontEnd::presentPicture() {
     }
     const std::uint64_t which =
         setView ? pictures_->generation() : kGraphicsPicture | graphicsSeen_;
-    if (pictureOnScreen_ && which == pictureShown_ && !fullRedraw_ && LINES == pictureLines_ &&
-        COLS == pictureColumns_) {
-        return true;
-    }
-    std::vector<std::uint8_t> rgba;
-    int width = Frame::width, height = Frame::height;
+    if (pictureStands(which)) return true;
     if (setView) {
-        rgba = pictures_->picture().rgba;
-        width = pictures_->picture().width;
-        height = pictures_->picture().height;
+        drawPicture(*pictures, pictures_->picture(), which);
     } else {
-        if (which != (kGraphicsPicture | graphicsSeen_) || graphics.rgb.empty()) {
-            composeGraphics(*graphics_, graphics);
-        }
-        rgba.reserve(static_cast<std::size_t>(width) * height * 4);
-        for (std::size_t i = 0; i + 2 < graphics.rgb.size(); i += 3) {
-            rgba.insert(rgba.end(),
-                        {graphics.rgb[i], graphics.rgb[i + 1], graphics.rgb[i + 2], 255});
-        }
+        if (graphics.rgb.empty()) composeGraphics(*graphics_, graphics);
+        drawPicture(*pictures, opaquePicture(graphics), which);
     }
+    return true;
+}
+
+void TerminalFrontEnd::lookAtGraphics(Frame& graphics) {
+    if (graphics_ == nullptr || graphics_->generation() == graphicsSeen_) return;
+    graphicsSeen_ = graphics_->generation();
+    composeGraphics(*graphics_, graphics);
+    graphicsUp_ = graphicsHoldPicture(graphics);
+}
+
+bool TerminalFrontEnd::pictureStands(std::uint64_t which) const {
+    return pictureOnScreen_ && which == pictureShown_ && !fullRedraw_ && LINES == pictureLines_ &&
+           COLS == pictureColumns_;
+}
+
+void TerminalFrontEnd::drawPicture(TerminalPictures& pictures, const Picture& picture,
+                                   std::uint64_t which) {
     // The terminal's cells taken as 8 x 16 pixels, as the PC-98's.
-    const PictureRect at = fitPictureOf(width, height, COLS * 8, LINES * 16);
+    const PictureRect at = fitPictureOf(picture.width, picture.height, COLS * 8, LINES * 16);
     const int columns = std::max(1, at.width / 8), rows = std::max(1, at.height / 16);
     std::string bytes;
-    if (drawer_->protocol() == PictureProtocol::kitty) bytes += "\x1b_Ga=d\x1b\\";
+    if (pictures.protocol() == PictureProtocol::kitty) bytes += "\x1b_Ga=d\x1b\\";
     bytes += "\x1b[0m\x1b[2J";
-    bytes += pictures->draw(rgba.data(), width, height, at.x / 8 + 1, at.y / 16 + 1, columns, rows);
+    bytes += pictures.draw(picture.rgba.data(), picture.width, picture.height, at.x / 8 + 1,
+                           at.y / 16 + 1, columns, rows);
     curs_set(0);
     sendRaw(bytes);
     pictureOnScreen_ = true;
@@ -490,7 +505,6 @@ bool TerminalFrontEnd::presentPicture() {
     pictureLines_ = LINES;
     pictureColumns_ = COLS;
     fullRedraw_ = false;
-    return true;
 }
 
 void TerminalFrontEnd::drawRow(int row) {

@@ -18,7 +18,9 @@
 
 namespace quillon {
 
+struct Frame;
 class GraphicsPort;
+struct Picture;
 class RunControl;
 
 // Shows the 80 x 25 text screen (the graphics screen is not shown) in the
@@ -82,6 +84,13 @@ class TerminalFrontEnd : public FrontEnd {
     // Shows the picture wanted now, if any and the terminal can; false when
     // the text screen is to be shown (a picture shown before is then left).
     bool presentPicture();
+    // Composes the graphics screen into `graphics` when it changed since the
+    // last look, and notes whether it is to be shown.
+    void lookAtGraphics(Frame& graphics);
+    // True when the picture `which` stands on the screen as the terminal is now.
+    bool pictureStands(std::uint64_t which) const;
+    // Sends the picture fitted in the terminal, in place of the text screen.
+    void drawPicture(TerminalPictures& pictures, const Picture& picture, std::uint64_t which);
     // The picture code, made on first use; null when the terminal shows none.
     TerminalPictures* drawer();
     // Leaves the picture: its images go, and the text screen is drawn whole next.
