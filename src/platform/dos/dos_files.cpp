@@ -145,6 +145,39 @@ bool present(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// How near a name in the folder comes to the DOS name `file`: 1 the same
+// without regard to case, 2 its hidden form (a leading dot) exactly, 3 the
+// hidden form without regard to case, 4 no match.
+int nearness(const std::string& name, const std::string& file) {
+    if (dos_name::sameIgnoringCase(name, file)) return 1;
+    if (name.front() != '.') return 4;
+    const std::string_view bare = std::string_view(name).substr(1);
+    if (bare == file) return 2;
+    return dos_name::sameIgnoringCase(bare, file) ? 3 : 4;
+}
+
+// The entry nearest to `file` (the first name in byte order among equals); null when none matches.
+const DiskEntry* nearestEntry(const std::vector<DiskEntry>& entries, const std::string& file) {
+    const DiskEntry* best = nullptr;
+    int bestRank = 4;
+    for (const DiskEntry& e : entries) {
+        const int rank = nearness(e.name, file);
+        if (rank < bestRank || (rank == bestRank && rank < 4 && e.name < best->name)) {
+            best = &e;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+// The name found as the file `leaf` in its folder.
+Resolved foundAs(Resolved r, const std::string& leaf) {
+    r.found = true;
+    r.path = join(r.dir, leaf);
+    r.hidden = leaf.front() == '.';
+    return r;
+}
+
 // Resolves a DOS name: the exact name, then a match without regard to case,
 // then the hidden form (the name with a leading dot), exact before folded.
 Resolved resolve(const std::string& base, std::string_view name, PathScope scope) {
@@ -164,44 +197,12 @@ Resolved resolve(const std::string& base, std::string_view name, PathScope scope
 
     const std::string diskForm = dos_name::toDisk(r.file);
     for (const std::string& form : {diskForm, r.file}) {
-        const std::string p = join(r.dir, form);
-        if (present(p)) {
-            r.found = true;
-            r.path = p;
-            r.hidden = form.front() == '.';
-            return r;
-        }
+        if (present(join(r.dir, form))) return foundAs(r, form);
     }
-
-    // Priority: 1 without regard to case, 2 hidden exact, 3 hidden without
-    // regard to case; the first name in byte order among equals.
-    const DiskEntry* best = nullptr;
-    int bestRank = 4;
     const std::vector<DiskEntry> entries = listDirectory(r.dir);
-    for (const DiskEntry& e : entries) {
-        int rank = 4;
-        if (dos_name::sameIgnoringCase(e.name, r.file)) {
-            rank = 1;
-        } else if (e.name.front() == '.') {
-            const std::string_view bare = std::string_view(e.name).substr(1);
-            if (bare == r.file) {
-                rank = 2;
-            } else if (dos_name::sameIgnoringCase(bare, r.file)) {
-                rank = 3;
-            }
-        }
-        if (rank < bestRank || (rank == bestRank && rank < 4 && e.name < best->name)) {
-            best = &e;
-            bestRank = rank;
-        }
-    }
-    if (best == nullptr) {
-        r.path = join(r.dir, diskForm);
-        return r;
-    }
-    r.found = true;
-    r.path = join(r.dir, best->onDisk);
-    r.hidden = best->onDisk.front() == '.';
+    const DiskEntry* best = nearestEntry(entries, r.file);
+    if (best != nullptr) return foundAs(r, best->onDisk);
+    r.path = join(r.dir, diskForm);
     return r;
 }
 

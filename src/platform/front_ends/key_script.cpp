@@ -58,6 +58,34 @@ int hexDigit(char c) {
     return -1;
 }
 
+// F`digits` (1-10), with SHIFT when `shifted`; nothing for other digits.
+std::optional<Key> functionKeyOf(std::string_view digits, bool shifted) {
+    int n = 0;
+    if (digits == "10") {
+        n = 10;
+    } else if (digits.size() == 1 && digits[0] >= '1' && digits[0] <= '9') {
+        n = digits[0] - '0';
+    }
+    if (n == 0) return std::nullopt;
+    const int base = shifted ? KeyCode::shiftF1 : KeyCode::f1;
+    return Key::special(static_cast<std::uint8_t>(base + n - 1));
+}
+
+// C-`letter` as 1-26; nothing for a character that is no letter.
+std::optional<Key> controlKeyOf(char letter) {
+    const char u = ascii::upper(letter);
+    if (u < 'A' || u > 'Z') return std::nullopt;
+    return Key::byte(static_cast<std::uint8_t>(u - 'A' + 1));
+}
+
+// The raw byte of two hexadecimal digits; nothing for anything else.
+std::optional<Key> rawByteOf(std::string_view digits) {
+    const int hi = hexDigit(digits[0]);
+    const int lo = hexDigit(digits[1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    return Key::byte(static_cast<std::uint8_t>(hi * 16 + lo));
+}
+
 // The key a name inside "<" ">" stands for; nothing when the name is unknown.
 std::optional<Key> keyOfName(std::string_view name) {
     for (const NamedKey& k : kNamedKeys) {
@@ -70,34 +98,13 @@ std::optional<Key> keyOfName(std::string_view name) {
         shifted = true;
         f.remove_prefix(2);
     }
-    if (f.size() >= 2 && ascii::upper(f[0]) == 'F') {
-        const std::string_view digits = f.substr(1);
-        int n = 0;
-        if (digits == "10") {
-            n = 10;
-        } else if (digits.size() == 1 && digits[0] >= '1' && digits[0] <= '9') {
-            n = digits[0] - '0';
-        }
-        if (n != 0) {
-            const int base = shifted ? KeyCode::shiftF1 : KeyCode::f1;
-            return Key::special(static_cast<std::uint8_t>(base + n - 1));
-        }
-        return std::nullopt;
-    }
+    if (f.size() >= 2 && ascii::upper(f[0]) == 'F') return functionKeyOf(f.substr(1), shifted);
     if (shifted) return std::nullopt;
-    // C-a..C-z as 1-26.
     if (name.size() == 3 && ascii::upper(name[0]) == 'C' && name[1] == '-') {
-        const char letter = ascii::upper(name[2]);
-        if (letter >= 'A' && letter <= 'Z') {
-            return Key::byte(static_cast<std::uint8_t>(letter - 'A' + 1));
-        }
-        return std::nullopt;
+        return controlKeyOf(name[2]);
     }
-    // 0xNN: a raw byte.
     if (name.size() == 4 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X')) {
-        const int hi = hexDigit(name[2]);
-        const int lo = hexDigit(name[3]);
-        if (hi >= 0 && lo >= 0) return Key::byte(static_cast<std::uint8_t>(hi * 16 + lo));
+        return rawByteOf(name.substr(2));
     }
     return std::nullopt;
 }
@@ -177,6 +184,51 @@ void typeText(std::string_view utf8, cp932::Encoder& encoder, KeyScript& script)
     }
 }
 
+// The item a name inside "<" ">" stands for: a dump marker, a key or mouse
+// actions; false for a name that is none of them.
+bool itemOfName(std::string_view name, KeyScriptItem& item) {
+    if (sameName(name, "dump")) {
+        item.kind = KeyScriptItem::Kind::dump;
+        return true;
+    }
+    if (const auto key = keyOfName(name)) {
+        item.events.push_back(*key);
+        return true;
+    }
+    return mouseOfName(name, item.events);
+}
+
+// How many characters start in UTF-8 text.
+int charactersIn(std::string_view utf8) {
+    int n = 0;
+    for (char c : utf8) {
+        if (!utf8::isContinuation(c)) ++n;
+    }
+    return n;
+}
+
+// Appends the item of the "<...>" at `i` and steps `i` and `column` past it;
+// false with a message that names where it stands when it is not one.
+bool readName(std::string_view utf8, std::size_t& i, int line, int& column, KeyScript& script,
+              std::string& error) {
+    const std::size_t close = utf8.find_first_of(">\r\n", i + 1);
+    const std::string where = "line " + std::to_string(line) + ", column " + std::to_string(column);
+    if (close == std::string_view::npos || utf8[close] != '>') {
+        error = where + ": \"<\" without \">\" (a literal \"<\" is <lt>)";
+        return false;
+    }
+    const std::string_view name = utf8.substr(i + 1, close - i - 1);
+    KeyScriptItem item;
+    if (!itemOfName(name, item)) {
+        error = where + ": unknown key name <" + std::string(name) + ">";
+        return false;
+    }
+    script.items.push_back(std::move(item));
+    column += charactersIn(utf8.substr(i, close - i + 1));
+    i = close + 1;
+    return true;
+}
+
 }  // namespace
 
 bool parseKeyScript(std::string_view utf8, KeyScript& script, std::string& error) {
@@ -204,28 +256,7 @@ bool parseKeyScript(std::string_view utf8, KeyScript& script, std::string& error
             continue;
         }
         typeText(utf8.substr(runStart, i - runStart), encoder, script);
-        const std::size_t close = utf8.find_first_of(">\r\n", i + 1);
-        const std::string where =
-            "line " + std::to_string(line) + ", column " + std::to_string(column);
-        if (close == std::string_view::npos || utf8[close] != '>') {
-            error = where + ": \"<\" without \">\" (a literal \"<\" is <lt>)";
-            return false;
-        }
-        const std::string_view name = utf8.substr(i + 1, close - i - 1);
-        KeyScriptItem item;
-        if (sameName(name, "dump")) {
-            item.kind = KeyScriptItem::Kind::dump;
-        } else if (const auto key = keyOfName(name)) {
-            item.events.push_back(*key);
-        } else if (!mouseOfName(name, item.events)) {
-            error = where + ": unknown key name <" + std::string(name) + ">";
-            return false;
-        }
-        script.items.push_back(std::move(item));
-        for (std::size_t j = i; j <= close; ++j) {
-            if (!utf8::isContinuation(utf8[j])) ++column;  // a character starts
-        }
-        i = close + 1;
+        if (!readName(utf8, i, line, column, script, error)) return false;
         runStart = i;
     }
     typeText(utf8.substr(runStart), encoder, script);

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
+#include <string>
 
 namespace quillon {
 
@@ -54,65 +56,94 @@ bool wholeNumber(const std::string& value, int lo, int hi, int& out) {
     return true;
 }
 
-// One platform word into the options; false with a message when it is not one.
-bool applyWord(std::string_view word, PlatformOptions& o, std::string& error) {
+// A word that switches one option on.
+struct FlagWord {
+    std::string_view word;
+    bool PlatformOptions::*flag;
+};
+
+constexpr std::array<FlagWord, 6> kFlagWords = {{
+    {"--check", &PlatformOptions::check},
+    {"--quiet", &PlatformOptions::quiet},
+    {"--plain-text", &PlatformOptions::plainText},
+    {"--unpack-again", &PlatformOptions::unpackAgain},
+    {"--help", &PlatformOptions::help},
+    {"--version", &PlatformOptions::version},
+}};
+
+// A word "--name=FILE" that names a file.
+struct FileWord {
+    std::string_view name;
+    std::optional<std::string> PlatformOptions::*file;
+};
+
+constexpr std::array<FileWord, 6> kFileWords = {{
+    {"--keys", &PlatformOptions::keysFile},
+    {"--screen-dump", &PlatformOptions::screenDump},
+    {"--frame-dump", &PlatformOptions::frameDump},
+    {"--graphics-dump", &PlatformOptions::graphicsDump},
+    {"--set-dump", &PlatformOptions::setDump},
+    {"--font", &PlatformOptions::fontFile},
+}};
+
+// A word "--name=N" that takes a whole number from `lo` to `hi`, and what
+// its message says it needs.
+struct NumberWord {
+    std::string_view name;
+    int lo, hi;
+    int PlatformOptions::*number;
+    std::string_view needs;
+};
+
+constexpr std::array<NumberWord, 2> kNumberWords = {{
+    {"--scale", 1, 16, &PlatformOptions::scale, "--scale needs a whole number from 1 to 16"},
+    {"--final-wait", 0, 3600, &PlatformOptions::finalWait,
+     "--final-wait needs a whole number of seconds from 0 to 3600"},
+}};
+
+// A word "--name=VALUE" of the options whose value is one of a few words;
+// any other word is unknown.
+bool applyChoice(std::string_view word, PlatformOptions& o, std::string& error) {
     std::string value;
-    if (word == "--window") {
-        o.frontEnd = FrontEndRequest::window;
-    } else if (word == "--terminal") {
-        o.frontEnd = FrontEndRequest::terminal;
-    } else if (word == "--check") {
-        o.check = true;
-    } else if (word == "--quiet") {
-        o.quiet = true;
-    } else if (valueOf(word, "--lang", value)) {
+    if (valueOf(word, "--lang", value)) {
         o.language = languageNamed(value);
-        if (o.language == LanguageRequest::unset) {
-            error = "--lang takes ja or en: " + std::string(word);
-            return false;
-        }
-    } else if (word == "--plain-text") {
-        o.plainText = true;
-    } else if (word == "--unpack-again") {
-        o.unpackAgain = true;
-    } else if (word == "--help") {
-        o.help = true;
-    } else if (word == "--version") {
-        o.version = true;
-    } else if (valueOf(word, "--keys", value)) {
-        o.keysFile = value;
-    } else if (valueOf(word, "--screen-dump", value)) {
-        o.screenDump = value;
-    } else if (valueOf(word, "--frame-dump", value)) {
-        o.frameDump = value;
-    } else if (valueOf(word, "--graphics-dump", value)) {
-        o.graphicsDump = value;
-    } else if (valueOf(word, "--set-dump", value)) {
-        o.setDump = value;
-    } else if (valueOf(word, "--pictures", value)) {
-        if (!parsePictureRequest(value, o.pictures)) {
-            error =
-                "--pictures needs auto, kitty, sixel, iterm2, blocks or off: " + std::string(word);
-            return false;
-        }
-    } else if (valueOf(word, "--font", value)) {
-        o.fontFile = value;
-    } else if (valueOf(word, "--scale", value)) {
-        if (!wholeNumber(value, 1, 16, o.scale)) {
-            error = "--scale needs a whole number from 1 to 16: " + std::string(word);
-            return false;
-        }
-    } else if (valueOf(word, "--final-wait", value)) {
-        if (!wholeNumber(value, 0, 3600, o.finalWait)) {
-            error =
-                "--final-wait needs a whole number of seconds from 0 to 3600: " + std::string(word);
-            return false;
-        }
-    } else {
-        error = "unknown option " + std::string(word) + " (see --help)";
+        if (o.language != LanguageRequest::unset) return true;
+        error = "--lang takes ja or en: " + std::string(word);
         return false;
     }
-    return true;
+    if (valueOf(word, "--pictures", value)) {
+        if (parsePictureRequest(value, o.pictures)) return true;
+        error = "--pictures needs auto, kitty, sixel, iterm2, blocks or off: " + std::string(word);
+        return false;
+    }
+    error = "unknown option " + std::string(word) + " (see --help)";
+    return false;
+}
+
+// One platform word into the options; false with a message when it is not one.
+bool applyWord(std::string_view word, PlatformOptions& o, std::string& error) {
+    if (word == "--window" || word == "--terminal") {
+        o.frontEnd = word == "--window" ? FrontEndRequest::window : FrontEndRequest::terminal;
+        return true;
+    }
+    for (const FlagWord& f : kFlagWords) {
+        if (word != f.word) continue;
+        o.*f.flag = true;
+        return true;
+    }
+    std::string value;
+    for (const FileWord& f : kFileWords) {
+        if (!valueOf(word, f.name, value)) continue;
+        o.*f.file = value;
+        return true;
+    }
+    for (const NumberWord& n : kNumberWords) {
+        if (!valueOf(word, n.name, value)) continue;
+        if (wholeNumber(value, n.lo, n.hi, o.*n.number)) return true;
+        error = std::string(n.needs) + ": " + std::string(word);
+        return false;
+    }
+    return applyChoice(word, o, error);
 }
 
 }  // namespace
