@@ -130,6 +130,55 @@ TEST(ConsolePort, KeyWaitingCollectsTypedAheadKeysWithoutPresenting) {
     EXPECT_EQ(r.input.waits.size(), 0u);
 }
 
+// The one-byte read takes one whole key and gives its first byte, so that no
+// code of a special key and no second byte of a character is left to answer
+// the next question; a click at a question is no answer at all.
+TEST(ConsolePort, AnAnswerIsTheFirstByteOfOneWholeKey) {
+    struct Case {
+        const char* what;
+        const char* keys;  // one keystroke a wait
+        std::vector<Answer> answers;
+    };
+    const Case cases[] = {
+        {"bytes", "yN", {'y', 'N'}},
+        {"a special key", "<F1><HELP>y", {0, 0, 'y'}},
+        {"a character: its lead byte", "\xE3\x81\x82n", {0x82, 'n'}},
+        {"a click", "<CLICK 3,4>y", {'y'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig r;
+        r.input.add(c.keys);
+        std::vector<Answer> answers;
+        for (Answer a = r.port.answer(); a; a = r.port.answer()) answers.push_back(a);
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(r.run.exitCode(), exit_code::scriptUsedUp);
+    }
+}
+
+// A close request is read as ESC when the close rule keeps the run, every
+// read giving ESC until the request is taken; without a rule it ends the run
+// as the STOP key does and the question has no answer.
+TEST(ConsolePort, ACloseRequestAnswersEscOrEndsTheRun) {
+    struct KeepRun : CloseRule {
+        bool closeEndsRun() const override { return false; }
+    } keep;
+    Rig kept;
+    kept.port.setCloseRule(&keep);
+    kept.input.add("<CLOSE>y");
+    EXPECT_EQ(kept.port.answer(), Answer(27));
+    EXPECT_EQ(kept.port.answer(), Answer(27)) << "still pending";
+    EXPECT_EQ(kept.input.waits.size(), 1u) << "a pending request needs no wait";
+    EXPECT_TRUE(kept.port.takeCloseRequest());
+    EXPECT_EQ(kept.port.answer(), Answer('y'));
+    EXPECT_FALSE(kept.run.ended());
+
+    Rig ended;
+    ended.input.add("<CLOSE>y");
+    EXPECT_EQ(ended.port.answer(), std::nullopt);
+    EXPECT_EQ(ended.run.exitCode(), exit_code::stopKey);
+}
+
 TEST(ConsolePort, ALoneLeadByteIsShownBeforeTheScreenIsPresented) {
     Rig r;
     r.input.add("k");

@@ -85,10 +85,13 @@ struct Key {
                    ? code - KeyCode::f1 + 1
                    : 0;
     }
-    // The byte a PC-98 one-byte read gives for this key: the byte itself, 0
-    // for a special key, the first byte of a character.
+    // The byte a PC-98 one-byte read gives for this key: the byte itself, the
+    // first byte of a character, 0 for a special key. The keys that are no
+    // PC-98 keys never get here: the console takes a close request before any
+    // read sees it, and a mouse action is queued only while the set view
+    // reads keys; they would give 0.
     constexpr std::uint8_t firstByte() const {
-        return kind == Kind::special ? 0 : kind == Kind::closeRequest ? ControlKey::escape : code;
+        return kind == Kind::byte || kind == Kind::character ? code : 0;
     }
     bool operator==(const Key&) const = default;
 };
