@@ -12,6 +12,7 @@
 #include "platform/machine/console_port.h"
 #include "platform/machine/key_code.h"
 #include "support/cel_rows.h"
+#include "support/host_files.h"
 #include "support/scripted_input.h"
 #include "support/temp_dir.h"
 
@@ -92,8 +93,7 @@ TEST(SaveStop, EveryStopLeavesTheOldOrTheNewCnfAndTheNextStartSaysSo) {
             // The next start reads KISS.CNF, and asks about every file the
             // stopped save left beside it before it does.
             std::vector<std::string> leftovers;
-            for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
-                const std::string n = e.path().filename().string();
+            for (const std::string& n : test::dirNames(dir.path())) {
                 if (n.find(".$") != std::string::npos) leftovers.push_back(n);
             }
             EXPECT_LE(leftovers.size(), 1u) << "a stop leaves one temporary file at most";

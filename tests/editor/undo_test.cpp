@@ -6,6 +6,7 @@
 #include "editor/history_messages.h"
 #include "editor_rig.h"
 #include "platform/catalog/catalog.h"
+#include "support/host_files.h"
 
 namespace quillon::test {
 namespace {
@@ -51,9 +52,8 @@ struct UndoRig : EditorRig {
                     dir.read("SHOP.CNF"),
                     state.activeColumn,
                     cursorName(state.activeColumn)};
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-            const std::string name = entry.path().filename().string();
-            if (name.ends_with(".CEL")) out.celFiles[name] = dir.read(name);
+        for (const auto& [name, bytes] : listTree(dir.path())) {
+            if (name.ends_with(".CEL")) out.celFiles[name] = bytes;
         }
         return out;
     }

@@ -31,13 +31,6 @@ inline unsigned currentUmask() {
     ::umask(mask);
     return mask;
 }
-// Names in a directory, sorted.
-inline std::vector<std::string> dirNames(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A report, a set and the files of one directory, as a run has them.
 struct KissRig {

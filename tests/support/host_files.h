@@ -1,5 +1,6 @@
 // Whole files on the host's disk for tests: written, read back, their permission bits and the time
-// of their last status change, by path; a folder's whole tree with its bytes.
+// of their last status change, by path; the names in a folder, a folder's whole tree with its
+// bytes.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillon::test {
 
@@ -23,6 +25,9 @@ unsigned modeOf(const std::filesystem::path& path);
 // in nanoseconds: it moves even when a mode is changed and set back; 0 when
 // it has none to give.
 std::int64_t changeTimeOf(const std::filesystem::path& path);
+
+// The names of the entries of the folder `dir` (not below them), sorted.
+std::vector<std::string> dirNames(const std::filesystem::path& dir);
 
 // Every entry below the folder `root`: its path relative to root to its
 // bytes, folders as "<dir>", links as "<link>"; empty when root is missing.
