@@ -58,14 +58,10 @@ bool isSetArchiveName(std::string_view name) {
     return ext == ".LZH" || ext == ".LHA" || ext == ".ZIP";
 }
 
-bool openSetArchive(ConsolePort& console, DosFiles& files, CommandLine& line,
-                    const UnpackOptions& options, std::string& notice) {
-    console.write(line.cnfFile1);
-    console.write(archiveMsg(console.texts(), ArchiveMsg::unpackingSuffix));
-    ConsoleProgress progress(console);
-    const UnpackResult result = unpackSetByModule(
-        executableDirectory(), files.hostPath(line.cnfFile1, PathScope::Any), options, progress);
-    console.newLine();
+namespace {
+
+// One line for each folder an earlier unpack left and for each member refused, with its problem.
+void tellLeftoversAndRefusals(ConsolePort& console, const UnpackResult& result) {
     for (const std::string& leftover : result.leftovers) {
         console.write(shown(folderName(leftover)));
         console.write(archiveMsg(console.texts(), ArchiveMsg::leftoverSuffix));
@@ -77,6 +73,19 @@ bool openSetArchive(ConsolePort& console, DosFiles& files, CommandLine& line,
         console.write(memberProblemMsg(console.texts(), m.problem));
         console.newLine();
     }
+}
+
+}  // namespace
+
+bool openSetArchive(ConsolePort& console, DosFiles& files, CommandLine& line,
+                    const UnpackOptions& options, std::string& notice) {
+    console.write(line.cnfFile1);
+    console.write(archiveMsg(console.texts(), ArchiveMsg::unpackingSuffix));
+    ConsoleProgress progress(console);
+    const UnpackResult result = unpackSetByModule(
+        executableDirectory(), files.hostPath(line.cnfFile1, PathScope::Any), options, progress);
+    console.newLine();
+    tellLeftoversAndRefusals(console, result);
     if (result.failure != UnpackFailure::none) {
         fatalExit(console,
                   unpackFailureMsg(console.texts(), result.failure) + shownPath(result.modulePath));

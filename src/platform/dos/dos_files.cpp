@@ -206,6 +206,34 @@ Resolved resolve(const std::string& base, std::string_view name, PathScope scope
     return r;
 }
 
+// An entry of a folder listing and whether its name on disk is the hidden form.
+struct FoundEntry {
+    DirEntry entry;
+    bool hidden;
+};
+
+// The files and folders of `dir` whose DOS name matches `filePattern`, in the
+// folder's order; those with an attribute of `special` not in `mask` left out.
+std::vector<FoundEntry> matchingEntries(const std::string& dir, const std::string& filePattern,
+                                        std::uint8_t mask, ListedNames names) {
+    constexpr std::uint8_t special =
+        FileAttr::hidden | FileAttr::system | FileAttr::volumeLabel | FileAttr::directory;
+    std::vector<FoundEntry> found;
+    for (const DiskEntry& e : listDirectory(dir)) {
+        const bool hidden = e.name.front() == '.';
+        const std::string dosName = hidden ? e.name.substr(1) : e.name;
+        if (dosName.empty() || (names == ListedNames::dos && dosName.size() > 12)) continue;
+        struct stat st {};
+        if (::stat(join(dir, e.onDisk).c_str(), &st) != 0) continue;
+        if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) continue;
+        const std::uint8_t attributes = attributesOf(st, hidden);
+        if ((attributes & special & ~mask) != 0) continue;
+        if (!dos_name::matches(filePattern, dosName)) continue;
+        found.push_back({{dosName, attributes}, hidden});
+    }
+    return found;
+}
+
 // True when two host paths are one directory.
 bool sameDirectory(const std::string& a, const std::string& b) {
     if (a == b) return true;
@@ -388,39 +416,19 @@ DosFiles::DosFiles(std::string baseDirectory) : base_(std::move(baseDirectory)) 
 
 std::vector<DirEntry> DosFiles::find(std::string_view pattern, std::uint8_t mask, PathScope scope,
                                      ListedNames names) const {
-    struct Found {
-        DirEntry entry;
-        bool hidden;
-    };
     std::vector<DirEntry> out;
     if (scope == PathScope::Local && !isLocalName(pattern)) return out;
     const PathParts parts = splitPath(pattern);
-    const std::string filePattern = parts.name + parts.extension;
     std::string dir;
     if (hostDirectory(base_, parts.directory, dir) != IoResult::ok) return out;
-
-    constexpr std::uint8_t special =
-        FileAttr::hidden | FileAttr::system | FileAttr::volumeLabel | FileAttr::directory;
-    std::vector<Found> found;
-    for (const DiskEntry& e : listDirectory(dir)) {
-        const bool hidden = e.name.front() == '.';
-        const std::string dosName = hidden ? e.name.substr(1) : e.name;
-        if (dosName.empty() || (names == ListedNames::dos && dosName.size() > 12)) continue;
-        struct stat st {};
-        if (::stat(join(dir, e.onDisk).c_str(), &st) != 0) continue;
-        if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) continue;
-        const std::uint8_t attributes = attributesOf(st, hidden);
-        if ((attributes & special & ~mask) != 0) continue;
-        if (!dos_name::matches(filePattern, dosName)) continue;
-        found.push_back({{dosName, attributes}, hidden});
-    }
+    std::vector<FoundEntry> found = matchingEntries(dir, parts.name + parts.extension, mask, names);
     // Byte order of the names; of two entries with one name (a file and its
     // hidden form) the one that name resolution finds comes first and stays.
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    std::sort(found.begin(), found.end(), [](const FoundEntry& a, const FoundEntry& b) {
         if (a.entry.name != b.entry.name) return a.entry.name < b.entry.name;
         return !a.hidden && b.hidden;
     });
-    for (const Found& f : found) {
+    for (const FoundEntry& f : found) {
         if (!out.empty() && out.back().name == f.entry.name) continue;
         out.push_back(f.entry);
     }

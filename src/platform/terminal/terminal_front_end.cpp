@@ -360,14 +360,7 @@ void TerminalFrontEnd::collectTypedAhead(Keyboard& keyboard) {
 
 void TerminalFrontEnd::present() {
     if (tooSmall()) {
-        if (!showingSizeMessage_) {
-            werase(stdscr);
-            mvwaddnstr(stdscr, 0, 0, "terminal too small (need 80x25)", COLS);
-            curs_set(0);
-            wrefresh(stdscr);
-            showingSizeMessage_ = true;
-        }
-        fullRedraw_ = true;
+        showSizeMessage();
         return;
     }
     if (showingSizeMessage_) {
@@ -376,6 +369,21 @@ void TerminalFrontEnd::present() {
         fullRedraw_ = true;
     }
     if (presentPicture()) return;
+    presentText();
+}
+
+void TerminalFrontEnd::showSizeMessage() {
+    if (!showingSizeMessage_) {
+        werase(stdscr);
+        mvwaddnstr(stdscr, 0, 0, "terminal too small (need 80x25)", COLS);
+        curs_set(0);
+        wrefresh(stdscr);
+        showingSizeMessage_ = true;
+    }
+    fullRedraw_ = true;
+}
+
+void TerminalFrontEnd::presentText() {
     const int cx = text_.cursorColumn(), cy = text_.cursorRow();
     const bool shown = text_.cursorShown();
     if (!fullRedraw_ && text_.generation() == presentedGeneration_ && cx == presentedCursorX_ &&

@@ -81,6 +81,10 @@ class TerminalFrontEnd : public FrontEnd {
     ReadResult readKeys(Keyboard& keyboard, int timeoutMs, bool present);
     // Sends what changed since the last presentation; the size message when too small.
     void present();
+    // Tells that the terminal is too small, in place of the screen (once until it grows).
+    void showSizeMessage();
+    // Sends the rows of the text screen that changed, and the cursor.
+    void presentText();
     // Shows the picture wanted now, if any and the terminal can; false when
     // the text screen is to be shown (a picture shown before is then left).
     bool presentPicture();
