@@ -53,7 +53,7 @@ bool drawCel(Editor& ed, const CelEntry& cel, int corner, bool& keepMessage) {
                          objectBoxOf(ed.files, ed.set, cel)) != 0) {
         const std::string why = imageFailureText(ed.console.texts(), cel, ed.renderer.imageError());
         if (!why.empty()) {
-            ed.show(why, PromptKind::NoWait);
+            ed.tell(why);
             keepMessage = true;
         }
         return false;
@@ -75,7 +75,7 @@ void showCursorCel(Editor& ed, int) {
     CelEntry* cel = ed.cursorCel();
     if (cel == nullptr) return;
     EditorState& st = ed.state;
-    ed.show(cel->name.str() + edMsg(ed.console.texts(), EdMsg::showingSuffix), PromptKind::NoWait);
+    ed.tell(cel->name.str() + edMsg(ed.console.texts(), EdMsg::showingSuffix));
     bool keepMessage = false;
     if (st.celChanged) {
         st.shownCorner = st.displayCorner;
@@ -110,7 +110,7 @@ void toggleBrightness(Editor& ed, int) {
     ed.state.brightnessDivisor = ed.state.brightnessDivisor == 1 ? 2 : 1;
     ed.palette.apply(ed.state.colorSet, ed.state.brightnessDivisor);
     if (textClashesWithGraphics(ed.console.screen(), ed.graphics)) {
-        ed.show(edMsg(ed.console.texts(), EdMsg::textClashHint), PromptKind::NoWait);
+        ed.tell(edMsg(ed.console.texts(), EdMsg::textClashHint));
     }
 }
 

@@ -38,6 +38,10 @@ void Editor::dropWaitingKey() {
     console.waitingKey();
 }
 
+void Editor::tell(std::string_view message) {
+    screen.prompt.tell(message);
+}
+
 Answer Editor::show(std::string_view message, PromptKind kind) {
     return screen.prompt.show(message, kind);
 }
@@ -48,15 +52,14 @@ void Editor::clearMessage() {
 
 void Editor::tellCount(EdMsg prefix, std::size_t count, EdMsg suffix) {
     if (count == 0) return;
-    show(edMsg(console.texts(), prefix) + std::to_string(count) + edMsg(console.texts(), suffix),
-         PromptKind::NoWait);
+    tell(edMsg(console.texts(), prefix) + std::to_string(count) + edMsg(console.texts(), suffix));
 }
 
 // A value held whole may be wider than its field (a screen size "1024,768",
 // a comment of a text box): the line editor holds it whole and scrolls.
 bool Editor::editText(std::string_view prompt, InputHistory* history, int x, int y, int width,
                       std::string& text, std::size_t limit) {
-    show(prompt, PromptKind::NoWait);
+    tell(prompt);
     return screen.lineEditor.edit(history, x, y, width, text, limit);
 }
 

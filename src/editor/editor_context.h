@@ -52,14 +52,16 @@ class Editor : public EditorServices, public CloseRule {
     // If a key is waiting, reads the whole key and drops it.
     void dropWaitingKey();
 
-    // Shows a message on the message line; the answer read for AnyKey and
-    // YesNo, none once the run has ended (a blank for NoWait).
+    // Tells a message on the message line, waiting for nothing.
+    void tell(std::string_view message);
+    // Shows a message on the message line and reads the key that answers it;
+    // none once the run has ended.
     Answer show(std::string_view message, PromptKind kind);
     void clearMessage();
-    // Shows prefix, the count and suffix (NoWait) when the count is not 0.
+    // Tells prefix, the count and suffix when the count is not 0.
     void tellCount(EdMsg prefix, std::size_t count, EdMsg suffix);
 
-    // The common text input: shows the prompt (NoWait), edits text in the
+    // The common text input: tells the prompt, edits text in the
     // field at (x, y) of the given width, typing up to `limit` bytes; true
     // when RET ended the input (false when the run ended in it).
     bool editText(std::string_view prompt, InputHistory* history, int x, int y, int width,

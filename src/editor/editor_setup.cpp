@@ -116,7 +116,7 @@ void tellStartNotes(Editor& ed, bool noPaletteFile) {
     const int left = screen.windowLeft(), top = screen.windowTop();
     const int right = screen.windowRight(), bottom = screen.windowBottom();
     const int column = screen.cursorColumn(), row = screen.cursorRow();
-    ed.show(line, PromptKind::NoWait);
+    ed.tell(line);
     ed.console.setWindow(left, top, right, bottom);
     ed.console.moveCursor(column - left + 1, row - top + 1);
 }

@@ -194,7 +194,7 @@ void editField(Editor& ed, int arg) {
     if (edit->dropsWaitingKey) ed.dropWaitingKey();
     ed.clearMessage();
     if (edit->redrawsColumn) ed.redrawColumn();
-    if (!told.empty()) ed.show(told, PromptKind::NoWait);
+    if (!told.empty()) ed.tell(told);
 }
 
 }  // namespace quillon

@@ -37,7 +37,7 @@ void quitEditor(Editor& ed, int) {
 // write (saving not allowed) is not a failure. An empty screen size is saved as
 // the default size, which the screen shows from the save on.
 void saveCnf(Editor& ed, int) {
-    ed.show(edMsg(ed.console.texts(), EdMsg::saving), PromptKind::NoWait);
+    ed.tell(edMsg(ed.console.texts(), EdMsg::saving));
     ed.set.fillScreenSize();
     const SaveResult result = ed.writer.save();
     if (result == SaveResult::written) markSaved(ed.set);

@@ -35,13 +35,11 @@ void clearPrompt(Editor& ed) {
 
 constexpr KeyMode<Editor> kRememberMode{
     .keys = kRememberKeys,
-    .enter =
-        [](Editor& ed) { ed.show(edMsg(ed.console.texts(), EdMsg::ctrlK), PromptKind::NoWait); },
+    .enter = [](Editor& ed) { ed.tell(edMsg(ed.console.texts(), EdMsg::ctrlK)); },
     .leave = clearPrompt};
 constexpr KeyMode<Editor> kJumpMode{
     .keys = kJumpKeys,
-    .enter =
-        [](Editor& ed) { ed.show(edMsg(ed.console.texts(), EdMsg::ctrlQ), PromptKind::NoWait); },
+    .enter = [](Editor& ed) { ed.tell(edMsg(ed.console.texts(), EdMsg::ctrlQ)); },
     .leave = clearPrompt};
 
 }  // namespace
@@ -61,8 +59,7 @@ void rememberMark(Editor& ed, int k) {
     if (k < 1 || k > 5) return;
     EditorState& st = ed.state;
     st.markSlot[st.activeColumn][k] = st.cursorEntry[st.activeColumn];
-    ed.show(edMsg(ed.console.texts(), EdMsg::memoryPrefix) + std::to_string(k) + " ",
-            PromptKind::NoWait);
+    ed.tell(edMsg(ed.console.texts(), EdMsg::memoryPrefix) + std::to_string(k) + " ");
 }
 
 // The list view refuses a mark that is none or not in the active column.

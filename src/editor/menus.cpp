@@ -84,15 +84,13 @@ constexpr KeyMode<Editor> kCelMode{kCelMenu, ModeLength::oneKey,
 constexpr KeyMode<Editor> kMarkMode{kMarkMenu, ModeLength::oneKey,
                                     [](Editor& ed) {
                                         ed.screen.bar.draw(barLabels(kMarkMenu));
-                                        ed.show(edMsg(ed.console.texts(), EdMsg::markPrompt),
-                                                PromptKind::NoWait);
+                                        ed.tell(edMsg(ed.console.texts(), EdMsg::markPrompt));
                                     },
                                     mainBarAndNoMessage};
 constexpr KeyMode<Editor> kJumpModeKeys{kJumpMode, ModeLength::untilExit,
                                         [](Editor& ed) {
                                             ed.screen.bar.draw(barLabels(kJumpMode));
-                                            ed.show(edMsg(ed.console.texts(), EdMsg::jumpPrompt),
-                                                    PromptKind::NoWait);
+                                            ed.tell(edMsg(ed.console.texts(), EdMsg::jumpPrompt));
                                         },
                                         mainBarAndNoMessage};
 

@@ -24,10 +24,9 @@ void nextPaletteFile(Editor& ed, int) {
     palette_choice::choose(*cel, *n);
     ed.state.celChanged = true;
     ed.screen.status.show(Field::celName);
-    ed.show(edMsg(ed.console.texts(), EdMsg::paletteFileIsPrefix) + "*" + std::to_string(*n) + " " +
-                std::string(ed.set.paletteFileOf(*cel)) +
-                edMsg(ed.console.texts(), EdMsg::paletteFileIsSuffix),
-            PromptKind::NoWait);
+    ed.tell(edMsg(ed.console.texts(), EdMsg::paletteFileIsPrefix) + "*" + std::to_string(*n) + " " +
+            std::string(ed.set.paletteFileOf(*cel)) +
+            edMsg(ed.console.texts(), EdMsg::paletteFileIsSuffix));
 }
 
 }  // namespace quillon

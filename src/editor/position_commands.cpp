@@ -19,7 +19,7 @@ namespace {
 
 // The prompt that asks for the set to edit.
 void showChoosePrompt(Editor& ed) {
-    ed.show(edMsg(ed.console.texts(), EdMsg::chooseSetPrompt), PromptKind::NoWait);
+    ed.tell(edMsg(ed.console.texts(), EdMsg::chooseSetPrompt));
 }
 
 }  // namespace

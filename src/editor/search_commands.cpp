@@ -78,9 +78,8 @@ void enterKeyword(Editor& ed, int) {
     if (ed.editText(edMsg(ed.console.texts(), EdMsg::keywordPrompt), &ed.state.nameHistory,
                     at.column, at.row, at.width, text)) {
         ed.state.keyword = text;
-        ed.show(edMsg(ed.console.texts(), EdMsg::keywordIsPrefix) + ed.state.keyword.str() +
-                    edMsg(ed.console.texts(), EdMsg::keywordIsSuffix),
-                PromptKind::NoWait);
+        ed.tell(edMsg(ed.console.texts(), EdMsg::keywordIsPrefix) + ed.state.keyword.str() +
+                edMsg(ed.console.texts(), EdMsg::keywordIsSuffix));
     }
     ed.clearMessage();
 }

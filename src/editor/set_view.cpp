@@ -107,7 +107,7 @@ void moveObjectBy(SetView& v, int object, int dx, int dy) {
         storePosition(ed, object, s, std::to_string(x + dx) + "," + std::to_string(y + dy));
     }
     if (ed.set.objectIsFixed(object)) {
-        ed.show(fixedMessage(ed.console.texts(), object), PromptKind::NoWait);
+        ed.tell(fixedMessage(ed.console.texts(), object));
     } else {
         ed.clearMessage();
     }

@@ -56,9 +56,8 @@ void takeStep(Editor& ed, bool made) {
     EditHistory& edits = ed.state.edits;
     const EditStep* step = made ? edits.toRedo() : edits.toUndo();
     if (step == nullptr) {
-        ed.show(historyMsg(ed.console.texts(),
-                           made ? HistoryMsg::nothingToRedo : HistoryMsg::nothingToUndo),
-                PromptKind::NoWait);
+        ed.tell(historyMsg(ed.console.texts(),
+                           made ? HistoryMsg::nothingToRedo : HistoryMsg::nothingToUndo));
         return;
     }
     if (!step->change.fits(ed.set, made)) {
@@ -81,10 +80,9 @@ void takeStep(Editor& ed, bool made) {
     if (step->change.changesKcfName()) reloadPalette(ed);
     ed.console.setWholeScreenWindow();
     ed.screen.drawEditing();
-    ed.show(editKindName(ed.console.texts(), step->kind) +
-                historyMsg(ed.console.texts(),
-                           made ? HistoryMsg::redoneSuffix : HistoryMsg::undoneSuffix),
-            PromptKind::NoWait);
+    ed.tell(
+        editKindName(ed.console.texts(), step->kind) +
+        historyMsg(ed.console.texts(), made ? HistoryMsg::redoneSuffix : HistoryMsg::undoneSuffix));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ struct HelpSession {
 
 // The prompt the mode shows while it waits for a page choice.
 void showSelectPrompt(HelpSession& h) {
-    h.screen.prompt.show(HelpPages::selectPrompt(h.console.texts()), PromptKind::NoWait);
+    h.screen.prompt.tell(HelpPages::selectPrompt(h.console.texts()));
 }
 
 // F1-F10: the page and its closing prompt, whose key is not taken as a

@@ -1,4 +1,4 @@
-// The message line (row 24): shows a message and, for AnyKey and YesNo, reads one key.
+// The message line (row 24): tells a message, or shows one and reads the key that answers it.
 #pragma once
 
 #include <cstdint>
@@ -10,19 +10,21 @@ namespace quillon {
 
 class ConsolePort;
 
-enum class PromptKind { NoWait = 0, AnyKey = 1, YesNo = 2 };
+// What a message that waits asks for: any key, or Y or N.
+enum class PromptKind { AnyKey, YesNo };
 
 class PromptLine {
   public:
     explicit PromptLine(ConsolePort& console) : console_(console) {}
 
-    // Shows the message (CP932); NoWait returns a blank without reading, the
-    // others append " [push any key]" or " [Y/N]", read one whole key and
-    // answer with its first byte (0 for a special key), none once the run
-    // has ended.
+    // Shows the message (CP932) and waits for nothing.
+    void tell(std::string_view message);
+    // Shows the message with " [push any key]" or " [Y/N]" after it, reads one
+    // whole key and answers with its first byte (0 for a special key), none
+    // once the run has ended.
     Answer show(std::string_view message, PromptKind kind);
-    // The message line cleared (show with an empty message, NoWait).
-    void clear() { show({}, PromptKind::NoWait); }
+    // The message line cleared (an empty message told).
+    void clear() { tell({}); }
 
   private:
     ConsolePort& console_;

@@ -1,4 +1,6 @@
 // The fixed parts of the editing screen: status fields, column bars, function-key bar, prompt line.
+#include <optional>
+
 #include "platform/catalog/catalog.h"
 #include "ui_test_support.h"
 
@@ -238,18 +240,19 @@ TEST_F(Layout, CornerAndModeLetters) {
     }
 }
 
-// The prompt line clears row 24, shows the message and reads exactly one key.
+// The prompt line clears row 24 and shows the message; told, it reads no
+// key, shown with a kind it reads exactly one.
 TEST_F(Layout, PromptLineKinds) {
     struct Case {
         const char* name;
-        PromptKind kind;
+        std::optional<PromptKind> kind;  // none: told
         std::string_view message, keys;
         std::uint8_t result;
         std::string_view shown;
     };
     const Case cases[] = {
-        {"no wait", PromptKind::NoWait, "CNFをセーブします。", "", ' ', "CNFをセーブします。"},
-        {"empty clears", PromptKind::NoWait, "", "", ' ', ""},
+        {"told", std::nullopt, "CNFをセーブします。", "", 0, "CNFをセーブします。"},
+        {"empty clears", std::nullopt, "", "", 0, ""},
         {"any key", PromptKind::AnyKey, "KCFfileが見つかりません。", "q", 'q',
          "KCFfileが見つかりません。 [push any key]"},
         {"yes", PromptKind::YesNo, "本当に終了しますか？", "y", 'y', "本当に終了しますか？ [Y/N]"},
@@ -266,8 +269,10 @@ TEST_F(Layout, PromptLineKinds) {
         fresh.input.add(c.keys);
         fresh.input.add("<ESC>");
         PromptLine prompt(fresh.port);
-        EXPECT_EQ(prompt.show(cp932::fromUtf8(c.message), c.kind), c.result);
-        if (c.kind == PromptKind::NoWait) {
+        if (c.kind) {
+            EXPECT_EQ(prompt.show(cp932::fromUtf8(c.message), *c.kind), Answer(c.result));
+        } else {
+            prompt.tell(cp932::fromUtf8(c.message));
             EXPECT_TRUE(fresh.input.waits.empty());
         }
         std::string row = fresh.shownRow(24);
