@@ -26,20 +26,13 @@ border=$(convert "$work/set.png" -crop 1x1+0+0 +repage -depth 8 txt:- |
 # Waits until the window shows the set dump at SCALE (448 x 320 in 640 x 400 fits at scale 1,
 # so at SCALE it stands at 96 x SCALE, 40 x SCALE); false after ten seconds.
 shows_set() { # SCALE
-  local s=$1 diff=
+  local s=$1
   convert -size "$((640 * s))x$((400 * s))" "xc:$border" \
     \( "$work/set.png" -sample "$((100 * s))%" \) -geometry "+$((96 * s))+$((40 * s))" -composite \
     -depth 8 "$work/expected-$s.png"
-  for _ in $(seq 50); do
-    sleep 0.2
-    screenshot "$work/shot.png" || continue
-    diff=$(compare -metric AE "$work/shot.png" "$work/expected-$s.png" null: 2>&1)
-    [ "$diff" = 0 ] && return 0
-  done
+  shot_is "$work/expected-$s.png" && return 0
   echo "  scale $s: the window differs from the scaled set dump in $diff pixels"
-  cp "$work/shot.png" "/tmp/quillon-set-view-shot.png"
-  cp "$work/expected-$s.png" "/tmp/quillon-set-view-expected.png"
-  echo "  kept as /tmp/quillon-set-view-shot.png and /tmp/quillon-set-view-expected.png"
+  keep_shot set-view "$work/expected-$s.png"
   return 1
 }
 

@@ -126,22 +126,40 @@ screenshot() { # FILE
   return 1
 }
 
-# Waits until the window's picture at X,Y (SCALE pixels per frame pixel) is the masked frame
-# dump of NAME; false after ten seconds, keeping the last screenshot in /tmp.
-shows() { # NAME X Y SCALE
-  local w=$((640 * $4)) h=$((400 * $4)) diff=
+# Waits until a screenshot of the window ($work/shot.png), taken through the ImageMagick
+# OPTIONS given (none: the whole window as it is), is the picture EXPECTED pixel for pixel;
+# false after ten seconds, with the number of pixels that differed in diff.
+shot_is() { # EXPECTED [OPTIONS...]
+  local expected=$1 compared="$work/shot.png"
+  shift
+  [ $# -gt 0 ] && compared="$work/shown.png"
+  diff=
   for _ in $(seq 50); do
     sleep 0.2
     screenshot "$work/shot.png" || continue
-    convert "$work/shot.png" -crop "${w}x${h}+$2+$3" +repage -sample '640x400!' "${mask[@]}" \
-      "$work/shown.png"
-    diff=$(compare -metric AE "$work/shown.png" "$work/$1-masked.png" null: 2>&1)
+    [ $# -gt 0 ] && convert "$work/shot.png" "$@" "$compared"
+    diff=$(compare -metric AE "$compared" "$expected" null: 2>&1)
     [ "$diff" = 0 ] && return 0
   done
-  echo "  the picture at $2,$3 differs from the frame dump of $1 in $diff pixels"
+  return 1
+}
+
+# Keeps the last screenshot and the picture EXPECTED as /tmp/quillon-NAME-shot.png and
+# /tmp/quillon-NAME-expected.png, and says so.
+keep_shot() { # NAME EXPECTED
   cp "$work/shot.png" "/tmp/quillon-$1-shot.png"
-  cp "$work/$1.png" "/tmp/quillon-$1-expected.png"
+  cp "$2" "/tmp/quillon-$1-expected.png"
   echo "  kept as /tmp/quillon-$1-shot.png and /tmp/quillon-$1-expected.png"
+}
+
+# Waits until the window's picture at X,Y (SCALE pixels per frame pixel) is the masked frame
+# dump of NAME; false after ten seconds, keeping the last screenshot in /tmp.
+shows() { # NAME X Y SCALE
+  local w=$((640 * $4)) h=$((400 * $4))
+  shot_is "$work/$1-masked.png" -crop "${w}x${h}+$2+$3" +repage -sample '640x400!' \
+    "${mask[@]}" && return 0
+  echo "  the picture at $2,$3 differs from the frame dump of $1 in $diff pixels"
+  keep_shot "$1" "$work/$1.png"
   return 1
 }
 
