@@ -124,10 +124,4 @@ struct EditorRig {
     bool shownOnMessageLine(std::string_view text) const { return feed.shownAtSomeWait(24, text); }
 };
 
-// Trailing blanks taken away.
-inline std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
 }  // namespace quillon::test

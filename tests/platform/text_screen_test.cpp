@@ -17,9 +17,7 @@ namespace {
 
 // The bytes of screen row y, trailing blanks dropped.
 std::string rowBytes(const TextScreen& s, int y) {
-    std::string row = test::cellBytes(s, y);
-    row.erase(row.find_last_not_of(' ') + 1);
-    return row;
+    return test::trimmed(test::cellBytes(s, y));
 }
 
 struct ScreenCase {

@@ -1,4 +1,5 @@
-// The rows of a screen: a dump's lines split at each line end, or the bytes of the cells.
+// The rows of a screen: a dump's lines split at each line end, or the bytes of the cells; blanks
+// cut from a row's end.
 #include "support/screen_rows.h"
 
 #include "platform/picture/screen_dump.h"
@@ -33,6 +34,11 @@ std::string cellBytes(const TextScreen& screen, int y, int x1, int x2) {
     std::string bytes;
     for (int x = x1; x <= x2; ++x) bytes += static_cast<char>(screen.cell(x, y).byte);
     return bytes;
+}
+
+std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
 }
 
 }  // namespace quillon::test

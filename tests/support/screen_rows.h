@@ -23,4 +23,7 @@ std::vector<std::string> screenRows(const TextScreen& screen);
 // The bytes (CP932) the cells of row y hold, columns x1-x2.
 std::string cellBytes(const TextScreen& screen, int y, int x1 = 1, int x2 = TextScreen::columns);
 
+// The text without its trailing blanks (ASCII spaces).
+std::string trimmed(std::string text);
+
 }  // namespace quillon::test

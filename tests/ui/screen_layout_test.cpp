@@ -275,8 +275,7 @@ TEST_F(Layout, PromptLineKinds) {
             prompt.tell(cp932::fromUtf8(c.message));
             EXPECT_TRUE(fresh.input.waits.empty());
         }
-        std::string row = fresh.shownRow(24);
-        EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), c.shown);
+        EXPECT_EQ(trimmed(fresh.shownRow(24)), c.shown);
         EXPECT_EQ(fresh.text(23), std::string(80, 'X'));
         EXPECT_EQ(fresh.text(25), std::string(80, 'X'));
         // Nothing of the answer is left: the next read is the ESC queued behind it.
