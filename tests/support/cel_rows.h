@@ -16,7 +16,8 @@ struct CelRow {
     std::string name = {};
     std::uint16_t objectNo = noObject;
     std::uint8_t flags = 0;  // CelFlag bits
-    // The index, among the rows appended together, of the cel's group head; none when negative.
+    // The index of the cel's group head among the rows addCels appends
+    // together (addCel alone links none); none when negative.
     int head = -1;
     std::uint32_t fixValue = 0;
     std::string comment = {};
