@@ -99,9 +99,7 @@ TEST_P(UndoCorpus, FiftyEditsUndoneAndRedone) {
     for (int i = 0; i < kEdits; ++i) edits += randomEdit(rng, i);
     EditorRig rig({});
     CnfReader(rig.set, rig.report, rig.files).readBytes(readHostFile(path.string()));
-    for (const CelEntry* e = rig.set.columns[0].first; e != nullptr; e = e->next) {
-        if (DosFiles::isLocalName(e->name) && !e->name.empty()) rig.dir.write(e->name, "cel");
-    }
+    writeStandInCels(rig.set, rig.dir);
     if (DosFiles::isLocalName(rig.set.kcfName) && !rig.set.kcfName.empty()) {
         rig.dir.write(rig.set.kcfName, kcfFile());
     }

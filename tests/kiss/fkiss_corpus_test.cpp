@@ -107,11 +107,7 @@ struct CorpusRig {
         CnfReader(rig.set, rig.report, rig.files).readBytes(bytes);
         rig.set.cnfOutputName = "KISS.CNF";
         rig.set.saveAllowed = true;
-        for (const CelEntry* e = rig.set.columns[0].first; e != nullptr; e = e->next) {
-            if (DosFiles::isLocalName(e->name) && !e->name.empty() && !dir.exists(e->name)) {
-                dir.write(e->name, "cel");
-            }
-        }
+        writeStandInCels(rig.set, dir);
     }
     // The set saved and read back into `out`.
     void savedAndRead(SetModel& out) {

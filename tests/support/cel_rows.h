@@ -1,5 +1,5 @@
 // The cels of a test set written as rows: a name and an object number, the rest as a new entry
-// has it unless a row says otherwise.
+// has it unless a row says otherwise; and stand-in files on disk for the cels of a set.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "kiss/set_model.h"
+#include "platform/dos/dos_files.h"
+#include "support/temp_dir.h"
 
 namespace quillon::test {
 
@@ -47,6 +49,14 @@ inline std::vector<CelEntry*> addCels(SetModel& set, const std::vector<CelRow>& 
         if (rows[i].head >= 0) cels[i]->groupHead = cels[static_cast<std::size_t>(rows[i].head)];
     }
     return cels;
+}
+
+// A file "cel" in the folder for each cel of the left column whose name is
+// a file of the folder itself, for the tests that read a CNF they did not write.
+inline void writeStandInCels(const SetModel& set, const TempDir& dir) {
+    for (const CelEntry* e = set.columns[0].first; e != nullptr; e = e->next) {
+        if (DosFiles::isLocalName(e->name) && !e->name.empty()) dir.write(e->name, "cel");
+    }
 }
 
 // The plain cels of the list tests: "C00.CEL", "C01.CEL" ... on objects 0 ... n-1.
